@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Sets everything up, builds and runs every test: the whole program, then the Qt-free
+# libraries again under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+bash scripts/build.sh build
+(cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
+bash scripts/build.sh build-sanitize -DZORVENKA_WITH_QT=OFF -DZORVENKA_SANITIZE=ON \
+  -DZORVENKA_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+(cd build-sanitize && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --output-on-failure -j "$(nproc)")

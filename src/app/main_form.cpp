@@ -1,0 +1,19 @@
+#include "app/main_form.h"
+
+#include "supervision/change_tracking.h"
+#include "supervision/form_create.h"
+#include "supervision/supervision_tick.h"
+
+std::unique_ptr<TForm1> CreateMainForm(Host& host)
+{
+    auto form = std::make_unique<TForm1>(host);
+    BindMainFormHandlers(*form);
+    FormCreate(*form);
+    return form;
+}
+
+void BindMainFormHandlers(TForm1& form)
+{
+    BindChangeTracking(form);
+    form.Timer1.OnTimer = [&form] { Timer1Timer(form); };
+}

@@ -1,0 +1,16 @@
+#pragma once
+#include "form/calc_state.h"
+
+#include <cstdint>
+#include <string>
+
+// Fills MonthDays (index 1..12) for one year, Gregorian leap rule.
+void FillMonthDays(CalcState& calc, uint16_t year);
+
+// Russian weekday name of a date. Leaves MonthDays describing `year`. A day the month
+// does not have (or a month outside 1..12) gives the weekday of 31 December of that year.
+std::string WeekdayName(CalcState& calc, uint16_t year, uint16_t month, uint16_t day);
+
+extern const char* const WeekdayNames[8];  // index 1 = Monday .. 7 = Sunday
+inline constexpr const char* SaturdayName = "Суббота";
+inline constexpr const char* SundayName = "Воскресенье";

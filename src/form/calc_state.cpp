@@ -1,0 +1,11 @@
+#include "form/calc_state.h"
+
+void CalcState::ClearTables()
+{
+    SchedDays = {};
+    SchedDate = {};
+    SchedPrincipal = {};
+    SchedInterest = {};
+    SchedBalance = {};
+    SchedTotal = {};
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The process-wide calculation state of the main window: text buffers, guard and change
+// flags, the month table, the decoded loan dates, the six schedule tables and the work
+// values. Widths matter: the unsigned 16-bit fields are relied on to wrap.
+#include "platform/date_value.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+// Rows 1..26 (years from IssueYear on), columns 1..13 (months, then the year total);
+// index 0 of either is unused.
+template <typename T>
+using ScheduleTable = std::array<std::array<T, 14>, 27>;
+
+constexpr int ScheduleYears = 26;
+constexpr int TotalColumn = 13;
+
+struct CalcState {
+    std::string LineText;
+    std::string IoStep;
+    std::string WorkText;
+    std::string PendingListLine;
+    std::string DayText, MonthText, YearText;
+    std::string ProgramDir;
+
+    uint8_t FirstTickDone = 0;
+    uint8_t EventsEnabled = 0;
+    uint8_t OptionSyncEnabled = 0;
+    uint8_t TermChanged = 0;
+    uint8_t DeferralChanged = 0;
+    uint8_t IssueDateChanged = 0;
+    uint8_t ReturnDateChanged = 0;
+    uint8_t FirstPaymentChanged = 0;
+
+    std::array<uint16_t, 13> MonthDays{};  // index 1..12
+
+    uint16_t WorkYear = 0, WorkMonth = 0, WorkDay = 0;
+    uint16_t IssueYear = 0, IssueMonth = 0, IssueDay = 0;
+    uint16_t ReturnYear = 0, ReturnMonth = 0, ReturnDay = 0;
+    uint16_t FirstPaymentYear = 0, FirstPaymentMonth = 0, FirstPaymentDay = 0;
+
+    int32_t TermYears = 0;
+    std::string CheckText;
+    double CheckSum = 0;
+    TDateTime ScheduleStart = 0;
+
+    ScheduleTable<uint16_t> SchedDays{};
+    ScheduleTable<TDateTime> SchedDate{};
+    ScheduleTable<double> SchedPrincipal{};
+    ScheduleTable<double> SchedInterest{};
+    ScheduleTable<double> SchedBalance{};
+    ScheduleTable<double> SchedTotal{};
+
+    int32_t RepaymentCount = 0;
+    int32_t RepaymentDays = 0;
+    double PrincipalPerDay = 0;
+    double PrincipalPerPayment = 0;
+    uint16_t PayDay = 0;
+    uint16_t YearDays = 0;
+    double PrincipalSum = 0;
+    double MonthlyRate = 0;
+    double DiscountFactor = 0;
+    double ReportTotalPayment = 0, ReportTotalDays = 0, ReportTotalPrincipal = 0,
+           ReportTotalInterest = 0;
+    double AnnuityPayment = 0;
+    uint8_t FullTablePass = 0;
+    double ManualRepaidSum = 0;
+    uint16_t ManualRowCount = 0;
+
+    // Zeroes all 26 x 13 cells of the six tables.
+    void ClearTables();
+};

@@ -1,0 +1,101 @@
+#include "platform/date_value.h"
+
+#include "platform/convert_error.h"
+#include "platform/number_reading.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+using namespace std::chrono;
+
+// 01.01.1970 is day 25569 of the 1899 epoch.
+constexpr int UnixEpochSerial = 25569;
+
+[[noreturn]] void NotADate(const std::string& text)
+{
+    throw EConvertError("\"" + text + "\" не является правильной датой");
+}
+
+bool IsDigitsOnly(const std::string& s)
+{
+    if (s.empty() || s.size() > 4)
+        return false;
+    for (char c : s)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool IsLeapYear(int year)
+{
+    return std::chrono::year(year).is_leap();
+}
+
+int DaysInMonth(int year, int month)
+{
+    static constexpr int lengths[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12)
+        return 0;
+    return month == 2 && IsLeapYear(year) ? 29 : lengths[month];
+}
+
+bool IsValidDate(int year, int month, int day)
+{
+    return year >= 1 && year <= 9999 && day >= 1 && day <= DaysInMonth(year, month);
+}
+
+TDateTime EncodeDate(int year, int month, int day)
+{
+    if (!IsValidDate(year, month, day)) {
+        char text[48];
+        std::snprintf(text, sizeof text, "%d.%d.%d", day, month, year);
+        NotADate(text);
+    }
+    const sys_days d = std::chrono::year(year) / std::chrono::month(static_cast<unsigned>(month)) /
+                       std::chrono::day(static_cast<unsigned>(day));
+    return static_cast<TDateTime>(d.time_since_epoch().count() + UnixEpochSerial);
+}
+
+DateParts DecodeDate(TDateTime date)
+{
+    const auto serial = static_cast<int>(std::floor(date));
+    const year_month_day ymd{sys_days{days{serial - UnixEpochSerial}}};
+    return {static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
+            static_cast<int>(static_cast<unsigned>(ymd.day()))};
+}
+
+std::string DateToStr(TDateTime date)
+{
+    const DateParts p = DecodeDate(date);
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "%02d.%02d.%04d", p.Day, p.Month, p.Year);
+    return buf;
+}
+
+TDateTime StrToDate(const std::string& text)
+{
+    size_t begin = 0, end = text.size();
+    while (begin < end && text[begin] == ' ')
+        ++begin;
+    while (end > begin && text[end - 1] == ' ')
+        --end;
+    const std::string s = text.substr(begin, end - begin);
+    const auto dot1 = s.find('.');
+    const auto dot2 = dot1 == std::string::npos ? dot1 : s.find('.', dot1 + 1);
+    if (dot2 == std::string::npos)
+        NotADate(text);
+    const std::string d = s.substr(0, dot1), m = s.substr(dot1 + 1, dot2 - dot1 - 1),
+                      y = s.substr(dot2 + 1);
+    if (!IsDigitsOnly(d) || !IsDigitsOnly(m) || !IsDigitsOnly(y))
+        NotADate(text);
+    const int day = static_cast<int>(ReadInteger(d)), month = static_cast<int>(ReadInteger(m)),
+              year = static_cast<int>(ReadInteger(y));
+    if (!IsValidDate(year, month, day))
+        NotADate(text);
+    return EncodeDate(year, month, day);
+}

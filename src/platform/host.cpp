@@ -1,0 +1,20 @@
+#include "platform/host.h"
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+
+std::string RunningProgramFile()
+{
+    std::error_code ec;
+    auto path = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : path.string();
+}
+
+TDateTime SystemToday()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return EncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+}

@@ -1,0 +1,41 @@
+#pragma once
+// What the operating system gives the program: modal boxes, the open dialog, the beep,
+// opening a document, today's date, the program file. The window uses the Qt host, tests
+// a scripted one, the report tool a console one.
+#include "platform/date_value.h"
+
+#include <optional>
+#include <string>
+
+enum class MsgKind { Error, Warning, Information, Confirmation };
+enum class MsgButtons { Ok, OkCancel, YesNo, NoOk };
+enum class MsgResult { Ok, Cancel, Yes, No };
+
+struct OpenDialogRequest {
+    std::string Title;
+    std::string InitialDir;
+    std::string Filter;  // "description|*.ext"
+};
+
+class Host {
+public:
+    virtual ~Host() = default;
+    // Modal: returns the button pressed (closing the box counts as Cancel, or No for Yes+No).
+    virtual MsgResult MessageBox(MsgKind kind, MsgButtons buttons, const std::string& text) = 0;
+    virtual void Beep() = 0;
+    // The chosen file's full path, or nullopt when cancelled.
+    virtual std::optional<std::string> OpenFileDialog(const OpenDialogRequest& request) = 0;
+    // Opens a document with the desktop's associated program without waiting; false on failure.
+    virtual bool OpenDocument(const std::string& path) = 0;
+    virtual TDateTime Today() = 0;
+    // Full path of the running program file.
+    virtual std::string ProgramFile() = 0;
+    // Runs the pending events of a nested modal loop (the window's timers among them);
+    // hosts without a loop do nothing.
+    virtual void ProcessEvents() {}
+};
+
+// The running program file, from the system.
+std::string RunningProgramFile();
+// Today's date from the system clock, local time.
+TDateTime SystemToday();

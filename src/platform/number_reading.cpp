@@ -1,0 +1,93 @@
+#include "platform/number_reading.h"
+
+#include "platform/convert_error.h"
+
+#include <charconv>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+
+[[noreturn]] void NotANumber(const std::string& text)
+{
+    throw EConvertError("\"" + text + "\" не является правильным числом");
+}
+
+} // namespace
+
+int64_t ReadInteger(const std::string& text)
+{
+    size_t i = 0;
+    while (i < text.size() && IsBlank(text[i]))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    constexpr int64_t limit = std::numeric_limits<int64_t>::max();
+    int64_t value = 0;
+    for (; i < text.size() && IsAsciiDigit(text[i]); ++i) {
+        const int digit = text[i] - '0';
+        value = value > (limit - digit) / 10 ? limit : value * 10 + digit;
+    }
+    return negative ? -value : value;
+}
+
+long double ReadDecimal(const std::string& text)
+{
+    size_t begin = 0, end = text.size();
+    while (begin < end && IsBlank(text[begin]))
+        ++begin;
+    while (end > begin && IsBlank(text[end - 1]))
+        --end;
+
+    // Validate the shape ourselves, then hand a point-separated copy to from_chars,
+    // which is locale-independent and correctly rounded.
+    std::string plain;
+    size_t i = begin;
+    if (i < end && (text[i] == '+' || text[i] == '-')) {
+        if (text[i] == '-')
+            plain += '-';
+        ++i;
+    }
+    bool anyDigit = false, comma = false;
+    for (; i < end && (IsAsciiDigit(text[i]) || text[i] == ','); ++i) {
+        if (text[i] == ',') {
+            if (comma)
+                NotANumber(text);
+            comma = true;
+            plain += '.';
+        } else {
+            anyDigit = true;
+            plain += text[i];
+        }
+    }
+    if (!anyDigit)
+        NotANumber(text);
+    if (i < end && (text[i] == 'e' || text[i] == 'E')) {
+        plain += 'e';
+        ++i;
+        if (i < end && (text[i] == '+' || text[i] == '-'))
+            plain += text[i++];
+        bool expDigit = false;
+        for (; i < end && IsAsciiDigit(text[i]); ++i, expDigit = true)
+            plain += text[i];
+        if (!expDigit)
+            NotANumber(text);
+    }
+    if (i != end)
+        NotANumber(text);
+
+    long double value = 0;
+    const char* first = plain.data();
+    if (*first == '-')
+        ++first;
+    const auto [ptr, ec] = std::from_chars(first, plain.data() + plain.size(), value);
+    if (ec != std::errc() || ptr != plain.data() + plain.size())
+        NotANumber(text);
+    return plain[0] == '-' ? -value : value;
+}

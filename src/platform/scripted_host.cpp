@@ -1,0 +1,45 @@
+#include "platform/scripted_host.h"
+
+namespace {
+
+MsgResult FirstButton(MsgButtons buttons)
+{
+    switch (buttons) {
+    case MsgButtons::YesNo:
+        return MsgResult::Yes;
+    case MsgButtons::NoOk:
+        return MsgResult::No;
+    default:
+        return MsgResult::Ok;
+    }
+}
+
+} // namespace
+
+MsgResult ScriptedHost::MessageBox(MsgKind kind, MsgButtons buttons, const std::string& text)
+{
+    Boxes.push_back({kind, buttons, text});
+    if (WhileBoxOpen)
+        WhileBoxOpen();
+    if (Answers.empty())
+        return FirstButton(buttons);
+    const MsgResult answer = Answers.front();
+    Answers.pop_front();
+    return answer;
+}
+
+std::optional<std::string> ScriptedHost::OpenFileDialog(const OpenDialogRequest& request)
+{
+    Dialogs.push_back(request);
+    if (DialogAnswers.empty())
+        return std::nullopt;
+    auto answer = DialogAnswers.front();
+    DialogAnswers.pop_front();
+    return answer;
+}
+
+bool ScriptedHost::OpenDocument(const std::string& path)
+{
+    OpenedDocuments.push_back(path);
+    return OpenDocumentSucceeds;
+}

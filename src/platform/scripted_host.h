@@ -1,0 +1,45 @@
+#pragma once
+// A host for tests: answers queued in advance, every box and beep recorded.
+#include "platform/host.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+class ScriptedHost : public Host {
+public:
+    struct Box {
+        MsgKind Kind;
+        MsgButtons Buttons;
+        std::string Text;
+    };
+
+    MsgResult MessageBox(MsgKind kind, MsgButtons buttons, const std::string& text) override;
+    void Beep() override { ++Beeps; }
+    std::optional<std::string> OpenFileDialog(const OpenDialogRequest& request) override;
+    bool OpenDocument(const std::string& path) override;
+    TDateTime Today() override { return TodayValue; }
+    std::string ProgramFile() override { return ProgramFilePath; }
+    void ProcessEvents() override
+    {
+        if (OnProcessEvents)
+            OnProcessEvents();
+    }
+
+    // Answers for the next boxes, in order; a box without a queued answer gets its
+    // first button (OK, or Yes for Yes+No, No for No+OK).
+    std::deque<MsgResult> Answers;
+    std::deque<std::optional<std::string>> DialogAnswers;
+    bool OpenDocumentSucceeds = true;
+    TDateTime TodayValue = EncodeDate(2008, 5, 14);
+    std::string ProgramFilePath = "/opt/zorvenka/zorvenka";
+    std::function<void()> OnProcessEvents;
+    // Runs while a box is "open", as the window's timer would in a nested loop.
+    std::function<void()> WhileBoxOpen;
+
+    std::vector<Box> Boxes;
+    std::vector<OpenDialogRequest> Dialogs;
+    std::vector<std::string> OpenedDocuments;
+    int Beeps = 0;
+};

@@ -1,0 +1,25 @@
+#include "supervision/form_create.h"
+
+std::string ProgramFolderOf(const std::string& programFile)
+{
+    const auto slash = programFile.find_last_of('/');
+    std::string dir = slash == std::string::npos ? std::string() : programFile.substr(0, slash);
+    while (!dir.empty() && dir.back() == '/')
+        dir.pop_back();
+    return dir + "/";
+}
+
+void FormCreate(TForm1& form)
+{
+    CalcState& calc = form.Calc;
+    calc.ProgramDir = ProgramFolderOf(form.host.ProgramFile());
+    calc.IssueDateChanged = 0;
+    calc.ReturnDateChanged = 0;
+    calc.FirstPaymentChanged = 0;
+    calc.FirstTickDone = 0;
+    calc.EventsEnabled = 1;
+    calc.OptionSyncEnabled = 1;
+    form.Timer1.Enabled = true;
+    form.CheckBox8.SetChecked(true);
+    form.CheckBox8.Caption = "Проверка выходных дней включена";
+}

@@ -1,0 +1,110 @@
+#include "platform/controls.h"
+#include "platform/scripted_host.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TEdit, ChangeEventOnlyForADifferentText)
+{
+    TEdit edit("Edit");
+    int changes = 0;
+    edit.OnChange = [&] { ++changes; };
+    edit.SetText("12");
+    edit.SetText("12");
+    edit.SetText("");
+    EXPECT_EQ(changes, 2);
+}
+
+TEST(TEdit, KeyFilterCanRefuseByZeroing)
+{
+    TEdit edit("Edit");
+    edit.OnKeyPress = [](char32_t& key) {
+        if (key == U'x')
+            key = 0;
+    };
+    EXPECT_EQ(edit.KeyPress(U'x'), 0u);
+    EXPECT_EQ(edit.KeyPress(U'ж'), U'ж');
+}
+
+TEST(TCheckBox, ClickEventWheneverTheStateChangesWhoeverSetsIt)
+{
+    TCheckBox box("CheckBox");
+    std::vector<bool> seen;
+    box.OnClick = [&] { seen.push_back(box.Checked()); };
+    box.SetChecked(true);   // from code
+    box.SetChecked(true);   // no change, no event
+    box.Click();            // the user's click
+    EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+}
+
+TEST(TUpDown, ArrowStepsTheEditWithinItsRange)
+{
+    TEdit edit("Edit");
+    TUpDown spin("UpDown");
+    spin.Min = 1;
+    spin.Max = 31;
+    spin.Associate = &edit;
+    int clicks = 0, changes = 0;
+    spin.OnClick = [&] { ++clicks; };
+    edit.OnChange = [&] { ++changes; };
+    edit.SetText("30");
+    changes = 0;
+    spin.ClickArrow(true);
+    EXPECT_EQ(edit.Text(), "31");
+    spin.ClickArrow(true);
+    EXPECT_EQ(edit.Text(), "31");
+    edit.SetText("abc");
+    spin.ClickArrow(false);
+    EXPECT_EQ(edit.Text(), "1");
+    EXPECT_EQ(clicks, 3);
+    EXPECT_EQ(changes, 3);  // 31, abc, 1
+}
+
+TEST(TDateTimePicker, UserPickRaisesChangeAndRespectsTheEarliestDate)
+{
+    TDateTimePicker picker("Picker");
+    picker.MinDate = EncodeDate(1945, 1, 1);
+    picker.Date = EncodeDate(2006, 11, 15);
+    std::vector<TDateTimePicker::Activity> seen;
+    picker.OnActivity = [&](auto a) { seen.push_back(a); };
+    picker.UserSetDate(EncodeDate(2006, 11, 15));
+    picker.UserSetDate(EncodeDate(1900, 1, 1));
+    EXPECT_EQ(picker.Date, EncodeDate(1945, 1, 1));
+    picker.Raise(TDateTimePicker::Activity::Exit);
+    EXPECT_EQ(seen, (std::vector{TDateTimePicker::Activity::Change, TDateTimePicker::Activity::Exit}));
+}
+
+TEST(TStringGrid, StoreTakesRow312AndRefusesBeyond)
+{
+    TStringGrid grid("Grid", 3, 312);
+    grid.SetCell(2, 312, "5");
+    EXPECT_EQ(grid.Cell(2, 312), "5");
+    EXPECT_EQ(grid.Cell(0, 0), "");
+    EXPECT_THROW(grid.SetCell(3, 1, "x"), std::out_of_range);
+    EXPECT_THROW(grid.Cell(0, 313), std::out_of_range);
+}
+
+TEST(ScriptedHost, RecordsBoxesAndAnswersInOrder)
+{
+    ScriptedHost host;
+    host.Answers = {MsgResult::No};
+    EXPECT_EQ(host.MessageBox(MsgKind::Warning, MsgButtons::YesNo, "a"), MsgResult::No);
+    EXPECT_EQ(host.MessageBox(MsgKind::Warning, MsgButtons::YesNo, "b"), MsgResult::Yes);
+    EXPECT_EQ(host.MessageBox(MsgKind::Error, MsgButtons::NoOk, "c"), MsgResult::No);
+    host.Beep();
+    ASSERT_EQ(host.Boxes.size(), 3u);
+    EXPECT_EQ(host.Boxes[2].Kind, MsgKind::Error);
+    EXPECT_EQ(host.Boxes[1].Text, "b");
+    EXPECT_EQ(host.Beeps, 1);
+
+    TOpenDialog dialog("OpenDialog1");
+    dialog.Title = "t";
+    host.DialogAnswers = {std::string("/x/a.kvt")};
+    EXPECT_TRUE(dialog.Execute(host));
+    EXPECT_EQ(dialog.FileName, "/x/a.kvt");
+    EXPECT_FALSE(dialog.Execute(host));
+    EXPECT_EQ(host.Dialogs.at(0).Title, "t");
+}
+
+} // namespace
