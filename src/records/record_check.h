@@ -1,0 +1,27 @@
+#pragma once
+#include "form/t_form1.h"
+#include "records/record_lines.h"
+
+#include <string>
+#include <vector>
+
+struct RecordCheckResult {
+    bool Valid = false;
+    std::string LastLineRead;  // Windows-1251 bytes
+    std::string CheckText;     // Windows-1251 bytes
+};
+
+// Whether the lines make a valid record: marker, real dates from 01.01.1945 on, both check
+// sums, a manual row count of 0..312.
+RecordCheckResult CheckRecordLines(const std::vector<std::string>& lines);
+
+// A record file as the commands address it: read by its full path, named in messages by
+// the name the user knows it by.
+struct RecordFileRef {
+    std::string FullPath;
+    std::string ShownName;
+};
+
+// Checks the record file; shows the invalid-record or the file-error message itself.
+// On success `lines` holds the file's lines.
+bool CheckRecordFile(TForm1& form, const RecordFileRef& file, std::vector<std::string>& lines);

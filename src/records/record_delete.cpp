@@ -1,0 +1,40 @@
+#include "records/record_commands.h"
+#include "records/record_file_error.h"
+#include "records/record_format.h"
+
+#include <filesystem>
+#include <unistd.h>
+
+void SpeedButton8Click(TForm1& form)
+{
+    CalcState& calc = form.Calc;
+    const std::string borrower = form.Edit1.Text();
+    const std::string path = RecordPath(form);
+    calc.EventsEnabled = 0;
+    calc.IoStep = "0";
+    if (IsUnsafeRecordName(borrower)) {
+        ShowFileError(form, DeletingOperation, path, calc.IoStep);
+        calc.EventsEnabled = 1;
+        return;
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        form.host.Beep();
+        form.host.MessageBox(MsgKind::Error, MsgButtons::Ok,
+                             "У Вас нет записи ~" + borrower + "~ !" + "\r\n");
+        calc.EventsEnabled = 1;
+        return;
+    }
+    if (form.host.MessageBox(MsgKind::Warning, MsgButtons::YesNo,
+                             "Удалить запись ~" + borrower + "~ ?" + "\r\n" + "\r\n") !=
+        MsgResult::Yes) {
+        calc.EventsEnabled = 1;
+        return;
+    }
+    if (::unlink(path.c_str()) != 0)
+        ShowFileError(form, DeletingOperation, path, calc.IoStep);
+    else
+        form.host.MessageBox(MsgKind::Information, MsgButtons::Ok,
+                             "Запись ~" + borrower + "~ удалена !");
+    calc.EventsEnabled = 1;
+}

@@ -1,0 +1,109 @@
+#include "records/record_format.h"
+
+#include "platform/cp1251.h"
+#include "platform/date_value.h"
+#include "platform/utf8.h"
+
+#include <cmath>
+#include <cstdio>
+
+std::string CheckSumText(const std::string& cp1251Bytes)
+{
+    double sum = 0;
+    for (char c : cp1251Bytes)
+        sum += static_cast<unsigned char>(c);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.0f", std::nearbyint(sum));
+    return buf;
+}
+
+std::string RecordPath(const TForm1& form)
+{
+    return form.Calc.ProgramDir + "zaem/" + form.Edit1.Text() + ".kvt";
+}
+
+bool IsUnsafeRecordName(const std::string& borrower)
+{
+    if (borrower.empty() || borrower == "." || borrower == "..")
+        return true;
+    for (char32_t ch : Utf8ToCodePoints(borrower))
+        if (ch == U'/' || ch < 32 || ch == 127)
+            return true;
+    return false;
+}
+
+uint16_t CountManualRows(const TForm1& form)
+{
+    uint16_t n = 0;
+    for (int row = 1; row <= ManualRowLimit; ++row)
+        if (!form.StringGrid1.Cell(0, row).empty())
+            ++n;
+    return n;
+}
+
+namespace {
+
+std::string Flag(bool on) { return on ? "1" : "0"; }
+
+// Collects the lines and the running check text of the sums.
+class RecordBuilder {
+public:
+    void Add(const std::string& step, const std::string& utf8, bool summed = true)
+    {
+        auto bytes = Utf8ToCp1251(utf8);
+        if (summed && bytes)
+            checkText_ += *bytes;
+        lines_.push_back({step, std::move(bytes)});
+    }
+    void AddMarker() { lines_.push_back({"KK", RecordMarker}); }
+    // The check sum of what was summed since the last sum.
+    std::string TakeSum()
+    {
+        std::string sum = CheckSumText(checkText_);
+        checkText_.clear();
+        return sum;
+    }
+    std::vector<RecordLine> Lines() && { return std::move(lines_); }
+
+private:
+    std::vector<RecordLine> lines_;
+    std::string checkText_;
+};
+
+} // namespace
+
+std::vector<RecordLine> BuildRecord(TForm1& form)
+{
+    RecordBuilder b;
+    b.AddMarker();
+    b.Add("2", form.Edit1.Text());
+    b.Add("3", form.Edit2.Text());
+    b.Add("4", form.Edit3.Text());
+    b.Add("5", form.Edit4.Text());
+    b.Add("6", form.Edit5.Text());
+    b.Add("7", DateToStr(form.DateTimePicker1.Date));
+    b.Add("8", DateToStr(form.DateTimePicker2.Date));
+    b.Add("9", DateToStr(form.DateTimePicker3.Date));
+    b.Add("10", form.Edit6.Text());
+    b.Add("11", Flag(form.CheckBox1.Checked()));
+    b.Add("12", Flag(form.CheckBox2.Checked()));
+    b.Add("13", Flag(form.CheckBox4.Checked()));
+    b.Add("14", Flag(form.CheckBox5.Checked()));
+    b.Add("15", Flag(form.CheckBox6.Checked()));
+    b.Add("16", Flag(form.CheckBox7.Checked()));
+    // The first sum's text opens the text of the second sum.
+    b.Add("17", b.TakeSum());
+    b.Add("18", Flag(form.CheckBox8.Checked()));
+    b.Add("19", Flag(form.CheckBox3.Checked()));
+    b.Add("20", form.Edit7.Text());
+    const bool manual = form.SpeedButton10.Visible;
+    b.Add("21", Flag(manual));
+    if (manual) {
+        form.Calc.ManualRowCount = CountManualRows(form);
+        b.Add("22", std::to_string(form.Calc.ManualRowCount));
+        for (int row = 1; row <= form.Calc.ManualRowCount; ++row)
+            b.Add("22", form.StringGrid1.Cell(2, row));
+    }
+    b.Add("24", "S" + b.TakeSum(), false);
+    return std::move(b).Lines();
+}

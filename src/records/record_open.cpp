@@ -1,0 +1,32 @@
+#include "records/record_commands.h"
+#include "records/record_load.h"
+
+#include <filesystem>
+
+void SpeedButton1Click(TForm1& form)
+{
+    TOpenDialog& dialog = form.OpenDialog1;
+    dialog.Title = "Выберите заемщика";
+    dialog.InitialDir = form.Calc.ProgramDir + "zaem";
+    dialog.FileName = form.Calc.ProgramDir + "zaem/*.kvt";
+    dialog.Filter = "All(*.kvt)|*.kvt";
+    if (!dialog.Execute(form.host))
+        return;
+    const std::filesystem::path chosen(dialog.FileName);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(chosen, ec)) {
+        form.host.Beep();
+        form.host.MessageBox(MsgKind::Error, MsgButtons::Ok,
+                             "Не могу открыть:\r\n" + dialog.FileName + "\r\n");
+        return;
+    }
+    // Messages name the bare file; the file itself is read by its full path.
+    LoadRecordFile(form, {dialog.FileName, chosen.filename().string()});
+}
+
+void BindRecordCommands(TForm1& form)
+{
+    form.SpeedButton4.OnClick = [&form] { SpeedButton4Click(form); };
+    form.SpeedButton1.OnClick = [&form] { SpeedButton1Click(form); };
+    form.SpeedButton8.OnClick = [&form] { SpeedButton8Click(form); };
+}

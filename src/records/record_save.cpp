@@ -1,0 +1,52 @@
+#include "core/loan_terms.h"
+#include "core/manual_balance.h"
+#include "records/record_commands.h"
+#include "records/record_file_error.h"
+#include "records/record_format.h"
+#include "records/record_writer.h"
+
+#include <filesystem>
+
+void SpeedButton4Click(TForm1& form)
+{
+    CalcState& calc = form.Calc;
+    const std::string borrower = form.Edit1.Text();
+    const std::string path = RecordPath(form);
+    calc.EventsEnabled = 0;
+    if (IsUnsafeRecordName(borrower)) {
+        calc.IoStep = "1";
+        ShowFileError(form, WritingOperation, path, calc.IoStep);
+        calc.EventsEnabled = 1;
+        return;
+    }
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) {
+        form.host.Beep();
+        const MsgResult answer =
+            form.host.MessageBox(MsgKind::Warning, MsgButtons::YesNo,
+                                 "У Вас уже имеется запись ~" + borrower + "~ !" + "\r\n" +
+                                     "Записать поверх ?" + "\r\n");
+        if (answer != MsgResult::Yes) {
+            calc.EventsEnabled = 1;
+            return;
+        }
+    }
+    if (!CheckLoanTerms(form, 1))
+        return;
+    calc.EventsEnabled = 0;
+    if (!CheckManualBalance(form, 1)) {
+        calc.EventsEnabled = 1;
+        return;
+    }
+    calc.IoStep = WriteRecordFile(path, BuildRecord(form));
+    if (!calc.IoStep.empty()) {
+        ShowFileError(form, WritingOperation, path, calc.IoStep);
+        calc.EventsEnabled = 1;
+        return;
+    }
+    calc.IoStep = "33";
+    form.host.MessageBox(MsgKind::Information, MsgButtons::Ok,
+                         "Запись ~" + borrower + "~ сохранена !");
+    calc.ClearChangeFlags();
+    calc.EventsEnabled = 1;
+}
