@@ -12,9 +12,7 @@ namespace {
 using namespace option_text;
 
 // The states a click starts from, each reached by the user's own clicks after start-up.
-enum void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
-
-class Start {
+enum class Start {
     MonthEnd,          // the initial conditions: boxes 1 and 8
     MonthEndByDays,    // + principal by days
     MonthEndRounded,   // + whole roubles
@@ -116,6 +114,8 @@ const ClickCase clickCases[] = {
      {{2, PayDayNear}, {8, WeekendOn}}, true, false},
     {"WeekendCheckOffInMonthEndMode", Start::MonthEnd, 8, "1", {{8, WeekendOff}}, false, false},
 };
+
+void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
 
 class OptionClick : public ::testing::TestWithParam<ClickCase> {};
 
