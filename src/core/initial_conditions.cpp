@@ -2,7 +2,7 @@
 
 #include "core/calendar.h"
 #include "core/manual_grid_state.h"
-#include "core/option_captions.h"
+#include "core/option_switches.h"
 #include "core/weekend_shift.h"
 #include "core/work_date.h"
 #include "platform/number_format.h"

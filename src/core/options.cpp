@@ -1,7 +1,7 @@
 #include "core/options.h"
 
 #include "core/manual_grid_state.h"
-#include "core/option_captions.h"
+#include "core/option_switches.h"
 
 using namespace OptionCaption;
 
@@ -23,18 +23,11 @@ void RunGuarded(TForm1& form, Body body)
 void CheckBox1Click(TForm1& form)
 {
     RunGuarded(form, [&form] {
-        if (form.CheckBox1.Checked()) {
-            ResetPrincipalSplit(form);
-            SetAnnuityOff(form, AnnuityPaymentOff);
-            SetPayDayMode(form, false);
-            DropMonthEndInterest(form);
-            form.CheckBox1.Caption = MonthEndClicked;
-        } else {
-            SetPayDayMode(form, true);
-            form.CheckBox1.Caption = "";
-            form.CheckBox5.Caption = InterestOnPayDay;
-            ResetPrincipalSplit(form);
-        }
+        ResetPrincipalSplit(form);
+        if (form.CheckBox1.Checked())
+            EnterMonthEndMode(form, MonthEndClicked);
+        else
+            EnterPayDayMode(form);
         form.Calc.FirstPaymentChanged = 1;
     });
 }
@@ -42,16 +35,12 @@ void CheckBox1Click(TForm1& form)
 void CheckBox2Click(TForm1& form)
 {
     RunGuarded(form, [&form] {
-        if (form.CheckBox2.Checked()) {
-            form.CheckBox5.Caption = InterestOnPayDay;
-            SetMonthEndMode(form, false);
-            SetPayDayMode(form, true);
-        } else {
-            SetAnnuityOff(form, AnnuityPaymentOff);
-            SetMonthEndMode(form, true);
-            DropMonthEndInterest(form);
-            SetPayDayMode(form, false);
-        }
+        const bool payDay = form.CheckBox2.Checked();
+        form.CheckBox1.SetChecked(!payDay);
+        if (payDay)
+            EnterPayDayMode(form);
+        else
+            EnterMonthEndMode(form, MonthEndClicked);
         ResetPrincipalSplit(form);
         form.Calc.FirstPaymentChanged = 1;
     });
@@ -75,10 +64,7 @@ void CheckBox5Click(TForm1& form)
 {
     RunGuarded(form, [&form] {
         if (form.CheckBox5.Checked()) {
-            SetMonthEndMode(form, false);
-            form.CheckBox5.Caption = InterestAtMonthEnd;
-            SetAnnuityOff(form, AnnuityPaymentOff);
-            SetPayDayMode(form, true);
+            EnterMonthEndInterest(form);
             ResetPrincipalSplit(form);
         } else {
             form.CheckBox5.Caption = InterestOnPayDay;

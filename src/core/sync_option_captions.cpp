@@ -1,5 +1,5 @@
 #include "core/manual_grid_state.h"
-#include "core/option_captions.h"
+#include "core/option_switches.h"
 #include "core/options.h"
 
 using namespace OptionCaption;
@@ -22,26 +22,17 @@ void SyncAnnuity(TForm1& form)
 // nothing else, so any state the window can save must come back as it was saved.
 void SyncMonthEndMode(TForm1& form)
 {
-    if (form.CheckBox1.Checked()) {
-        SetAnnuityOff(form, AnnuityPaymentOff);
-        SetPayDayMode(form, false);
-        DropMonthEndInterest(form);
-        form.CheckBox1.Caption = MonthEndSynced;
-    } else {
-        SetPayDayMode(form, true);
-        form.CheckBox1.Caption = "";
-        form.CheckBox5.Caption = InterestOnPayDay;
-    }
+    if (form.CheckBox1.Checked())
+        EnterMonthEndMode(form, MonthEndSynced);
+    else
+        EnterPayDayMode(form);
     CaptionPrincipalSplit(form);
 }
 
 void SyncMonthEndInterest(TForm1& form)
 {
     if (form.CheckBox5.Checked()) {
-        SetMonthEndMode(form, false);
-        form.CheckBox5.Caption = InterestAtMonthEnd;
-        SetAnnuityOff(form, AnnuityPaymentOff);
-        SetPayDayMode(form, true);
+        EnterMonthEndInterest(form);
         CaptionPrincipalSplit(form);
     } else {
         form.CheckBox5.Caption = InterestOnPayDay;

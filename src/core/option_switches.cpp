@@ -1,4 +1,4 @@
-#include "core/option_captions.h"
+#include "core/option_switches.h"
 
 using namespace OptionCaption;
 
@@ -48,6 +48,29 @@ void LeaveAnnuity(TForm1& form)
     ResetPrincipalSplit(form);
     form.CheckBox6.SetChecked(true);
     form.CheckBox6.Caption = PrincipalRounded;
+}
+
+void EnterMonthEndMode(TForm1& form, const char* caption)
+{
+    SetAnnuityOff(form, AnnuityPaymentOff);
+    SetPayDayMode(form, false);
+    DropMonthEndInterest(form);
+    form.CheckBox1.Caption = caption;
+}
+
+void EnterPayDayMode(TForm1& form)
+{
+    SetPayDayMode(form, true);
+    form.CheckBox1.Caption = "";
+    form.CheckBox5.Caption = InterestOnPayDay;
+}
+
+void EnterMonthEndInterest(TForm1& form)
+{
+    SetMonthEndMode(form, false);
+    form.CheckBox5.Caption = InterestAtMonthEnd;
+    SetAnnuityOff(form, AnnuityPaymentOff);
+    SetPayDayMode(form, true);
 }
 
 void CaptionLastDayIssue(TForm1& form)

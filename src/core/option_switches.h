@@ -1,7 +1,7 @@
 #pragma once
-// The captions of the eight option boxes and the small state changes that the click
-// handlers and the caption sync are built from. Every change here runs with the option
-// guard cleared by the caller, so the boxes switched do not run their own handlers.
+// The captions of the eight option boxes and the state changes that the click handlers,
+// the caption sync and the initial conditions are built from. The click handlers and the
+// sync call these with the option guard cleared, so the boxes switched stay quiet.
 #include "form/t_form1.h"
 
 namespace OptionCaption {
@@ -58,6 +58,14 @@ void ResetPrincipalSplit(TForm1& form);
 
 // The annuity left for month-end mode with whole-rouble principal.
 void LeaveAnnuity(TForm1& form);
+
+// With CheckBox1 checked: the boxes month-end mode excludes go off, and CheckBox1 takes
+// the given spelling.
+void EnterMonthEndMode(TForm1& form, const char* caption);
+// With CheckBox1 unchecked: payment-day mode with interest on the payment day.
+void EnterPayDayMode(TForm1& form);
+// With CheckBox5 checked: payment-day mode with interest at month end, no annuity.
+void EnterMonthEndInterest(TForm1& form);
 
 // Captions set from the box's own state (CheckBox4's from the annuity's too).
 void CaptionLastDayIssue(TForm1& form);
