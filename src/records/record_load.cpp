@@ -1,5 +1,6 @@
 #include "records/record_load.h"
 
+#include "core/manual_grid_state.h"
 #include "core/options.h"
 #include "platform/convert_error.h"
 #include "platform/cp1251.h"
@@ -8,8 +9,6 @@
 #include "records/record_format.h"
 
 namespace {
-
-inline constexpr const char* LoadedHeaderAmount = " Сумма плат.";
 
 class RecordReader {
 public:
@@ -26,27 +25,10 @@ private:
     const std::vector<std::string>& lines_;
 };
 
-void CloseGridForLoad(TForm1& form)
-{
-    form.SpeedButton10.Visible = false;
-    form.SpeedButton9.Visible = true;
-    form.StringGrid1.Visible = false;
-    form.SpeedButton3.Visible = false;
-    form.SpeedButton12.Visible = false;
-}
-
 void OpenGridFromRecord(TForm1& form, const RecordReader& record)
 {
     TStringGrid& grid = form.StringGrid1;
-    grid.Visible = true;
-    form.SpeedButton9.Visible = false;
-    form.SpeedButton10.Visible = true;
-    grid.SetCell(0, 0, " №");
-    grid.SetCell(1, 0, "Дата плат.");
-    grid.SetCell(2, 0, LoadedHeaderAmount);
-    form.SpeedButton3.Visible = true;
-    form.SpeedButton12.Visible = true;
-    form.CheckBox7.SetChecked(false);
+    OpenManualGrid(form, ManualAmountHeaderLoaded);
     for (int row = 1; row <= ManualRowLimit; ++row)
         for (int col = 0; col < 3; ++col)
             grid.SetCell(col, row, "");
@@ -107,7 +89,7 @@ bool LoadRecordFile(TForm1& form, const RecordFileRef& file)
     // The check has read and verified every line, so nothing below can fail half-way.
     const RecordReader record(lines);
     FillControls(form, record);
-    CloseGridForLoad(form);
+    CloseManualGrid(form);
     if (record.Flag(21))
         OpenGridFromRecord(form, record);
     calc.IoStep = "33";

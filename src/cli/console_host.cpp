@@ -1,0 +1,22 @@
+#include "cli/console_host.h"
+
+#include <algorithm>
+
+MsgResult ConsoleHost::MessageBox(MsgKind kind, MsgButtons buttons, const std::string& text)
+{
+    if (kind == MsgKind::Error)
+        ++ErrorBoxes;
+    std::string shown = text;
+    shown.erase(std::remove(shown.begin(), shown.end(), '\r'), shown.end());
+    messages_ << shown;
+    if (shown.empty() || shown.back() != '\n')
+        messages_ << '\n';
+    switch (buttons) {
+    case MsgButtons::YesNo:
+        return MsgResult::Yes;
+    case MsgButtons::NoOk:
+        return MsgResult::No;
+    default:
+        return MsgResult::Ok;
+    }
+}

@@ -1,0 +1,118 @@
+// zorvenka-report: the schedule report of saved records, without a window.
+#include "cli/record_report.h"
+#include "platform/convert_error.h"
+#include "platform/host.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* Usage =
+    "Usage: zorvenka-report [--today DD.MM.YYYY] [--as-is] RECORD.kvt ... [-o PATH]\n"
+    "\n"
+    "Writes the payment schedule report of each saved record (.kvt), byte for byte what\n"
+    "the window's calculate command writes into Trenvik.txt (Windows-1251, CR LF).\n"
+    "\n"
+    "  one record       the report goes to PATH when -o is given, else to standard output\n"
+    "  several records  -o names a folder (created when missing); name.kvt gives name.txt;\n"
+    "                   a bad record does not stop the others\n"
+    "  --today DATE     the date on the report's second line (default: today)\n"
+    "  --as-is          calculate the loaded values as they are, without letting the form\n"
+    "                   settle first; only what a record does not store is filled in (the\n"
+    "                   commission amount, and the grid's numbers, dates and balance row)\n"
+    "  --help           this text\n"
+    "\n"
+    "Every message box the window would show is written to standard error.\n"
+    "Exit status: 0 every report written; 1 a record failed (invalid record, terms or\n"
+    "balance refused, report not written); 2 usage error.\n";
+
+struct Arguments {
+    std::vector<std::string> Records;
+    std::string Output;
+    RecordReportOptions Options;
+};
+
+int UsageError(const std::string& why)
+{
+    std::cerr << "zorvenka-report: " << why << "\n\n" << Usage;
+    return 2;
+}
+
+bool WriteFile(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    return static_cast<bool>(out);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Arguments args;
+    args.Options.Today = SystemToday();
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::cout << Usage;
+            return 0;
+        }
+        if (arg == "--as-is") {
+            args.Options.AsIs = true;
+        } else if (arg == "--today" || arg == "-o") {
+            if (i + 1 >= argc)
+                return UsageError(arg + " needs a value");
+            const std::string value = argv[++i];
+            if (arg == "-o") {
+                args.Output = value;
+                continue;
+            }
+            try {
+                args.Options.Today = StrToDate(value);
+            } catch (const EConvertError&) {
+                return UsageError("not a date: " + value);
+            }
+        } else if (!arg.empty() && arg[0] == '-') {
+            return UsageError("unknown option " + arg);
+        } else {
+            args.Records.push_back(arg);
+        }
+    }
+    if (args.Records.empty())
+        return UsageError("no record given");
+    if (args.Records.size() > 1 && args.Output.empty())
+        return UsageError("several records need -o FOLDER");
+
+    bool allWritten = true;
+    if (args.Records.size() == 1) {
+        const auto report = ReportOfRecord(args.Records[0], args.Options, std::cerr);
+        if (!report)
+            return 1;
+        if (args.Output.empty()) {
+            std::cout.write(report->data(), static_cast<std::streamsize>(report->size()));
+            return std::cout.flush() ? 0 : 1;
+        }
+        if (!WriteFile(args.Output, *report)) {
+            std::cerr << "cannot write " << args.Output << "\n";
+            return 1;
+        }
+        return 0;
+    }
+    std::error_code ec;
+    fs::create_directories(args.Output, ec);
+    for (const std::string& record : args.Records) {
+        const auto report = ReportOfRecord(record, args.Options, std::cerr);
+        const fs::path target = fs::path(args.Output) / fs::path(record).stem().concat(".txt");
+        if (!report || !WriteFile(target, *report)) {
+            std::cerr << "no report for " << record << "\n";
+            allWritten = false;
+        }
+    }
+    return allWritten ? 0 : 1;
+}

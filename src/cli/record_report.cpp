@@ -1,0 +1,123 @@
+#include "cli/record_report.h"
+
+#include "app/main_form.h"
+#include "cli/console_host.h"
+#include "core/commission.h"
+#include "core/loan_terms.h"
+#include "core/manual_grid_state.h"
+#include "platform/convert_error.h"
+#include "records/manual_schedule_mirror.h"
+#include "records/record_load.h"
+#include "schedule/calculate_command.h"
+#include "schedule/report_file.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <cstdlib>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A private program folder for one report, removed when done.
+class ScratchFolder {
+public:
+    ScratchFolder()
+    {
+        std::string pattern = (fs::temp_directory_path() / "zorvenka-report-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot create a temporary folder");
+        path_ = pattern;
+    }
+    ~ScratchFolder()
+    {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const fs::path& Path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+// What the state of the window looks like to the user: enough to tell when ticks settle.
+std::string Snapshot(TForm1& form)
+{
+    std::string s;
+    for (TControl* c : form.Controls()) {
+        s += c->Visible ? '1' : '0';
+        if (auto* e = dynamic_cast<TEdit*>(c))
+            s += e->Text();
+        else if (auto* b = dynamic_cast<TCheckBox*>(c))
+            s += b->Checked() ? '1' : '0';
+        else if (auto* p = dynamic_cast<TDateTimePicker*>(c))
+            s += std::to_string(p->Date);
+        s += '\x1f';
+    }
+    for (int row = 0; row < TStringGrid::StoreRows; ++row)
+        for (int col = 0; col < 3; ++col)
+            s += form.StringGrid1.Cell(col, row) + '\x1f';
+    return s;
+}
+
+void Settle(TForm1& form)
+{
+    constexpr int MaxTicks = 50;
+    std::string before = Snapshot(form);
+    for (int tick = 0; tick < MaxTicks; ++tick) {
+        form.Timer1.Tick();
+        std::string after = Snapshot(form);
+        if (after == before)
+            return;
+        before = std::move(after);
+    }
+}
+
+// What a record does not store: the commission amount and, with the grid open, its
+// numbers, dates and balance row.
+void FillUnstored(TForm1& form)
+{
+    UpdateCommissionAmount(form);
+    if (IsManualGridOpen(form) && CheckLoanTerms(form, 0)) {
+        MirrorManualSchedule(form);
+        form.Calc.EventsEnabled = 1;
+    }
+}
+
+std::optional<std::string> ReadWhole(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+} // namespace
+
+std::optional<std::string> ReportOfRecord(const std::string& recordPath,
+                                          const RecordReportOptions& options,
+                                          std::ostream& messages)
+{
+    ScratchFolder folder;
+    ConsoleHost host(messages, options.Today);
+    host.SetProgramFile((folder.Path() / "zorvenka").string());
+    auto form = CreateMainForm(host);
+    form->Calc.FirstTickDone = 1;  // the window is long past its first tick when a record opens
+    const fs::path record(recordPath);
+    if (!LoadRecordFile(*form, {recordPath, record.filename().string()}))
+        return std::nullopt;
+    try {
+        if (!options.AsIs)
+            Settle(*form);
+        FillUnstored(*form);
+    } catch (const EConvertError& e) {
+        messages << e.what() << '\n';
+        return std::nullopt;
+    }
+    SpeedButton6Click(*form);
+    return ReadWhole(folder.Path() / ReportFileName);
+}

@@ -1,0 +1,19 @@
+#pragma once
+#include "platform/date_value.h"
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+struct RecordReportOptions {
+    TDateTime Today = 0;
+    bool AsIs = false;
+};
+
+// Loads a record as the open command does, lets the form settle (or, as is, fills in only
+// what a record does not store), calculates and returns the report's bytes exactly as the
+// report file holds them. nullopt when the record, the terms or the balance is refused;
+// every box the window would show goes to `messages`.
+std::optional<std::string> ReportOfRecord(const std::string& recordPath,
+                                          const RecordReportOptions& options,
+                                          std::ostream& messages);
