@@ -15,6 +15,11 @@ void FillMonthDays(CalcState& calc, uint16_t year)
 
 std::string WeekdayName(CalcState& calc, uint16_t year, uint16_t month, uint16_t day)
 {
+    return WeekdayNames[WeekdayNumber(calc, year, month, day)];
+}
+
+int WeekdayNumber(CalcState& calc, uint16_t year, uint16_t month, uint16_t day)
+{
     using namespace std::chrono;
     FillMonthDays(calc, year);
     const bool exists = month >= 1 && month <= 12 && day >= 1 && day <= calc.MonthDays[month];
@@ -24,6 +29,5 @@ std::string WeekdayName(CalcState& calc, uint16_t year, uint16_t month, uint16_t
     // 1 January 1945 was a Monday: name number = (days since then mod 7) + 1.
     const sys_days epoch = std::chrono::year(1945) / January / 1;
     const int offset = static_cast<int>((sys_days(date) - epoch).count());
-    const int number = ((offset % 7) + 7) % 7 + 1;
-    return WeekdayNames[number];
+    return ((offset % 7) + 7) % 7 + 1;
 }
