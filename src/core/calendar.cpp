@@ -2,6 +2,7 @@
 
 #include "platform/date_value.h"
 
+#include <array>
 #include <chrono>
 
 const char* const WeekdayNames[8] = {"",      "Понедельник", "Вторник",  "Среда",
@@ -9,8 +10,12 @@ const char* const WeekdayNames[8] = {"",      "Понедельник", "Вто�
 
 void FillMonthDays(CalcState& calc, uint16_t year)
 {
-    for (int m = 1; m <= 12; ++m)
-        calc.MonthDays[static_cast<size_t>(m)] = static_cast<uint16_t>(DaysInMonth(year, m));
+    // Called for every month of a schedule, often twice: copy a table, not 12 look-ups.
+    static constexpr std::array<uint16_t, 13> common = {0,  31, 28, 31, 30, 31, 30,
+                                                        31, 31, 30, 31, 30, 31};
+    calc.MonthDays = common;
+    if (IsLeapYear(year))
+        calc.MonthDays[2] = 29;
 }
 
 std::string WeekdayName(CalcState& calc, uint16_t year, uint16_t month, uint16_t day)

@@ -16,3 +16,8 @@ void DecodeLoanDates(TForm1& form)
     SplitDate(form.DateTimePicker3.Date, c.FirstPaymentYear, c.FirstPaymentMonth,
               c.FirstPaymentDay);
 }
+
+TDateTime FirstRepaymentMonthStart(const CalcState& calc)
+{
+    return EncodeDate(calc.FirstPaymentYear, calc.FirstPaymentMonth, 1);
+}

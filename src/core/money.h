@@ -8,13 +8,13 @@
 // Round(a * 100 + b * 100) / 100.
 inline double KopeckSum(long double a, long double b)
 {
-    return static_cast<double>(static_cast<long double>(Round(a * 100 + b * 100)) / 100);
+    return static_cast<double>(RoundExtended(a * 100 + b * 100) / 100);
 }
 
 // Round(a * 100 - b * 100) / 100.
 inline double KopeckDifference(long double a, long double b)
 {
-    return static_cast<double>(static_cast<long double>(Round(a * 100 - b * 100)) / 100);
+    return static_cast<double>(RoundExtended(a * 100 - b * 100) / 100);
 }
 
 // The loan amount and the annual rate in per cent as the fields hold them.

@@ -105,12 +105,13 @@ void CountPeriodDays(TForm1& form)
 {
     CalcState& c = form.Calc;
     const TDateTime issueDate = form.DateTimePicker1.Date;
+    const TDateTime repaymentStart = FirstRepaymentMonthStart(c);
     c.RepaymentCount = 0;
     c.RepaymentDays = 0;
+    TDateTime date = 0;
     ForEachPeriod(form, [&](const SchedulePeriod& p) {
-        const TDateTime date = c.SchedDate[p.Row][p.Column];
-        SplitDate(date, c.WorkYear, c.WorkMonth, c.WorkDay);
-        if (MonthNotBefore(c.WorkYear, c.WorkMonth, c.FirstPaymentYear, c.FirstPaymentMonth))
+        date = c.SchedDate[p.Row][p.Column];
+        if (date >= repaymentStart)
             ++c.RepaymentCount;
         const TableCell before = PreviousMonthCell(p.Row, p.Column);
         const TDateTime previous = p.First ? issueDate : c.SchedDate[before.Row][before.Column];
@@ -119,6 +120,7 @@ void CountPeriodDays(TForm1& form)
         if (MonthNotBefore(p.Year, p.Month, c.FirstPaymentYear, c.FirstPaymentMonth))
             c.RepaymentDays += days;
     });
+    SplitDate(date, c.WorkYear, c.WorkMonth, c.WorkDay);
     const long double amount = LoanAmount(form);
     c.PrincipalPerDay =
         c.RepaymentDays == 0 ? Round2(amount) : Round2(amount / c.RepaymentDays);

@@ -83,8 +83,9 @@ void ComputeYearTotals(TForm1& form)
             principalTotal = KopeckSum(principalTotal, principal);
             interestTotal = KopeckSum(interestTotal, interest);
             daysTotal = static_cast<uint16_t>(daysTotal + c.SchedDays[r][m]);
-            c.SchedTotal[r][TotalColumn] = KopeckSum(principalTotal, interestTotal);
             c.SchedTotal[r][m] = KopeckSum(principal, interest);
         }
+        // The year's payments follow its final principal and interest totals.
+        c.SchedTotal[r][TotalColumn] = KopeckSum(principalTotal, interestTotal);
     }
 }

@@ -16,11 +16,10 @@ bool InterestFromIssueMonth(const TForm1& form)
 
 // Principal of a period of the even split: nothing before the first repayment month,
 // else the share per payment, or the share per day times the period's days.
-double EvenShare(TForm1& form, const SchedulePeriod& p)
+double EvenShare(const TForm1& form, const SchedulePeriod& p, TDateTime repaymentStart)
 {
-    CalcState& c = form.Calc;
-    SplitDate(c.SchedDate[p.Row][p.Column], c.WorkYear, c.WorkMonth, c.WorkDay);
-    if (!MonthNotBefore(c.WorkYear, c.WorkMonth, c.FirstPaymentYear, c.FirstPaymentMonth))
+    const CalcState& c = form.Calc;
+    if (c.SchedDate[p.Row][p.Column] < repaymentStart)
         return 0;
     if (!form.CheckBox4.Checked())
         return c.PrincipalPerPayment;
@@ -60,11 +59,12 @@ void ComputeRepayments(TForm1& form)
     const bool annuity = form.CheckBox7.Checked();
     const bool single = IsSinglePaymentDeal(form);
     const bool skipFirst = InterestFromIssueMonth(form);
+    const TDateTime repaymentStart = FirstRepaymentMonthStart(c);
     ForEachPeriod(form, [&](const SchedulePeriod& p) {
         if (p.First && skipFirst)
             return;
         if (!annuity)
-            c.SchedPrincipal[p.Row][p.Column] = EvenShare(form, p);
+            c.SchedPrincipal[p.Row][p.Column] = EvenShare(form, p, repaymentStart);
         else if (!single)
             ComputeAnnuityRow(form, p, amount);
     });
