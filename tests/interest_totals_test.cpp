@@ -2,62 +2,50 @@
 
 namespace {
 
-struct InterestTest : ScheduleTest {
-    // Tables whose one filled cell is (row 1 = `year`, month); the rest 0.
-    void OneCell(int year, int month, TDateTime date, double balance, double principal,
-                 uint16_t days, bool interestAtMonthEnd)
-    {
+using InterestTest = ScheduleTest;
+
+TEST_F(InterestTest, InterestOfOnePeriod)
+{
+    struct Case {
+        const char* what;
+        int year, month;  // the cell: row 1 is `year`, the issue year
+        TDateTime date;
+        double balance, principal;
+        uint16_t days;
+        bool monthEnd;     // CheckBox5
+        int returnMonth;   // of `year`
+        double interest;
+    } cases[] = {
+        {"31 days of 365", 2007, 3, Day(2007, 3, 10), 100000, 10000, 31, false, 12, 1358.90},
+        {"31 days of 366", 2008, 3, Day(2008, 3, 10), 100000, 10000, 31, false, 12, 1355.19},
+        {"2100 has no leap day", 2100, 3, Day(2100, 3, 10), 100000, 10000, 31, false, 12, 1358.90},
+        {"December paid in January: days of the December's year", 2008, 12, Day(2009, 1, 10),
+         100000, 0, 31, false, 12, 1355.19},
+        // 438.36 up to the 10th, then the debt left for the rest of the 31 days.
+        {"month end, payment on the 10th", 2007, 3, Day(2007, 3, 10), 100000, 10000, 28, true,
+         12, 1266.85},
+        {"month end, return on the 15th", 2007, 5, Day(2007, 5, 15), 10000, 10000, 30, true, 5,
+         65.75},
+        // 20 days from the issue: 876.71; then 16 * 90000 * 21 / 100 / 365 = 828.49.
+        {"month end, first month", 2007, 1, Day(2007, 1, 10), 100000, 10000, 20, true, 12,
+         1705.20},
+    };
+    for (const auto& c : cases) {
         Deal d;
-        d.InterestAtMonthEnd = interestAtMonthEnd, d.Mode = PayMode::PaymentDay;
-        d.Issue = Day(year, 1, 1);
+        d.InterestAtMonthEnd = c.monthEnd, d.Mode = PayMode::PaymentDay;
+        d.Issue = Day(c.year, 1, 1);
         Type(d);
         calc.ClearTables();
         DecodeLoanDates(*form);
-        calc.ReturnYear = static_cast<uint16_t>(year), calc.ReturnMonth = 12;
-        calc.SchedDate[1][month] = date;
-        calc.SchedBalance[1][month] = balance;
-        calc.SchedPrincipal[1][month] = principal;
-        calc.SchedDays[1][month] = days;
+        calc.ReturnYear = static_cast<uint16_t>(c.year);
+        calc.ReturnMonth = static_cast<uint16_t>(c.returnMonth);
+        calc.SchedDate[1][c.month] = c.date;
+        calc.SchedBalance[1][c.month] = c.balance;
+        calc.SchedPrincipal[1][c.month] = c.principal;
+        calc.SchedDays[1][c.month] = c.days;
+        ComputeInterest(*form);
+        EXPECT_EQ(calc.SchedInterest[1][c.month], c.interest) << c.what;
     }
-};
-
-TEST_F(InterestTest, PaymentDayInterestByTheDaysOfTheRowsYear)
-{
-    OneCell(2007, 3, Day(2007, 3, 10), 100000, 10000, 31, false);
-    ComputeInterest(*form);
-    EXPECT_EQ(calc.SchedInterest[1][3], 1358.90);
-    OneCell(2008, 3, Day(2008, 3, 10), 100000, 10000, 31, false);
-    ComputeInterest(*form);
-    EXPECT_EQ(calc.SchedInterest[1][3], 1355.19);
-    // A December period paid in January takes the days of the December's year.
-    OneCell(2008, 12, Day(2009, 1, 10), 100000, 0, 31, false);
-    ComputeInterest(*form);
-    EXPECT_EQ(calc.SchedInterest[1][12], 1355.19);
-}
-
-TEST_F(InterestTest, MonthEndInterest)
-{
-    // Payment on the 10th of a 31-day month: 438.36 up to it, 1266.85 with the rest.
-    OneCell(2007, 3, Day(2007, 3, 10), 100000, 10000, 28, true);
-    ComputeInterest(*form);
-    EXPECT_EQ(calc.SchedInterest[1][3], 1266.85);
-    // The return month ends with the final payment on the 15th.
-    OneCell(2007, 5, Day(2007, 5, 15), 10000, 10000, 30, true);
-    calc.ReturnMonth = 5;
-    ComputeInterest(*form);
-    EXPECT_EQ(calc.SchedInterest[1][5], 65.75);
-    // The first month counts the full debt from the issue date: 20 days, then the rest.
-    // 16 * 20 * 100000 / 100 / 365 = 876.71; 16 * 90000 * 21 / 100 / 365 = 828.49.
-    OneCell(2007, 1, Day(2007, 1, 10), 100000, 10000, 20, true);
-    ComputeInterest(*form);
-    EXPECT_EQ(calc.SchedInterest[1][1], 1705.20);
-}
-
-TEST_F(InterestTest, TheYear2100HasNoLeapDay)
-{
-    OneCell(2100, 3, Day(2100, 3, 10), 100000, 10000, 31, false);
-    ComputeInterest(*form);
-    EXPECT_EQ(calc.SchedInterest[1][3], 1358.90);
 }
 
 using TotalsTest = ScheduleTest;

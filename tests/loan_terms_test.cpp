@@ -137,7 +137,7 @@ TEST_F(LoanTermsTest, WhichDealsArePaidInOnePeriod)
          Day(2007, 5, 10), Day(2007, 6, 10), Day(2007, 5, 10), false},
         {"month end, return next month", PayMode::MonthEnd, false, false, false, Day(2007, 5, 10),
          Day(2007, 6, 10), Day(2007, 6, 10), false},
-        // The self-contradicting test of the month-end interest options never holds.
+        // Month-end interest with the return in the next month still makes two periods.
         {"interest at month end, return next month", PayMode::PaymentDay, false, false, true,
          Day(2007, 5, 10), Day(2007, 6, 10), Day(2007, 6, 10), false},
         {"payment day, return next month", PayMode::PaymentDay, false, false, false,

@@ -26,10 +26,11 @@ public:
         d.WholeRoubles = !d.Annuity && Pick(0, 1);
         d.WeekendCheck = Pick(0, 1);
         d.PayDay = std::to_string(Pick(1, 31));
-        d.Rate = Pick(0, 5) == 0 ? "0" : std::to_string(Pick(1, 60)) + "," + std::to_string(Pick(0, 9));
-        d.Amount = std::to_string(Pick(1, 5'000'000)) + (Pick(0, 1) ? "," + std::to_string(Pick(10, 99)) : "");
+        d.Rate = Pick(0, 5) == 0 ? "0" : Number(Pick(1, 60)) + "," + Number(Pick(0, 9));
+        d.Amount = Number(Pick(1, 5'000'000)) + (Pick(0, 1) ? "," + Number(Pick(10, 99)) : "");
 
-        const int start = static_cast<int>(Day(1945, 1, 1)), end = static_cast<int>(Day(2099, 6, 30));
+        const int start = static_cast<int>(Day(1945, 1, 1));
+        const int end = static_cast<int>(Day(2099, 6, 30));
         do {
             d.Issue = Pick(start, end);
             const int longest = Pick(0, 3) == 0 ? 9150 : 400;
@@ -49,6 +50,7 @@ public:
     }
 
 private:
+    static std::string Number(int n) { return std::to_string(n); }
     int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
     std::mt19937 rng_;
 };

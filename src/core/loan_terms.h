@@ -17,4 +17,4 @@ inline constexpr const char* TermTooLongText =
     "Срок кредита превышает 25 лет или даты не корректны!\r\nДата выдачи = ";
 inline constexpr const char* DatesOutOfOrderText = "Исходные данные не корректны !\r\nДата выдачи = ";
 inline constexpr const char* DatesOutOfOrderSignature =
-    "Дата 1-го гашения должна быть не раньше даты выдачи и не позже даты возврата.";
+    "Нужно: дата выдачи <= дата 1-го гашения <= дата возврата, возврат позже выдачи.";

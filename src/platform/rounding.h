@@ -11,4 +11,7 @@ int64_t Round(long double x);
 inline long double RoundExtended(long double x) { return std::rintl(x); }
 
 // Money to kopecks: Round(x * 100) / 100, evaluated in extended precision.
-inline double Round2(long double x) { return static_cast<double>(RoundExtended(x * 100.0L) / 100.0L); }
+inline double Round2(long double x)
+{
+    return static_cast<double>(RoundExtended(x * 100.0L) / 100.0L);
+}
