@@ -1,0 +1,87 @@
+#include "core/manual_balance.h"
+
+#include "core/manual_schedule.h"
+#include "platform/number_format.h"
+#include "platform/number_reading.h"
+#include "platform/rounding.h"
+
+const char* const NoPaymentRowsMessageHead =
+    "  Количество дней кредита недостаточно,\r\nчтобы заниматься составлением графика "
+    "гашения!\r\nДней кредита: ";
+const char* const NoBalanceMessageHead =
+    "Нет баланса суммы выданного и сумы погашенного кредита!\r\nСумма выданного кредита: ";
+const char* const NoFinalRepaymentMessage =
+    " Нет гашения кредита в конце срока пользования им!\r\nПоправьте суммы гашения кредита "
+    "(сумма платежей)!\r\n";
+
+namespace {
+
+bool Refuse(TForm1& form, int16_t showMessages, const std::string& message)
+{
+    if (showMessages == 1)
+        form.host.MessageBox(MsgKind::Error, MsgButtons::Ok, message);
+    form.Calc.EventsEnabled = 1;
+    return false;
+}
+
+// Rows numbered "0" are periods without repayment; their amounts do not count.
+void SumRepayments(TForm1& form)
+{
+    const TStringGrid& grid = form.StringGrid1;
+    CalcState& calc = form.Calc;
+    calc.ManualRepaidSum = 0;
+    for (int row = 1; row <= GridLastPaymentRow; ++row) {
+        const std::string& number = grid.Cell(GridNumberColumn, row);
+        const std::string& amount = grid.Cell(GridAmountColumn, row);
+        if (!number.empty() && number != "0" && !amount.empty())
+            calc.ManualRepaidSum = calc.ManualRepaidSum + ReadDecimal(amount);
+    }
+    calc.ManualRepaidSum = Round2(calc.ManualRepaidSum);
+}
+
+int LastPaymentRow(const TStringGrid& grid)
+{
+    for (int row = 1; row <= GridLastPaymentRow; ++row)
+        if (grid.Cell(GridDateColumn, row) == BalancedRowText)
+            return row - 1;
+    return GridLastPaymentRow;
+}
+
+} // namespace
+
+bool CheckManualBalance(TForm1& form, int16_t showMessages)
+{
+    CalcState& calc = form.Calc;
+    calc.EventsEnabled = 0;
+    if (!ManualScheduleOpen(form))
+        return true;
+
+    const TStringGrid& grid = form.StringGrid1;
+    // A balance line of either kind in row 1 means there is no payment row at all.
+    const std::string& firstDate = grid.Cell(GridDateColumn, 1);
+    if (firstDate == UnbalancedRowText || firstDate == BalancedRowText)
+        return Refuse(form, showMessages,
+                      NoPaymentRowsMessageHead + form.Edit5.Text() +
+                          "\r\nУвеличьте количесво дней пользования кредитом!\r\n");
+
+    SumRepayments(form);
+    // Compared in kopecks: the amount read in extended precision never equals a sum
+    // stored as a double for amounts such as 1000,55.
+    const double amount = Round2(ReadDecimal(form.Edit2.Text()));
+    if (amount != calc.ManualRepaidSum) {
+        const long double discrepancy =
+            Round(static_cast<long double>(amount) * 100 -
+                  static_cast<long double>(calc.ManualRepaidSum) * 100) /
+            100.0L;
+        return Refuse(form, showMessages,
+                      NoBalanceMessageHead + form.Edit2.Text() +
+                          "\r\nСумма погашенного кредита: " + FormatGeneral(calc.ManualRepaidSum) +
+                          "\r\nРасхождение баланса: " + FormatGeneral(discrepancy) +
+                          "\r\nПоправьте суммы гашения кредита (сумма платежей)!\r\n");
+    }
+
+    const std::string& lastAmount = grid.Cell(GridAmountColumn, LastPaymentRow(grid));
+    if (!lastAmount.empty() && ReadDecimal(lastAmount) != 0)
+        return true;
+    return Refuse(form, showMessages, NoFinalRepaymentMessage);
+}

@@ -1,0 +1,13 @@
+#pragma once
+#include "form/t_form1.h"
+
+#include <cstdint>
+
+// True when the hand-entered schedule is closed, or repays exactly the loan amount and
+// repays something in its last row. showMessages = 1 reports a refusal in an error box.
+// Clears EventsEnabled on entry and sets it again only when it returns false.
+bool CheckManualBalance(TForm1& form, int16_t showMessages);
+
+extern const char* const NoPaymentRowsMessageHead;
+extern const char* const NoBalanceMessageHead;
+extern const char* const NoFinalRepaymentMessage;
