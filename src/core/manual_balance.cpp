@@ -49,6 +49,13 @@ int LastPaymentRow(const TStringGrid& grid)
 
 } // namespace
 
+bool RepaysInKopecks(long double amount, double repaidSum) { return Round2(amount) == repaidSum; }
+
+long double KopeckDifference(long double a, long double b)
+{
+    return static_cast<long double>(Round(a * 100 - b * 100)) / 100;
+}
+
 bool CheckManualBalance(TForm1& form, int16_t showMessages)
 {
     CalcState& calc = form.Calc;
@@ -65,14 +72,9 @@ bool CheckManualBalance(TForm1& form, int16_t showMessages)
                           "\r\nУвеличьте количесво дней пользования кредитом!\r\n");
 
     SumRepayments(form);
-    // Compared in kopecks: the amount read in extended precision never equals a sum
-    // stored as a double for amounts such as 1000,55.
-    const double amount = Round2(ReadDecimal(form.Edit2.Text()));
-    if (amount != calc.ManualRepaidSum) {
-        const long double discrepancy =
-            Round(static_cast<long double>(amount) * 100 -
-                  static_cast<long double>(calc.ManualRepaidSum) * 100) /
-            100.0L;
+    const long double amount = ReadDecimal(form.Edit2.Text());
+    if (!RepaysInKopecks(amount, calc.ManualRepaidSum)) {
+        const long double discrepancy = KopeckDifference(Round2(amount), calc.ManualRepaidSum);
         return Refuse(form, showMessages,
                       NoBalanceMessageHead + form.Edit2.Text() +
                           "\r\nСумма погашенного кредита: " + FormatGeneral(calc.ManualRepaidSum) +
