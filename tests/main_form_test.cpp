@@ -152,3 +152,29 @@ TEST_F(MainFormTest, ChangeEventsSetTheirFlagsOnlyWhileEventsAreEnabled)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Timer1Timer, FirstTickAppliesTheInitialConditionsOnce)
+{
+    ScriptedHost host;
+    host.TodayValue = EncodeDate(2008, 5, 14);
+    auto form = CreateMainForm(host);
+    form->Timer1.Tick();
+    EXPECT_EQ(form->Calc.FirstTickDone, 1);
+    EXPECT_EQ(form->Calc.EventsEnabled, 1);
+    EXPECT_FALSE(form->Edit1.Text().empty());  // the sample borrower
+    EXPECT_EQ(DateToStr(form->DateTimePicker1.Date), "14.05.2008");
+    EXPECT_TRUE(host.Boxes.empty());  // no confirmation on the first tick
+
+    form->Edit1.SetText("Другой");
+    form->Timer1.Tick();
+    EXPECT_EQ(form->Edit1.Text(), "Другой");
+
+    form->Calc.EventsEnabled = 0;
+    form->Calc.FirstTickDone = 0;
+    form->Timer1.Tick();  // a tick while a command runs does nothing
+    EXPECT_EQ(form->Calc.FirstTickDone, 0);
+}
+
+} // namespace

@@ -1,5 +1,7 @@
 #include "app/main_form.h"
 
+#include "core/initial_conditions.h"
+#include "core/options.h"
 #include "supervision/change_tracking.h"
 #include "supervision/form_create.h"
 #include "supervision/supervision_tick.h"
@@ -15,5 +17,7 @@ std::unique_ptr<TForm1> CreateMainForm(Host& host)
 void BindMainFormHandlers(TForm1& form)
 {
     BindChangeTracking(form);
+    BindOptionHandlers(form);
+    BindInitialConditions(form);
     form.Timer1.OnTimer = [&form] { Timer1Timer(form); };
 }

@@ -9,3 +9,12 @@ void CalcState::ClearTables()
     SchedBalance = {};
     SchedTotal = {};
 }
+
+void CalcState::ClearChangeFlags()
+{
+    TermChanged = 0;
+    DeferralChanged = 0;
+    IssueDateChanged = 0;
+    ReturnDateChanged = 0;
+    FirstPaymentChanged = 0;
+}

@@ -70,4 +70,6 @@ struct CalcState {
 
     // Zeroes all 26 x 13 cells of the six tables.
     void ClearTables();
+    // Forgets the user's pending changes: TermChanged, DeferralChanged and the three dates'.
+    void ClearChangeFlags();
 };

@@ -1,0 +1,105 @@
+#include "core/initial_conditions.h"
+
+#include "core/calendar.h"
+#include "core/manual_grid_state.h"
+#include "core/option_switches.h"
+#include "core/weekend_shift.h"
+#include "core/work_date.h"
+#include "platform/number_format.h"
+#include "platform/rounding.h"
+
+using namespace OptionCaption;
+
+namespace {
+
+constexpr int StartingTermDays = 365;
+
+// Today, kept off the month's last day and off weekends: a weekend next to the month's end
+// goes one day on before the move to Monday, so it does not end on that last day.
+TDateTime StartingIssueDate(CalcState& calc, TDateTime today)
+{
+    TDateTime issue = today;
+    ReadIntoWorkDate(calc, issue);
+    const int length = WorkMonthLength(calc);
+    const int day = calc.WorkDay;
+    if (day == length || (day + 1 == length && (WorkDateIsSaturday(calc) || WorkDateIsSunday(calc))) ||
+        (day + 2 == length && WorkDateIsSaturday(calc)))
+        issue += 1;
+    return ShiftWeekendForward(calc, issue);
+}
+
+// The last day of the month after the issue month (the work date), back to a Friday when it
+// falls on a weekend.
+TDateTime StartingFirstRepaymentDate(CalcState& calc)
+{
+    const bool december = calc.WorkMonth == 12;
+    const uint16_t month = december ? 1 : static_cast<uint16_t>(calc.WorkMonth + 1);
+    const uint16_t year = december ? static_cast<uint16_t>(calc.WorkYear + 1) : calc.WorkYear;
+    FillMonthDays(calc, year);
+    return ShiftWeekendBack(calc, BuildDate(calc, calc.MonthDays[month], month, year));
+}
+
+void ClearChangeFlags(CalcState& calc)
+{
+    calc.TermChanged = 0;
+    calc.DeferralChanged = 0;
+    calc.IssueDateChanged = 0;
+    calc.ReturnDateChanged = 0;
+    calc.FirstPaymentChanged = 0;
+}
+
+} // namespace
+
+// The option guard stays set throughout: a box whose state changes here runs its own
+// handler first, and the caption written after it is the one that stays.
+void SpeedButton13Click(TForm1& form)
+{
+    CalcState& calc = form.Calc;
+    calc.EventsEnabled = 0;
+    CloseManualGrid(form);
+
+    form.CheckBox3.SetChecked(false);
+    form.CheckBox3.Caption = LastDayIssueForbidden;
+    form.CheckBox6.SetChecked(false);
+    form.CheckBox6.Caption = PrincipalNotRounded;
+    form.CheckBox8.SetChecked(true);
+    form.CheckBox8.Caption = WeekendCheckOn;
+
+    // The weekend check is on from here, so every date below is moved off weekends.
+    const TDateTime issue = StartingIssueDate(calc, form.host.Today());
+    form.DateTimePicker1.Date = issue;
+    const TDateTime returnDate = ShiftWeekendForward(calc, issue + StartingTermDays);
+    form.DateTimePicker2.Date = returnDate;
+    form.Edit5.SetText(FormatGeneral(Round(returnDate - issue)));
+
+    ReadIntoWorkDate(calc, issue);
+    form.Edit3.SetText(WorkMonthLength(calc) == calc.WorkDay ? "1" : "2");
+    form.DateTimePicker3.Date = StartingFirstRepaymentDate(calc);
+
+    form.Edit1.SetText("ООО Начальные условия");
+    form.Edit2.SetText("1000000");
+    form.Edit4.SetText("18");
+    form.Edit6.SetText("10");
+
+    SetMonthEndMode(form, true, MonthEndSynced);
+    SetPayDayMode(form, false);
+    ResetPrincipalSplit(form);
+    DropMonthEndInterest(form);
+    form.CheckBox7.SetChecked(false);
+
+    ClearChangeFlags(calc);
+    ClearManualAmounts(form);
+
+    if (calc.FirstTickDone) {
+        form.CheckBox2.Caption = "";
+        form.CheckBox8.SetChecked(true);
+        form.CheckBox8.Caption = WeekendCheckOn;
+        form.host.MessageBox(MsgKind::Information, MsgButtons::Ok, InitialConditionsSetMessage);
+    }
+    calc.EventsEnabled = 1;
+}
+
+void BindInitialConditions(TForm1& form)
+{
+    form.SpeedButton13.OnClick = [&form] { SpeedButton13Click(form); };
+}
