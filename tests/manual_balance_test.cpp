@@ -1,6 +1,6 @@
 #include "app/main_form.h"
 #include "core/manual_balance.h"
-#include "core/manual_schedule.h"
+#include "core/manual_grid_state.h"
 #include "platform/scripted_host.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +25,7 @@ struct ManualBalanceTest : ::testing::Test {
         f.SpeedButton10.Visible = true;
         f.Edit2.SetText(amount);
         f.Edit5.SetText("300");
-        for (int row = 1; row <= GridLastPaymentRow; ++row)
+        for (int row = 1; row <= ManualLastRow; ++row)
             for (int col = 0; col < 3; ++col)
                 f.StringGrid1.SetCell(col, row, "");
         int row = 1;

@@ -1,6 +1,7 @@
 #pragma once
 // A form with a finished calculation filled in by hand, for the report tests.
 #include "app/main_form.h"
+#include "option_test_support.h"
 #include "platform/cp1251.h"
 #include "platform/rounding.h"
 #include "platform/scripted_host.h"
@@ -41,36 +42,14 @@ struct ReportFixture : ::testing::Test {
         f.DateTimePicker1.Date = EncodeDate(2007, 1, 15);
         f.DateTimePicker2.Date = EncodeDate(2007, 4, 16);
         f.DateTimePicker3.Date = EncodeDate(2007, 2, 15);
-        SetOptions({.monthEnd = false, .monthEndInterest = false});
+        SetOptions("28");
     }
 
-    struct Options {
-        bool monthEnd = false;          // CheckBox1, else CheckBox2
-        bool monthEndInterest = false;  // CheckBox5
-        bool lastDayIssue = false;      // CheckBox3
-        bool byDays = false;            // CheckBox4
-        bool rounded = false;           // CheckBox6
-        bool annuity = false;           // CheckBox7
-    };
-
-    // States and the captions the option handlers would have left.
-    void SetOptions(const Options& o)
+    // The option boxes as a record loads them: `checked` names the checked boxes by
+    // number ("28": payment day, weekend check), captions synced.
+    void SetOptions(const std::string& checked, bool manual = false)
     {
-        f.CheckBox1.SetChecked(o.monthEnd);
-        f.CheckBox2.SetChecked(!o.monthEnd);
-        f.CheckBox5.SetChecked(o.monthEndInterest);
-        f.CheckBox3.SetChecked(o.lastDayIssue);
-        f.CheckBox4.SetChecked(o.byDays);
-        f.CheckBox6.SetChecked(o.rounded);
-        f.CheckBox7.SetChecked(o.annuity);
-        f.CheckBox1.Caption = o.monthEnd ? "Уплата % в конце месяца начиная с первого месяца" : "";
-        f.CheckBox5.Caption = o.monthEnd ? ""
-            : o.monthEndInterest         ? "Проценты платятся в конце месяца, начиная с первого"
-                                         : "Проценты платятся в день платежа на день платежа";
-        f.CheckBox3.Caption = o.lastDayIssue ? "Выдача кредита в последний день месяца разрешена"
-                                             : "Выдача кредита в последний день месяца запрещена";
-        f.CheckBox6.Caption = o.rounded ? "Сумма платежа основной задолженности округляется"
-                                        : "Сумма платежа основной задолженности не округляется";
+        LoadOptions(f, checked, manual);
     }
 
     // The example's finished calculation: rows keyed from February 2007, the first

@@ -87,7 +87,7 @@ TEST_F(ReportLayoutTest, HandEnteredModeLeavesOutTheIssueMonthWithoutMonthEndInt
     // The command reads the grid after decoding the issue date again: January is the
     // first row month, and it has no payment.
     calc.IssueMonth = 1;
-    f.SpeedButton10.Visible = true;
+    SetOptions("28", true);
 
     const Lines report = ComposeReport(f);
     EXPECT_EQ(TableOf(report), SplitLines(ExampleTable));
@@ -96,7 +96,7 @@ TEST_F(ReportLayoutTest, HandEnteredModeLeavesOutTheIssueMonthWithoutMonthEndInt
 
 struct HeaderCase {
     const char* name;
-    ReportFixture::Options options;
+    const char* checked;
     bool manual;
     Lines middle;  // from the line after the dates to the term share line
 };
@@ -105,28 +105,28 @@ TEST_F(ReportLayoutTest, HeaderVariantsByMode)
 {
     const HeaderCase cases[] = {
         {"even split by months",
-         {},
+         "28",
          false,
          {"Номер 1-го платежа по возврату основного долга: 1 платеж",
           "Дата 1-го платежа по возврату основного долга: 15.02.2007г.",
           "Основной долг выплачивается ежемесячно равными долями", "Срок кредита:91 дн.",
           "Сумма возвращаемого кредита в месяц:   3333.33 руб."}},
         {"even split by days, rounded",
-         {.byDays = true, .rounded = true},
+         "2468",
          false,
          {"Номер 1-го платежа по возврату основного долга: 1 платеж",
           "Дата 1-го платежа по возврату основного долга: 15.02.2007г.",
           "Основной долг выплачивается в зависимости от дней в месяце", "Срок кредита:91 дн.",
           "Сумма возвращаемого кредита в день:     32.26 руб. (округляется)"}},
         {"even split by months, rounded",
-         {.rounded = true},
+         "268",
          false,
          {"Номер 1-го платежа по возврату основного долга: 1 платеж",
           "Дата 1-го платежа по возврату основного долга: 15.02.2007г.",
           "Основной долг выплачивается ежемесячно равными долями", "Срок кредита:91 дн.",
           "Сумма возвращаемого кредита в месяц:   3333.33 руб. (округляется)"}},
         {"annuity from the second month",
-         {.annuity = true},
+         "278",
          false,
          {"Аннуитетный расчет платежей:",
           "Первый аннуитетный платеж во 2-м месяце после выдаче кредита",
@@ -134,22 +134,21 @@ TEST_F(ReportLayoutTest, HeaderVariantsByMode)
           "Дата 1-го платежа по возврату основного долга: 15.02.2007г.", "Срок кредита:91 дн.",
           "Сумма разового аннуитетного платежа:     88.85 руб."}},
         {"annuity from the issue month",
-         {.byDays = true, .annuity = true},
+         "2478",
          false,
          {"Аннуитетный расчет платежей:", "Первый аннуитетный платеж в месяце выдаче кредита",
           "Номер 1-го платежа по возврату основного долга: 1 платеж",
           "Дата 1-го платежа по возврату основного долга: 15.02.2007г.", "Срок кредита:91 дн.",
           "Сумма разового аннуитетного платежа:     88.85 руб."}},
         {"hand-entered",
-         {},
+         "28",
          true,
          {"Гашение кредита по графику, введенному в ручную", "Срок кредита:91 дн."}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EnterExampleDeal();
-        SetOptions(c.options);
-        f.SpeedButton10.Visible = c.manual;
+        SetOptions(c.checked, c.manual);
         calc.PrincipalPerPayment = 3333.33;
         calc.PrincipalPerDay = 32.26;
         calc.AnnuityPayment = 88.84878867834;
@@ -166,14 +165,14 @@ TEST_F(ReportLayoutTest, HeaderVariantsByMode)
 TEST_F(ReportLayoutTest, HeaderCopiesFieldsAsTypedAndNamesTheMonthEndOption)
 {
     EnterExampleDeal();
-    SetOptions({.monthEnd = true});
+    SetOptions("18");
     f.Edit2.SetText("150000,50");
     f.Edit4.SetText("16,5");
 
     const Lines header = ReportHeaderLines(f);
     EXPECT_EQ(header[4], "Сумма кредита:         150000,50 руб.");
     EXPECT_EQ(header[11], "Проценты (годовых): 16,5%");
-    EXPECT_EQ(header[12], "Уплата % в конце месяца начиная с первого месяца");
+    EXPECT_EQ(header[12], "Уплата % в конце месяца, начиная с первого месяца");
 }
 
 TEST_F(ReportLayoutTest, LongBorrowerStandsWholeFirstAndIsCutToSeventyCharacters)
@@ -196,7 +195,7 @@ TEST_F(ReportLayoutTest, LongBorrowerStandsWholeFirstAndIsCutToSeventyCharacters
 TEST_F(ReportLayoutTest, TwoYearsNumberedFromZeroWithAWideRepayment)
 {
     EnterExampleDeal();
-    SetOptions({.monthEnd = true, .lastDayIssue = true});
+    SetOptions("138");
     f.DateTimePicker1.Date = EncodeDate(2007, 11, 30);
     f.DateTimePicker2.Date = EncodeDate(2008, 3, 31);
     f.DateTimePicker3.Date = EncodeDate(2007, 12, 31);
@@ -276,7 +275,7 @@ TEST_F(ReportLayoutTest, AnnuitySinglePaymentConditionsUseTheDatesAsEntered)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EnterExampleDeal();
-        SetOptions({.byDays = c.byDays, .annuity = c.annuity});
+        SetOptions(std::string("2") + (c.byDays ? "4" : "") + (c.annuity ? "7" : "") + "8");
         f.DateTimePicker1.Date = c.issue;
         f.DateTimePicker2.Date = c.ret;
         f.DateTimePicker3.Date = c.first;

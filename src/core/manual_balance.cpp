@@ -1,6 +1,6 @@
 #include "core/manual_balance.h"
 
-#include "core/manual_schedule.h"
+#include "core/manual_grid_state.h"
 #include "platform/number_format.h"
 #include "platform/number_reading.h"
 #include "platform/rounding.h"
@@ -16,6 +16,10 @@ const char* const NoFinalRepaymentMessage =
 
 namespace {
 
+constexpr int NumberColumn = 0;
+constexpr int DateColumn = 1;
+constexpr int AmountColumn = 2;
+
 bool Refuse(TForm1& form, int16_t showMessages, const std::string& message)
 {
     if (showMessages == 1)
@@ -30,9 +34,9 @@ void SumRepayments(TForm1& form)
     const TStringGrid& grid = form.StringGrid1;
     CalcState& calc = form.Calc;
     calc.ManualRepaidSum = 0;
-    for (int row = 1; row <= GridLastPaymentRow; ++row) {
-        const std::string& number = grid.Cell(GridNumberColumn, row);
-        const std::string& amount = grid.Cell(GridAmountColumn, row);
+    for (int row = ManualFirstRow; row <= ManualLastRow; ++row) {
+        const std::string& number = grid.Cell(NumberColumn, row);
+        const std::string& amount = grid.Cell(AmountColumn, row);
         if (!number.empty() && number != "0" && !amount.empty())
             calc.ManualRepaidSum = calc.ManualRepaidSum + ReadDecimal(amount);
     }
@@ -41,10 +45,10 @@ void SumRepayments(TForm1& form)
 
 int LastPaymentRow(const TStringGrid& grid)
 {
-    for (int row = 1; row <= GridLastPaymentRow; ++row)
-        if (grid.Cell(GridDateColumn, row) == BalancedRowText)
+    for (int row = ManualFirstRow; row <= ManualLastRow; ++row)
+        if (grid.Cell(DateColumn, row) == BalancedRowText)
             return row - 1;
-    return GridLastPaymentRow;
+    return ManualLastRow;
 }
 
 } // namespace
@@ -60,12 +64,12 @@ bool CheckManualBalance(TForm1& form, int16_t showMessages)
 {
     CalcState& calc = form.Calc;
     calc.EventsEnabled = 0;
-    if (!ManualScheduleOpen(form))
+    if (!IsManualGridOpen(form))
         return true;
 
     const TStringGrid& grid = form.StringGrid1;
     // A balance line of either kind in row 1 means there is no payment row at all.
-    const std::string& firstDate = grid.Cell(GridDateColumn, 1);
+    const std::string& firstDate = grid.Cell(DateColumn, 1);
     if (firstDate == UnbalancedRowText || firstDate == BalancedRowText)
         return Refuse(form, showMessages,
                       NoPaymentRowsMessageHead + form.Edit5.Text() +
@@ -82,7 +86,7 @@ bool CheckManualBalance(TForm1& form, int16_t showMessages)
                           "\r\nПоправьте суммы гашения кредита (сумма платежей)!\r\n");
     }
 
-    const std::string& lastAmount = grid.Cell(GridAmountColumn, LastPaymentRow(grid));
+    const std::string& lastAmount = grid.Cell(AmountColumn, LastPaymentRow(grid));
     if (!lastAmount.empty() && ReadDecimal(lastAmount) != 0)
         return true;
     return Refuse(form, showMessages, NoFinalRepaymentMessage);

@@ -14,6 +14,10 @@ bool RepaysInKopecks(long double amount, double repaidSum);
 // a - b rounded to kopecks, as the discrepancy is shown.
 long double KopeckDifference(long double a, long double b);
 
+// The balance line under the last payment row, in the date column.
+inline constexpr const char* BalancedRowText = "  Баланс";
+inline constexpr const char* UnbalancedRowText = "Не баланс";
+
 extern const char* const NoPaymentRowsMessageHead;
 extern const char* const NoBalanceMessageHead;
 extern const char* const NoFinalRepaymentMessage;

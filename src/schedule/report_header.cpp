@@ -1,6 +1,6 @@
 #include "schedule/report_header.h"
 
-#include "core/manual_schedule.h"
+#include "core/manual_grid_state.h"
 #include "platform/utf8.h"
 #include "schedule/report_fields.h"
 
@@ -29,7 +29,7 @@ std::string PrincipalShareLine(const TForm1& form)
 
 std::vector<std::string> ReportHeaderLines(TForm1& form)
 {
-    const bool manual = ManualScheduleOpen(form);
+    const bool manual = IsManualGridOpen(form);
     const bool annuity = form.CheckBox7.Checked();
     const bool evenSplit = !manual && !annuity;
     const std::string& borrower = form.Edit1.Text();

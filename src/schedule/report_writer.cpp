@@ -1,6 +1,6 @@
 #include "schedule/report_writer.h"
 
-#include "core/manual_schedule.h"
+#include "core/manual_grid_state.h"
 #include "core/payment_numbering.h"
 #include "platform/number_reading.h"
 #include "schedule/report_fields.h"
@@ -120,7 +120,7 @@ private:
         // In the hand-entered mode the issue month repays nothing unless interest is paid
         // at month end, so its grid has no row for it.
         const bool skipIssueMonth =
-            ManualScheduleOpen(form_) && !form_.CheckBox5.Checked() && !form_.CheckBox1.Checked();
+            IsManualGridOpen(form_) && !form_.CheckBox5.Checked() && !form_.CheckBox1.Checked();
         for (int year = calc_.IssueYear; year <= calc_.ReturnYear; ++year) {
             const int row = year - calc_.IssueYear + 1;
             if (row < 1 || row > ScheduleYears)
