@@ -10,6 +10,11 @@ void FillMonthDays(CalcState& calc, uint16_t year);
 // Russian weekday name of a date. Leaves MonthDays describing `year`. A day the month
 // does not have (or a month outside 1..12) gives the weekday of 31 December of that year.
 std::string WeekdayName(CalcState& calc, uint16_t year, uint16_t month, uint16_t day);
+// The same weekday as its number in WeekdayNames (1 = Monday .. 7 = Sunday), with the same
+// side effect; the schedule's weekend rules use it to avoid building the name.
+int WeekdayNumber(CalcState& calc, uint16_t year, uint16_t month, uint16_t day);
+inline constexpr int SaturdayNumber = 6;
+inline constexpr int SundayNumber = 7;
 
 extern const char* const WeekdayNames[8];  // index 1 = Monday .. 7 = Sunday
 inline constexpr const char* SaturdayName = "Суббота";

@@ -1,0 +1,19 @@
+#pragma once
+#include "form/t_form1.h"
+
+#include <cstdint>
+
+// Splits a date value into three unsigned 16-bit fields.
+void SplitDate(TDateTime date, uint16_t& year, uint16_t& month, uint16_t& day);
+
+// Decodes the three date pickers into the Issue, Return and FirstPayment fields.
+void DecodeLoanDates(TForm1& form);
+
+// The first day of the first repayment month: payments dated from it on repay principal.
+TDateTime FirstRepaymentMonthStart(const CalcState& calc);
+
+// True when (year, month) is not earlier than (otherYear, otherMonth).
+constexpr bool MonthNotBefore(int year, int month, int otherYear, int otherMonth)
+{
+    return year > otherYear || (year == otherYear && month >= otherMonth);
+}

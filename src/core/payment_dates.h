@@ -1,0 +1,15 @@
+#pragma once
+#include "form/t_form1.h"
+
+// Sets SchedDate of every month from the first schedule month (the Issue fields as the
+// loan-terms check leaves them) to the return month, by the month-end or payment-day
+// rule with the weekend moves. Leaves PayDay of the return month and MonthDays of the
+// return year. A payment of the first month never precedes the issue date, and a
+// weekend move never leaves its month.
+void FillPaymentDates(TForm1& form);
+
+// Days of every period (SchedDays), RepaymentCount, RepaymentDays, PrincipalPerDay and
+// PrincipalPerPayment, right after a successful CheckLoanTerms. Leaves the last decoded
+// payment date in the Work fields. A single-payment deal counts as one period of the
+// whole term in cells [1][1].
+void CountPeriodDays(TForm1& form);

@@ -1,0 +1,50 @@
+#include "core/single_payment.h"
+
+#include "core/money.h"
+
+namespace {
+
+bool IsNextMonth(const DateParts& from, const DateParts& to)
+{
+    return from.Month == 12 ? to.Month == 1 && to.Year == from.Year + 1
+                            : to.Month == from.Month + 1 && to.Year == from.Year;
+}
+
+bool SameMonth(const DateParts& a, const DateParts& b)
+{
+    return a.Year == b.Year && a.Month == b.Month;
+}
+
+} // namespace
+
+bool IsSinglePaymentDeal(const TForm1& form)
+{
+    const DateParts issue = DecodeDate(form.DateTimePicker1.Date);
+    const DateParts ret = DecodeDate(form.DateTimePicker2.Date);
+    if (SameMonth(issue, ret))
+        return true;
+    // Without the annuity a return in the next month is two periods, whatever the
+    // interest options say.
+    if (!form.CheckBox7.Checked() || form.CheckBox4.Checked())
+        return false;
+    return IsNextMonth(issue, ret) || SameMonth(ret, DecodeDate(form.DateTimePicker3.Date));
+}
+
+void BuildSinglePaymentSchedule(TForm1& form)
+{
+    CalcState& c = form.Calc;
+    const long double amount = LoanAmount(form);
+    const long double rate = AnnualRate(form);
+    const long double term = ReadDecimal(form.Edit5.Text());
+
+    c.YearDays = IsLeapYear(c.IssueYear) ? 366 : 365;
+    c.SchedDate[1][1] = EncodeDate(c.ReturnYear, c.ReturnMonth, c.ReturnDay);
+    c.SchedBalance[1][1] = Round2(amount);
+    c.SchedPrincipal[1][1] = Round2(amount);
+    const long double dailyInterest = rate * c.SchedPrincipal[1][1] / 100 / c.YearDays;
+    c.SchedInterest[1][1] = Round2(term * dailyInterest);
+    c.SchedTotal[1][1] = KopeckSum(c.SchedPrincipal[1][1], c.SchedInterest[1][1]);
+    c.SchedDays[1][1] = static_cast<uint16_t>(Round(term));
+    c.PrincipalPerPayment = Round2(amount);
+    c.RepaymentDays = c.SchedDays[1][1];
+}

@@ -1,0 +1,112 @@
+#include "schedule/principal_split.h"
+
+#include "core/annuity.h"
+#include "core/loan_dates.h"
+#include "core/money.h"
+#include "core/schedule_walk.h"
+
+#include <algorithm>
+
+namespace {
+
+bool InterestFromIssueMonth(const TForm1& form)
+{
+    return form.CheckBox1.Checked() || form.CheckBox5.Checked();
+}
+
+// Principal of a period of the even split: nothing before the first repayment month,
+// else the share per payment, or the share per day times the period's days.
+double EvenShare(const TForm1& form, const SchedulePeriod& p, TDateTime repaymentStart)
+{
+    const CalcState& c = form.Calc;
+    if (c.SchedDate[p.Row][p.Column] < repaymentStart)
+        return 0;
+    if (!form.CheckBox4.Checked())
+        return c.PrincipalPerPayment;
+    return Round2(static_cast<long double>(c.SchedDays[p.Row][p.Column]) * c.PrincipalPerDay);
+}
+
+// The return month takes the amount less what the earlier periods repay, rounded to whole
+// roubles (CheckBox6, not for the annuity) or to kopecks.
+void CloseOnAmount(TForm1& form, long double amount)
+{
+    CalcState& c = form.Calc;
+    const bool wholeRoubles = form.CheckBox6.Checked() && !form.CheckBox7.Checked();
+    c.PrincipalSum = 0;
+    ForEachPeriod(form, [&](const SchedulePeriod& p) {
+        double& principal = c.SchedPrincipal[p.Row][p.Column];
+        if (p.Last) {
+            principal = wholeRoubles ? static_cast<double>(amount - c.PrincipalSum)
+                                     : KopeckDifference(amount, c.PrincipalSum);
+        } else if (wholeRoubles) {
+            principal = static_cast<double>(Round(principal));
+            c.PrincipalSum = static_cast<double>(static_cast<long double>(c.PrincipalSum) +
+                                                 principal);
+        } else {
+            principal = Round2(principal);
+            c.PrincipalSum = KopeckSum(c.PrincipalSum, principal);
+        }
+    });
+}
+
+} // namespace
+
+void ComputeRepayments(TForm1& form)
+{
+    CalcState& c = form.Calc;
+    const long double amount = LoanAmount(form);
+    ComputeAnnuityPayment(form, amount);
+    const bool annuity = form.CheckBox7.Checked();
+    const bool single = IsSinglePaymentDeal(form);
+    const bool skipFirst = InterestFromIssueMonth(form);
+    const TDateTime repaymentStart = FirstRepaymentMonthStart(c);
+    ForEachPeriod(form, [&](const SchedulePeriod& p) {
+        if (p.First && skipFirst)
+            return;
+        if (!annuity)
+            c.SchedPrincipal[p.Row][p.Column] = EvenShare(form, p, repaymentStart);
+        else if (!single)
+            ComputeAnnuityRow(form, p, amount);
+    });
+    CloseOnAmount(form, amount);
+    if (annuity && single)
+        SetSinglePaymentAnnuity(form);
+}
+
+void ReadManualSchedule(TForm1& form)
+{
+    CalcState& c = form.Calc;
+    const bool skipFirst = !InterestFromIssueMonth(form);
+    int gridRow = 1;
+    ForEachPeriod(form, [&](const SchedulePeriod& p) {
+        if (p.First && skipFirst)
+            return;
+        const std::string& text = form.StringGrid1.Cell(2, gridRow);
+        if (!text.empty())
+            c.SchedPrincipal[p.Row][p.Column] = Round2(ReadDecimal(text));
+        ++gridRow;
+    });
+}
+
+void RollBalances(TForm1& form)
+{
+    CalcState& c = form.Calc;
+    const long double amount = LoanAmount(form);
+    if (IsSinglePaymentDeal(form)) {
+        c.SchedBalance[1][1] = Round2(amount);
+        return;
+    }
+    const int firstRow = std::max(ScheduleRow(form, c.IssueYear), 1);
+    const int lastRow = std::min(ScheduleRow(form, c.ReturnYear), ScheduleYears);
+    for (int r = firstRow; r <= lastRow; ++r) {
+        for (int m = r == firstRow ? std::max<int>(c.IssueMonth, 1) : 1; m <= 12; ++m) {
+            if (r == firstRow && m == c.IssueMonth) {
+                c.SchedBalance[r][m] = Round2(amount);
+                continue;
+            }
+            const TableCell before = PreviousMonthCell(r, m);
+            c.SchedBalance[r][m] = KopeckDifference(c.SchedBalance[before.Row][before.Column],
+                                                    c.SchedPrincipal[before.Row][before.Column]);
+        }
+    }
+}

@@ -1,0 +1,95 @@
+#include "schedule_fixture.h"
+
+
+namespace {
+
+using AnnuityTest = ScheduleTest;
+
+// Annuity paying first in the second month: issue 15 January 2008, payments on the 15th.
+Deal AnnuityDeal(const char* amount, const char* rate, int payments)
+{
+    Deal d;
+    d.Mode = PayMode::PaymentDay, d.Annuity = true, d.PayDay = "15";
+    d.Amount = amount, d.Rate = rate;
+    d.Issue = Day(2008, 1, 15);
+    d.FirstPayment = Day(2008, 2, 15);
+    d.Return = Day(2008 + payments / 12, payments % 12 + 1, 15);
+    return d;
+}
+
+TEST_F(AnnuityTest, ThousandAtTwelvePercentOverTwelvePayments)
+{
+    Calculate(AnnuityDeal("1000", "12", 12));
+    EXPECT_EQ(calc.RepaymentCount, 12);
+    EXPECT_EQ(calc.MonthlyRate, 0.01);
+    EXPECT_NEAR(calc.DiscountFactor, 0.8874492253, 1e-9);
+    EXPECT_NEAR(calc.AnnuityPayment, 88.84878868, 1e-8);  // not rounded
+
+    const auto periods = Periods();
+    ASSERT_EQ(periods.size(), 12u);
+    EXPECT_EQ(DateToStr(periods[0].Date), "15.02.2008");
+    EXPECT_EQ(periods[0].Balance, 1000.00);
+    EXPECT_EQ(periods[0].Interest, 10.00);
+    EXPECT_EQ(periods[0].Principal, 78.85);
+    EXPECT_EQ(periods[1].Balance, 921.15);
+    EXPECT_EQ(periods[1].Interest, 9.21);
+    EXPECT_EQ(periods[1].Principal, 79.64);
+
+    long double sum = 0;
+    for (const auto& p : periods) {
+        sum += p.Principal;
+        EXPECT_EQ(p.Total, KopeckSum(p.Principal, p.Interest));
+    }
+    EXPECT_EQ(Round(sum * 100), 100000);
+    // The last period closes on the amount, so its total differs from the level payment by
+    // the rounding of the earlier periods.
+    EXPECT_NE(periods.back().Total, Round2(calc.AnnuityPayment));
+    EXPECT_NEAR(periods.back().Total, calc.AnnuityPayment, 0.05);
+}
+
+TEST_F(AnnuityTest, ZeroRateDividesTheAmount)
+{
+    Calculate(AnnuityDeal("1000", "0", 10));
+    EXPECT_EQ(calc.DiscountFactor, 1.0);
+    EXPECT_EQ(calc.AnnuityPayment, 100.0);
+    for (const auto& p : Periods()) {
+        EXPECT_EQ(p.Interest, 0);
+        EXPECT_EQ(p.Principal, 100);
+    }
+}
+
+TEST_F(AnnuityTest, LongFirstPeriodStillCarriesOneMonthOfInterest)
+{
+    Deal d = AnnuityDeal("1000", "12", 12);
+    d.Issue = Day(2008, 3, 1);
+    d.FirstPayment = Day(2008, 4, 30);
+    d.Return = Day(2009, 3, 15);
+    Calculate(d);
+    const auto periods = Periods();
+    EXPECT_EQ(periods[0].Days, 60);
+    EXPECT_EQ(periods[0].Interest, 10.00);
+}
+
+TEST_F(AnnuityTest, SinglePaymentKeepsItsDayInterestForEveryIssueMonth)
+{
+    // 31 days at 16 % on 1000 in a leap year: 13.55; the annuity payment is the one total.
+    for (int month = 1; month <= 12; ++month) {
+        Deal d;
+        d.Mode = PayMode::PaymentDay, d.Annuity = true;
+        d.Issue = Day(2008, month, 10);
+        d.Return = d.FirstPayment = d.Issue + 31;
+        d.Term = "31";
+        Calculate(d);
+        SCOPED_TRACE(month);
+        EXPECT_EQ(calc.RepaymentCount, 1);
+        EXPECT_EQ(calc.SchedDays[1][1], 31);
+        EXPECT_EQ(calc.SchedInterest[1][1], 13.55);
+        EXPECT_EQ(calc.SchedPrincipal[1][1], 1000);
+        EXPECT_EQ(calc.SchedBalance[1][1], 1000);
+        EXPECT_EQ(calc.SchedTotal[1][1], 1013.55);
+        EXPECT_EQ(calc.AnnuityPayment, 1013.55);
+        EXPECT_EQ(FilledCellBesidesTheFirst(), "");
+    }
+}
+
+} // namespace

@@ -1,0 +1,151 @@
+#include "schedule_fixture.h"
+
+namespace {
+
+using PrincipalSplitTest = ScheduleTest;
+
+std::vector<double> Principals(const std::vector<PeriodRow>& periods)
+{
+    std::vector<double> principals;
+    for (const auto& p : periods)
+        principals.push_back(p.Principal);
+    return principals;
+}
+
+TEST_F(PrincipalSplitTest, EvenSplitAndItsRemainderPasses)
+{
+    struct Case {
+        const char* amount;
+        bool wholeRoubles;
+        TDateTime ret;
+        double perPayment;
+        std::vector<double> principals;  // the issue month first: it repays nothing
+    } cases[] = {
+        {"10000", false, Day(2007, 4, 15), 3333.33, {0, 3333.33, 3333.33, 3333.34}},
+        {"10000", true, Day(2007, 4, 15), 3333.33, {0, 3333, 3333, 3334}},
+        {"5001", true, Day(2007, 3, 15), 2500.50, {0, 2500, 2501}},  // 2500.5 rounds to even
+        {"10000,55", true, Day(2007, 4, 15), 3333.52, {0, 3334, 3334, 3332.55}},
+    };
+    for (const auto& c : cases) {
+        Deal d;  // month end from 15 January 2007, first repayment in February
+        d.Amount = c.amount, d.WholeRoubles = c.wholeRoubles, d.Return = c.ret;
+        Calculate(d);
+        SCOPED_TRACE(c.amount);
+        EXPECT_EQ(calc.PrincipalPerPayment, c.perPayment);
+        EXPECT_EQ(Principals(Periods()), c.principals);
+    }
+}
+
+TEST_F(PrincipalSplitTest, SplitByDays)
+{
+    Deal d;  // periods of 16, 28, 31 and 15 days; the first repays nothing
+    d.Amount = "2387,24", d.ByDays = true;
+    Calculate(d);
+    EXPECT_EQ(calc.RepaymentDays, 74);
+    EXPECT_EQ(calc.PrincipalPerDay, 32.26);
+    EXPECT_EQ(Principals(Periods()), (std::vector<double>{0, 903.28, 1000.06, 483.90}));
+}
+
+TEST_F(PrincipalSplitTest, FirstRepaymentInTheLastMonthDefersEverything)
+{
+    Deal d;
+    d.Amount = "10000", d.FirstPayment = Day(2007, 4, 1);
+    Calculate(d);
+    EXPECT_EQ(Principals(Periods()), (std::vector<double>{0, 0, 0, 10000}));
+}
+
+TEST_F(PrincipalSplitTest, BalancesFollowThePrincipalAcrossTheYearEnd)
+{
+    Deal d;
+    d.Amount = "1200", d.Issue = Day(2007, 10, 20), d.FirstPayment = Day(2007, 11, 1);
+    d.Return = Day(2008, 2, 20);
+    Calculate(d);
+    const auto periods = Periods();
+    ASSERT_EQ(periods.size(), 5u);
+    std::vector<double> balances;
+    for (const auto& p : periods)
+        balances.push_back(p.Balance);
+    EXPECT_EQ(balances, (std::vector<double>{1200, 1200, 900, 600, 300}));
+    EXPECT_EQ(calc.SchedBalance[2][1], 600);  // January continues from December
+    EXPECT_EQ(calc.SchedBalance[2][3], 0);     // rolled past the return month
+    EXPECT_EQ(calc.SchedBalance[1][9], 0);     // before the issue month
+}
+
+TEST_F(PrincipalSplitTest, HandEnteredScheduleTakesGridRowsInPeriodOrder)
+{
+    Deal d;  // month end: the issue month is the first period and takes grid row 1
+    d.Amount = "10000", d.HandEntered = true;
+    d.Grid = {"", "1234,567", "", "8765,43", "999"};
+    Calculate(d);
+    EXPECT_EQ(Principals(Periods()), (std::vector<double>{0, 1234.57, 0, 8765.43}));
+    // Payment-day interest: the issue month has no payment and takes no grid row.
+    d.Mode = PayMode::PaymentDay, d.PayDay = "15";
+    d.Grid = {"2000", "3000", "5000", "777"};
+    Calculate(d);
+    EXPECT_EQ(Principals(Periods()), (std::vector<double>{2000, 3000, 5000}));
+}
+
+// The first schedule month moves from December into January: the rows written by the
+// terms check and read back after the dates are decoded again are the same rows.
+TEST_F(PrincipalSplitTest, DecemberIssueWithHandEnteredScheduleEndToEnd)
+{
+    Deal d;
+    d.Mode = PayMode::PaymentDay, d.PayDay = "15", d.HandEntered = true;
+    d.Amount = "1000", d.Issue = Day(2007, 12, 15), d.FirstPayment = Day(2008, 1, 15);
+    d.Return = Day(2008, 4, 15);
+    d.Grid = {"100", "200", "300", "400"};
+    Calculate(d);
+    EXPECT_EQ(ScheduleBaseYear(*form), 2007);
+    EXPECT_EQ(ScheduleRow(*form, 2008), 2);
+    EXPECT_EQ(calc.IssueYear, 2007);  // decoded from the picker again
+    const auto periods = Periods();
+    ASSERT_EQ(periods.size(), 4u);
+    const char* dates[] = {"15.01.2008", "15.02.2008", "15.03.2008", "15.04.2008"};
+    const double balances[] = {1000, 900, 700, 400};
+    const uint16_t days[] = {31, 31, 29, 31};
+    for (size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(DateToStr(periods[k].Date), dates[k]) << k;
+        EXPECT_EQ(periods[k].Principal, ReadDecimal(d.Grid[k])) << k;
+        EXPECT_EQ(periods[k].Balance, balances[k]) << k;
+        EXPECT_EQ(periods[k].Days, days[k]) << k;
+    }
+    EXPECT_EQ(calc.SchedPrincipal[1][12], 0);  // the issue month pays nothing
+    EXPECT_EQ(calc.SchedPrincipal[2][TotalColumn], 1000);
+    EXPECT_EQ(calc.SchedDays[2][TotalColumn], 122);
+
+    // The computed schedule of the same deal keys its rows the same way.
+    d.HandEntered = false;
+    Calculate(d);
+    EXPECT_EQ(calc.IssueYear, 2008);  // the first schedule month
+    EXPECT_EQ(DateToStr(calc.SchedDate[2][1]), "15.01.2008");
+    EXPECT_EQ(Principals(Periods()), (std::vector<double>{250, 250, 250, 250}));
+}
+
+TEST_F(PrincipalSplitTest, SinglePaymentStaysInTheFirstCellForEveryIssueMonth)
+{
+    // 10 days at 16 % on 1000 in 2008: interest 4.37 by the day rule.
+    for (int month = 1; month <= 12; ++month) {
+        for (bool monthEnd : {true, false}) {
+            Deal d;
+            d.Mode = monthEnd ? PayMode::MonthEnd : PayMode::PaymentDay;
+            d.Issue = Day(2008, month, 10);
+            d.Return = d.FirstPayment = Day(2008, month, 20);
+            Calculate(d);
+            SCOPED_TRACE(month);
+            EXPECT_EQ(calc.RepaymentCount, 1);
+            EXPECT_EQ(calc.RepaymentDays, 10);
+            EXPECT_EQ(calc.PrincipalPerDay, 100);
+            EXPECT_EQ(calc.PrincipalPerPayment, 1000);
+            EXPECT_EQ(DateToStr(calc.SchedDate[1][1]), DateToStr(d.Return));
+            EXPECT_EQ(calc.SchedDays[1][1], 10);
+            EXPECT_EQ(calc.SchedPrincipal[1][1], 1000);
+            EXPECT_EQ(calc.SchedBalance[1][1], 1000);
+            EXPECT_EQ(calc.SchedInterest[1][1], 4.37);
+            EXPECT_EQ(calc.SchedTotal[1][1], 1004.37);
+            EXPECT_EQ(calc.SchedTotal[1][TotalColumn], 1004.37);
+            EXPECT_EQ(FilledCellBesidesTheFirst(), "");
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,135 @@
+#pragma once
+// A deal typed into a fresh main window and the calculation steps the calculate command
+// runs, for the tests of the schedule routines.
+#include "app/main_form.h"
+#include "core/calendar.h"
+#include "core/loan_dates.h"
+#include "core/loan_terms.h"
+#include "core/money.h"
+#include "core/payment_dates.h"
+#include "core/schedule_walk.h"
+#include "platform/number_format.h"
+#include "platform/scripted_host.h"
+#include "schedule/interest_totals.h"
+#include "schedule/principal_split.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+enum class PayMode { MonthEnd, PaymentDay };
+
+struct Deal {
+    std::string Amount = "1000";
+    std::string Rate = "16";
+    std::string PayDay = "10";  // Edit6
+    TDateTime Issue = EncodeDate(2007, 1, 15);
+    TDateTime Return = EncodeDate(2007, 4, 15);
+    TDateTime FirstPayment = EncodeDate(2007, 2, 28);
+    std::string Term;  // Edit5; empty: the days between issue and return
+    PayMode Mode = PayMode::MonthEnd;
+    bool ByDays = false;              // CheckBox4
+    bool InterestAtMonthEnd = false;  // CheckBox5
+    bool WholeRoubles = false;        // CheckBox6
+    bool Annuity = false;             // CheckBox7
+    bool WeekendCheck = false;        // CheckBox8
+    bool HandEntered = false;         // grid open (SpeedButton10 visible)
+    std::vector<std::string> Grid;    // column 2 from row 1 on
+};
+
+inline TDateTime Day(int year, int month, int day) { return EncodeDate(year, month, day); }
+
+// One period as the tables hold it.
+struct PeriodRow {
+    TDateTime Date;
+    uint16_t Days;
+    double Balance, Principal, Interest, Total;
+};
+
+struct ScheduleTest : ::testing::Test {
+    ScriptedHost host;
+    std::unique_ptr<TForm1> form = CreateMainForm(host);
+    CalcState& calc = form->Calc;
+
+    void Type(const Deal& d)
+    {
+        TForm1& f = *form;
+        f.Calc.OptionSyncEnabled = 0;  // set the boxes as they are, without their handlers
+        f.Edit2.SetText(d.Amount);
+        f.Edit4.SetText(d.Rate);
+        f.Edit6.SetText(d.PayDay);
+        f.DateTimePicker1.Date = d.Issue;
+        f.DateTimePicker2.Date = d.Return;
+        f.DateTimePicker3.Date = d.FirstPayment;
+        f.Edit5.SetText(d.Term.empty() ? FormatGeneral(d.Return - d.Issue) : d.Term);
+        f.CheckBox1.SetChecked(d.Mode == PayMode::MonthEnd);
+        f.CheckBox2.SetChecked(d.Mode == PayMode::PaymentDay);
+        f.CheckBox4.SetChecked(d.ByDays);
+        f.CheckBox5.SetChecked(d.InterestAtMonthEnd);
+        f.CheckBox6.SetChecked(d.WholeRoubles);
+        f.CheckBox7.SetChecked(d.Annuity);
+        f.CheckBox8.SetChecked(d.WeekendCheck);
+        f.SpeedButton10.Visible = d.HandEntered;
+        for (int row = 1; row <= 312; ++row)
+            f.StringGrid1.SetCell(2, row, "");
+        for (size_t i = 0; i < d.Grid.size(); ++i)
+            f.StringGrid1.SetCell(2, static_cast<int>(i) + 1, d.Grid[i]);
+    }
+
+    // The calculation of the calculate command, from the terms check to the year totals.
+    void Calculate(const Deal& d)
+    {
+        Type(d);
+        TForm1& f = *form;
+        ASSERT_TRUE(CheckLoanTerms(f, 1)) << (host.Boxes.empty() ? "" : host.Boxes.back().Text);
+        CountPeriodDays(f);
+        if (f.SpeedButton10.Visible) {
+            DecodeLoanDates(f);
+            FillMonthDays(f.Calc, f.Calc.IssueYear);
+            ReadManualSchedule(f);
+        } else {
+            ComputeRepayments(f);
+        }
+        if (!f.CheckBox7.Checked()) {
+            RollBalances(f);
+            ComputeInterest(f);
+        }
+        ComputeYearTotals(f);
+    }
+
+    // The periods that carry a payment date, in calendar order, as a reader walks them.
+    std::vector<PeriodRow> Periods()
+    {
+        std::vector<PeriodRow> rows;
+        ForEachPeriod(*form, [&](const SchedulePeriod& p) {
+            const int r = p.Row, m = p.Column;
+            if (calc.SchedDate[r][m] != 0)
+                rows.push_back({calc.SchedDate[r][m], calc.SchedDays[r][m],
+                                calc.SchedBalance[r][m], calc.SchedPrincipal[r][m],
+                                calc.SchedInterest[r][m], calc.SchedTotal[r][m]});
+        });
+        return rows;
+    }
+
+    // "row,month" of the first month cell besides [1][1] that holds anything; "" if none.
+    std::string FilledCellBesidesTheFirst()
+    {
+        for (int r = 1; r <= ScheduleYears; ++r)
+            for (int m = 1; m <= 12; ++m)
+                if ((r != 1 || m != 1) &&
+                    (calc.SchedDate[r][m] != 0 || calc.SchedDays[r][m] != 0 ||
+                     calc.SchedPrincipal[r][m] != 0 || calc.SchedInterest[r][m] != 0 ||
+                     calc.SchedBalance[r][m] != 0 || calc.SchedTotal[r][m] != 0))
+                    return std::to_string(r) + "," + std::to_string(m);
+        return "";
+    }
+
+    // The payment date of a calendar month, by the one row base.
+    std::string DateOf(int year, int month)
+    {
+        const TDateTime date = calc.SchedDate[ScheduleRow(*form, year)][month];
+        return date == 0 ? "none" : DateToStr(date);
+    }
+};
