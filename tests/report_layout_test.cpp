@@ -45,38 +45,8 @@ TEST_F(ReportLayoutTest, ExampleReportByteForByte)
 
     ASSERT_TRUE(WriteReportFile(f));
 
-    Lines expected = SplitLines(
-        "Иванов Иван Иванович\n"
-        "                      Данные на дату: 14.05.2008г.\n"
-        "\n"
-        "Заемщик: Иванов Иван Иванович\n"
-        "Сумма кредита:         300 руб.\n"
-        "Дата выдачи: 15.01.2007г.  Дата возврата: 16.04.2007г.\n"
-        "Номер 1-го платежа по возврату основного долга: 1 платеж\n"
-        "Дата 1-го платежа по возврату основного долга: 15.02.2007г.\n"
-        "Основной долг выплачивается ежемесячно равными долями\n"
-        "Срок кредита:91 дн.\n"
-        "Сумма возвращаемого кредита в месяц:    100.00 руб.\n"
-        "Проценты (годовых): 16%\n"
-        "Проценты платятся в день платежа на день платежа\n"
-        "Проверка выходных дней включена\n"
-        "Выдача кредита в последний день месяца запрещена\n"
-        "Сумма платежа основной задолженности не округляется\n"
-        "Процент комиссии за кредитную сделку 1 %\n"
-        "Сумма комиссии за кредитную сделку 3 руб.\n"
-        "\n");
-    for (const auto& line : SplitLines(ExampleTable))
-        expected.push_back(line);
-    for (const auto& line : SplitLines("\n\n\nДата и сумма гашения кредита.\n"
-                                   "(Скопируйте в буфер обмена и вставьте в распоряжении о "
-                                   "выдаче кредита)\n\n"))
-        expected.push_back(line);
-    expected.push_back(SplitLines(ExampleList)[0]);
-    for (const auto& line : SplitLines("\n\n\n\n            Данные проверены  _________________\n"))
-        expected.push_back(line);
-
     const std::string bytes = ReadBytes(folder.Path() / "Trenvik.txt");
-    EXPECT_EQ(bytes, ReportBytes(expected));
+    EXPECT_EQ(bytes, ReportBytes(ExampleReportLines()));
     EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
 }
 

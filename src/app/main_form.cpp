@@ -2,6 +2,7 @@
 
 #include "core/initial_conditions.h"
 #include "core/options.h"
+#include "schedule/calculate_command.h"
 #include "supervision/change_tracking.h"
 #include "supervision/form_create.h"
 #include "supervision/supervision_tick.h"
@@ -19,5 +20,6 @@ void BindMainFormHandlers(TForm1& form)
     BindChangeTracking(form);
     BindOptionHandlers(form);
     BindInitialConditions(form);
+    BindScheduleCommands(form);
     form.Timer1.OnTimer = [&form] { Timer1Timer(form); };
 }

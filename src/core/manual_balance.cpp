@@ -1,9 +1,8 @@
 #include "core/manual_balance.h"
 
 #include "core/manual_grid_state.h"
+#include "core/money.h"
 #include "platform/number_format.h"
-#include "platform/number_reading.h"
-#include "platform/rounding.h"
 
 const char* const NoPaymentRowsMessageHead =
     "  Количество дней кредита недостаточно,\r\nчтобы заниматься составлением графика "
@@ -55,11 +54,6 @@ int LastPaymentRow(const TStringGrid& grid)
 
 bool RepaysInKopecks(long double amount, double repaidSum) { return Round2(amount) == repaidSum; }
 
-long double KopeckDifference(long double a, long double b)
-{
-    return static_cast<long double>(Round(a * 100 - b * 100)) / 100;
-}
-
 bool CheckManualBalance(TForm1& form, int16_t showMessages)
 {
     CalcState& calc = form.Calc;
@@ -76,9 +70,9 @@ bool CheckManualBalance(TForm1& form, int16_t showMessages)
                           "\r\nУвеличьте количесво дней пользования кредитом!\r\n");
 
     SumRepayments(form);
-    const long double amount = ReadDecimal(form.Edit2.Text());
+    const long double amount = LoanAmount(form);
     if (!RepaysInKopecks(amount, calc.ManualRepaidSum)) {
-        const long double discrepancy = KopeckDifference(Round2(amount), calc.ManualRepaidSum);
+        const double discrepancy = KopeckDifference(Round2(amount), calc.ManualRepaidSum);
         return Refuse(form, showMessages,
                       NoBalanceMessageHead + form.Edit2.Text() +
                           "\r\nСумма погашенного кредита: " + FormatGeneral(calc.ManualRepaidSum) +

@@ -11,8 +11,6 @@ bool CheckManualBalance(TForm1& form, int16_t showMessages);
 // The loan amount and the hand-entered repayments are compared in kopecks: the amount read
 // in extended precision never equals a sum stored as a double for amounts such as 1000,55.
 bool RepaysInKopecks(long double amount, double repaidSum);
-// a - b rounded to kopecks, as the discrepancy is shown.
-long double KopeckDifference(long double a, long double b);
 
 // The balance line under the last payment row, in the date column.
 inline constexpr const char* BalancedRowText = "  Баланс";

@@ -2,27 +2,14 @@
 
 #include "core/manual_grid_state.h"
 #include "core/payment_numbering.h"
+#include "core/schedule_walk.h"
+#include "core/single_payment.h"
 #include "platform/number_reading.h"
 #include "schedule/report_fields.h"
 #include "schedule/report_file.h"
 #include "schedule/report_header.h"
 
 namespace {
-
-// The single-period test of the loan-terms check, made on the dates as entered.
-bool IsSinglePaymentDeal(const TForm1& form)
-{
-    const DateParts issue = DecodeDate(form.DateTimePicker1.Date);
-    const DateParts ret = DecodeDate(form.DateTimePicker2.Date);
-    const DateParts first = DecodeDate(form.DateTimePicker3.Date);
-    if (issue.Year == ret.Year && issue.Month == ret.Month)
-        return true;
-    if (!form.CheckBox7.Checked() || form.CheckBox4.Checked())
-        return false;
-    const bool nextMonth = (ret.Year == issue.Year && ret.Month == issue.Month + 1) ||
-        (issue.Month == 12 && ret.Month == 1 && ret.Year == issue.Year + 1);
-    return nextMonth || (ret.Year == first.Year && ret.Month == first.Month);
-}
 
 std::string SumLine(const char* label, long double days, long double principal,
                     long double interest, long double payment)
@@ -121,22 +108,27 @@ private:
         // at month end, so its grid has no row for it.
         const bool skipIssueMonth =
             IsManualGridOpen(form_) && !form_.CheckBox5.Checked() && !form_.CheckBox1.Checked();
-        for (int year = calc_.IssueYear; year <= calc_.ReturnYear; ++year) {
-            const int row = year - calc_.IssueYear + 1;
-            if (row < 1 || row > ScheduleYears)
-                continue;
-            const int firstMonth = year == calc_.IssueYear ? calc_.IssueMonth : 1;
-            const int lastMonth = year == calc_.ReturnYear ? calc_.ReturnMonth : 12;
-            for (int month = firstMonth; month <= lastMonth; ++month) {
-                if (skipIssueMonth && year == calc_.IssueYear && month == calc_.IssueMonth)
-                    continue;
-                Period(row, month);
+        int yearRow = 0;
+        ForEachScheduleMonth(form_, [&](const SchedulePeriod& p) {
+            if (skipIssueMonth && p.First)
+                return;
+            if (p.Row != yearRow) {
+                CloseYear(yearRow);
+                yearRow = p.Row;
             }
-            if (FullTable()) {
-                AddToTotals(row, TotalColumn);
-                YearLine(row, TotalColumn);
-            }
-        }
+            Period(p.Row, p.Column);
+        });
+        CloseYear(yearRow);
+    }
+
+    // A year without a period row (the skipped issue month its only month) gets no year
+    // line either.
+    void CloseYear(int row)
+    {
+        if (row == 0 || !FullTable())
+            return;
+        AddToTotals(row, TotalColumn);
+        YearLine(row, TotalColumn);
     }
 
     void Period(int row, int month)

@@ -1,0 +1,11 @@
+#pragma once
+#include "form/t_form1.h"
+
+// Calculate and prepare for printing: the whole schedule from the window's terms, in the
+// hand-entered, annuity or even-split mode, then the report file, opened in the desktop's
+// text viewer. EventsEnabled is set again on every way out after the terms are accepted.
+void SpeedButton6Click(TForm1& form);
+
+// The tool-bar button and the readiness picture run the calculation; the accept-payments
+// button fills the grid.
+void BindScheduleCommands(TForm1& form);
