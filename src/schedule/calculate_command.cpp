@@ -12,18 +12,9 @@
 #include "schedule/principal_split.h"
 #include "schedule/report_file.h"
 
-namespace {
-
-void Calculate(TForm1& form)
+void ComputeSchedule(TForm1& form)
 {
     CalcState& calc = form.Calc;
-    if (!CheckLoanTerms(form, 1))
-        return;
-    calc.EventsEnabled = 0;
-    if (!CheckManualBalance(form, 1)) {
-        calc.EventsEnabled = 1;
-        return;
-    }
     CountPeriodDays(form);
     if (IsManualGridOpen(form)) {
         // The grid's rows follow the dates as entered; the tables keep their one row base.
@@ -38,7 +29,21 @@ void Calculate(TForm1& form)
         ComputeInterest(form);
     }
     ComputeYearTotals(form);
+}
 
+namespace {
+
+void Calculate(TForm1& form)
+{
+    CalcState& calc = form.Calc;
+    if (!CheckLoanTerms(form, 1))
+        return;
+    calc.EventsEnabled = 0;
+    if (!CheckManualBalance(form, 1)) {
+        calc.EventsEnabled = 1;
+        return;
+    }
+    ComputeSchedule(form);
     if (PrepareReportFile(form) && WriteReportFile(form))
         OpenReport(form);
     calc.EventsEnabled = 1;

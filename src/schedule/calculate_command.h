@@ -6,6 +6,10 @@
 // text viewer. EventsEnabled is set again on every way out after the terms are accepted.
 void SpeedButton6Click(TForm1& form);
 
+// The calculation itself, from the day counts to the year totals, in the mode the window
+// shows. Needs CheckLoanTerms (and, with the grid open, CheckManualBalance) to have passed.
+void ComputeSchedule(TForm1& form);
+
 // The tool-bar button and the readiness picture run the calculation; the accept-payments
 // button fills the grid.
 void BindScheduleCommands(TForm1& form);
