@@ -111,6 +111,26 @@ TEST_F(CalculateCommandTest, AnnuityKeepsItsOwnInterestAndPrintsItsPayment)
     EXPECT_EQ(rows[1], "  2 15.03.2007   28        921.15       79.64       9.21        88.85");
 }
 
+TEST_F(CalculateCommandTest, SinglePaymentInMayHasTheOneRowForm)
+{
+    EnterExampleDeal();
+    f.Edit2.SetText("1000");
+    f.Edit5.SetText("10");
+    f.DateTimePicker1.Date = EncodeDate(2008, 5, 10);
+    f.DateTimePicker2.Date = EncodeDate(2008, 5, 20);
+    f.DateTimePicker3.Date = EncodeDate(2008, 5, 20);
+    Calculate();
+
+    EXPECT_EQ(TableRows(),
+              SplitLines("  1 20.05.2008   10       1000.00     1000.00       4.37      1004.37\n"
+                         "    Итого        10                   1000.00       4.37      1004.37\n"
+                         "_____________________________________________________________________\n"
+                         "    Всего        10                   1000.00       4.37      1004.37\n"
+                         "_____________________________________________________________________\n"));
+    const auto lines = ReportLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "20.05.2008     1000.00"), lines.end());
+}
+
 // Grid row k repays the k-th period on its own date, also when the first schedule month
 // moved from December into the next year.
 TEST_F(CalculateCommandTest, HandEnteredDecemberIssueEndToEnd)

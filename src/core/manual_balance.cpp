@@ -3,6 +3,7 @@
 #include "core/manual_grid_state.h"
 #include "core/money.h"
 #include "platform/number_format.h"
+#include "platform/number_reading.h"
 
 const char* const NoPaymentRowsMessageHead =
     "  Количество дней кредита недостаточно,\r\nчтобы заниматься составлением графика "
