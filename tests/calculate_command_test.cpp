@@ -273,6 +273,7 @@ TEST_F(CalculateCommandTest, WriteFailuresLeaveNoReportAndNoViewer)
     };
     rlimit saved{};
     getrlimit(RLIMIT_FSIZE, &saved);
+    void (*savedHandler)(int) = SIG_DFL;
     const Case cases[] = {
         {"folder that cannot be written", [&] { calc.ProgramDir = folder.Dir() + "gone/"; },
          [&] { calc.ProgramDir = folder.Dir(); }},
@@ -286,12 +287,15 @@ TEST_F(CalculateCommandTest, WriteFailuresLeaveNoReportAndNoViewer)
         // No room for a single byte: every write fails as on a full disk.
         {"full disk",
          [&] {
-             std::signal(SIGXFSZ, SIG_IGN);
+             savedHandler = std::signal(SIGXFSZ, SIG_IGN);
              rlimit none = saved;
              none.rlim_cur = 0;
              setrlimit(RLIMIT_FSIZE, &none);
          },
-         [&] { setrlimit(RLIMIT_FSIZE, &saved); }},
+         [&] {
+             setrlimit(RLIMIT_FSIZE, &saved);
+             std::signal(SIGXFSZ, savedHandler);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
