@@ -1,0 +1,30 @@
+#pragma once
+// Runs what the user does (and every timer tick) on the models, one action at a time as
+// the window library did, then renders every window. An exception that escapes a handler
+// stops at this top: the user sees one error box and the program keeps working.
+#include "platform/host.h"
+
+#include <functional>
+#include <vector>
+
+class ModelDriver {
+public:
+    explicit ModelDriver(Host& host) : host_(host) {}
+    ModelDriver(const ModelDriver&) = delete;
+    ModelDriver& operator=(const ModelDriver&) = delete;
+
+    void Run(const std::function<void()>& action);
+    void RenderAll();
+    void AddRenderer(std::function<void()> render) { renderers_.push_back(std::move(render)); }
+
+    // Around the error box: the main window holds its tick while the box is open and lets
+    // the form work again afterwards.
+    std::function<void()> OnErrorBoxOpening;
+    std::function<void()> OnErrorBoxClosed;
+
+private:
+    void ReportError(const std::string& message);
+
+    Host& host_;
+    std::vector<std::function<void()>> renderers_;
+};

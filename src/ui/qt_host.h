@@ -1,0 +1,19 @@
+#pragma once
+// The host of the real window: Qt's message boxes, file dialog, beep and desktop services.
+#include "platform/host.h"
+
+#include <QString>
+
+class QtHost : public Host {
+public:
+    MsgResult MessageBox(MsgKind kind, MsgButtons buttons, const std::string& text) override;
+    void Beep() override;
+    std::optional<std::string> OpenFileDialog(const OpenDialogRequest& request) override;
+    bool OpenDocument(const std::string& path) override;
+    TDateTime Today() override { return SystemToday(); }
+    std::string ProgramFile() override { return RunningProgramFile(); }
+    void ProcessEvents() override;
+};
+
+// "description|*.ext|…" as a Qt file-dialog filter "description (*.ext);;…".
+QString QtFileFilter(const std::string& filter);
