@@ -1,5 +1,6 @@
 #include "app/main_form.h"
 
+#include "shell/shell_handlers.h"
 #include "supervision/change_tracking.h"
 #include "supervision/form_create.h"
 #include "supervision/supervision_tick.h"
@@ -9,6 +10,7 @@ std::unique_ptr<TForm1> CreateMainForm(Host& host)
     auto form = std::make_unique<TForm1>(host);
     BindMainFormHandlers(*form);
     FormCreate(*form);
+    CreateShellForms(*form);
     return form;
 }
 
@@ -16,4 +18,5 @@ void BindMainFormHandlers(TForm1& form)
 {
     BindChangeTracking(form);
     form.Timer1.OnTimer = [&form] { Timer1Timer(form); };
+    BindShellHandlers(form);
 }

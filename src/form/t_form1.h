@@ -2,10 +2,13 @@
 // The main window as a model: every control with its designed properties, the calculation
 // state and the host. All routines run on it; the Qt view only renders it.
 #include "form/calc_state.h"
+#include "form/t_form10.h"
+#include "form/t_form55.h"
 #include "platform/controls.h"
 #include "platform/custom_form.h"
 #include "platform/host.h"
 
+#include <memory>
 #include <vector>
 
 class TForm1 : public TCustomForm {
@@ -57,6 +60,10 @@ public:
 
     TTimer Timer1{"Timer1"};
     TOpenDialog OpenDialog1{"OpenDialog1"};
+
+    // The about and exit boxes, made after the main window (CreateMainForm).
+    std::unique_ptr<TForm10> Form10;
+    std::unique_ptr<TForm55> Form55;
 
     // Every control, in creation order; Panel2's children follow Panel2.
     std::vector<TControl*> Controls() override;

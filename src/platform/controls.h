@@ -145,6 +145,12 @@ public:
     void Click() { Fire(OnClick); }
 };
 
+// A push button: like a tool-bar button, but it takes the keyboard focus.
+class TBitBtn : public TSpeedButton {
+public:
+    using TSpeedButton::TSpeedButton;
+};
+
 class TImage : public TControl {
 public:
     using TControl::TControl;

@@ -21,6 +21,14 @@ FormView::FormView(TCustomForm& form, QWidget& surface, ModelDriver& driver)
     Render();
 }
 
+FormView::~FormView()
+{
+    // The widgets go before their views, so that a widget's last events (a focus leaving
+    // it) still find the view; children before the panels they sit on.
+    for (auto view = views_.rbegin(); view != views_.rend(); ++view)
+        delete (*view)->Widget();
+}
+
 void FormView::BuildControls()
 {
     for (TControl* control : form_.Controls()) {
@@ -58,6 +66,8 @@ void FormView::ApplyTabOrder()
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (size_t i = 1; i < stops.size(); ++i)
         QWidget::setTabOrder(stops[i - 1].second, stops[i].second);
+    if (!stops.empty())
+        firstTabStop_ = stops.front().second;
 }
 
 void FormView::BuildTimers()

@@ -14,9 +14,12 @@
 class FormView : public QObject {
 public:
     FormView(TCustomForm& form, QWidget& surface, ModelDriver& driver);
+    ~FormView() override;
 
     void Render();
     ControlView* ViewOf(const TControl& control);
+    // The control first in the keyboard order, which has the focus when the window opens.
+    QWidget* FirstTabStop() { return firstTabStop_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -37,4 +40,5 @@ private:
     std::unordered_map<const QWidget*, TControl*> controlOf_;
     std::vector<std::pair<TTimer*, QTimer*>> timers_;
     std::optional<TCursor> cursor_;
+    QWidget* firstTabStop_ = nullptr;
 };

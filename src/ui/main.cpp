@@ -1,6 +1,7 @@
 // The program: the main window model with the Qt host, its window, then the message loop.
 // No command-line argument is read, Qt's own included.
 #include "app/main_form.h"
+#include "ui/box_windows.h"
 #include "ui/main_window.h"
 #include "ui/model_driver.h"
 #include "ui/qt_host.h"
@@ -17,7 +18,7 @@ int main(int, char** argv)
     const auto form = CreateMainForm(host);
     ModelDriver driver(host);
     MainWindow window(*form, driver);
-    // The about and exit boxes are made here, after the main window.
+    CreateBoxWindows(*form, window, driver, host);
 
     window.ShowCentred();
     return app.exec();

@@ -16,7 +16,7 @@ constexpr int GridAmountColumn = 2;
 MainWindow::MainWindow(TForm1& form, ModelDriver& driver)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::WindowMinimizeButtonHint),
-      form_(form)
+      form_(form), driver_(driver)
 {
     setObjectName("Form1");
     setFixedSize(form.ClientWidth, form.ClientHeight);
@@ -27,8 +27,10 @@ MainWindow::MainWindow(TForm1& form, ModelDriver& driver)
     // while the error box is open so that it cannot pile up boxes, then the form works.
     driver.OnErrorBoxOpening = [&form] { form.Calc.EventsEnabled = 0; };
     driver.OnErrorBoxClosed = [&form] { form.Calc.EventsEnabled = 1; };
-    driver.AddRenderer([this] { Render(); });
+    renderer_ = driver.AddRenderer([this] { Render(); });
 }
+
+MainWindow::~MainWindow() { driver_.RemoveRenderer(renderer_); }
 
 void MainWindow::Render()
 {
@@ -45,6 +47,8 @@ void MainWindow::ShowCentred()
     }
     form_.Visible = true;
     show();
+    if (QWidget* first = view_->FirstTabStop())
+        first->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -10,6 +10,7 @@
 class MainWindow : public QWidget {
 public:
     MainWindow(TForm1& form, ModelDriver& driver);
+    ~MainWindow() override;
 
     // Shows the window centred on the desktop.
     void ShowCentred();
@@ -21,5 +22,7 @@ protected:
 private:
     void Render();
     TForm1& form_;
+    ModelDriver& driver_;
     FormView* view_;
+    int renderer_;
 };

@@ -12,10 +12,21 @@ void ModelDriver::Run(const std::function<void()>& action)
     RenderAll();
 }
 
+int ModelDriver::AddRenderer(std::function<void()> render)
+{
+    renderers_.emplace(nextRendererId_, std::move(render));
+    return nextRendererId_++;
+}
+
+void ModelDriver::RemoveRenderer(int id) { renderers_.erase(id); }
+
 void ModelDriver::RenderAll()
 {
-    for (const auto& render : renderers_)
-        render();
+    // A render may close a window that removes its renderer meanwhile.
+    const auto renderers = renderers_;
+    for (const auto& [id, render] : renderers)
+        if (renderers_.count(id))
+            render();
 }
 
 void ModelDriver::ReportError(const std::string& message)

@@ -5,7 +5,7 @@
 #include "platform/host.h"
 
 #include <functional>
-#include <vector>
+#include <map>
 
 class ModelDriver {
 public:
@@ -15,7 +15,9 @@ public:
 
     void Run(const std::function<void()>& action);
     void RenderAll();
-    void AddRenderer(std::function<void()> render) { renderers_.push_back(std::move(render)); }
+    // A window's render, run after every action until the window removes it.
+    int AddRenderer(std::function<void()> render);
+    void RemoveRenderer(int id);
 
     // Around the error box: the main window holds its tick while the box is open and lets
     // the form work again afterwards.
@@ -26,5 +28,6 @@ private:
     void ReportError(const std::string& message);
 
     Host& host_;
-    std::vector<std::function<void()>> renderers_;
+    std::map<int, std::function<void()>> renderers_;
+    int nextRendererId_ = 0;
 };

@@ -1,20 +1,19 @@
 #include "ui/qt_host.h"
 
+#include "ui/message_dialog.h"
 #include "ui/qt_text.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QUrl>
 #include <vector>
 
 namespace {
 
 struct BoxLook {
-    QMessageBox::Icon Icon;
+    QStyle::StandardPixmap Icon;
     const char* Title;
 };
 
@@ -22,29 +21,28 @@ BoxLook LookOf(MsgKind kind)
 {
     switch (kind) {
     case MsgKind::Error:
-        return {QMessageBox::Critical, "Ошибка"};
+        return {QStyle::SP_MessageBoxCritical, "Ошибка"};
     case MsgKind::Warning:
-        return {QMessageBox::Warning, "Предупреждение"};
+        return {QStyle::SP_MessageBoxWarning, "Предупреждение"};
     case MsgKind::Information:
-        return {QMessageBox::Information, "Информация"};
+        return {QStyle::SP_MessageBoxInformation, "Информация"};
     case MsgKind::Confirmation:
         break;
     }
-    return {QMessageBox::Question, "Подтверждение"};
+    return {QStyle::SP_MessageBoxQuestion, "Подтверждение"};
 }
 
 struct ButtonSpec {
     MsgResult Result;
     const char* Text;
-    QMessageBox::ButtonRole Role;
 };
 
 std::vector<ButtonSpec> ButtonsOf(MsgButtons buttons)
 {
-    const ButtonSpec ok{MsgResult::Ok, "OK", QMessageBox::AcceptRole};
-    const ButtonSpec cancel{MsgResult::Cancel, "Отмена", QMessageBox::RejectRole};
-    const ButtonSpec yes{MsgResult::Yes, "Да", QMessageBox::YesRole};
-    const ButtonSpec no{MsgResult::No, "Нет", QMessageBox::NoRole};
+    const ButtonSpec ok{MsgResult::Ok, "OK"};
+    const ButtonSpec cancel{MsgResult::Cancel, "Отмена"};
+    const ButtonSpec yes{MsgResult::Yes, "Да"};
+    const ButtonSpec no{MsgResult::No, "Нет"};
     switch (buttons) {
     case MsgButtons::OkCancel:
         return {ok, cancel};
@@ -85,21 +83,19 @@ QWidget* BoxOwner()
 MsgResult QtHost::MessageBox(MsgKind kind, MsgButtons buttons, const std::string& text)
 {
     const BoxLook look = LookOf(kind);
-    QMessageBox box(look.Icon, QString::fromUtf8(look.Title), BoxText(text), QMessageBox::NoButton,
-                    BoxOwner());
-    box.setTextFormat(Qt::PlainText);
-    std::vector<std::pair<QPushButton*, MsgResult>> answers;
+    MessageDialog box(look.Icon, QString::fromUtf8(look.Title), BoxText(text), BoxOwner());
+    box.setObjectName("MessageBox");
+    std::vector<std::pair<QAbstractButton*, MsgResult>> answers;
     const MsgResult closing = ClosingAnswer(buttons);
     for (const ButtonSpec& spec : ButtonsOf(buttons)) {
-        QPushButton* button = box.addButton(QString::fromUtf8(spec.Text), spec.Role);
+        QAbstractButton* button = box.AddButton(QString::fromUtf8(spec.Text));
         answers.emplace_back(button, spec.Result);
         if (spec.Result == closing)
-            box.setEscapeButton(button);
+            box.SetClosingButton(button);
     }
-    box.setDefaultButton(answers.front().first);
-    box.exec();
+    QAbstractButton* pressed = box.Ask();
     for (const auto& [button, result] : answers)
-        if (box.clickedButton() == button)
+        if (pressed == button)
             return result;
     return closing;
 }
@@ -134,3 +130,15 @@ bool QtHost::OpenDocument(const std::string& path)
 }
 
 void QtHost::ProcessEvents() { QCoreApplication::processEvents(); }
+
+void QtHost::RegisterModalWindow(const TCustomForm& form, std::function<void()> showModal)
+{
+    modalWindows_[&form] = std::move(showModal);
+}
+
+void QtHost::ShowModal(TCustomForm& form)
+{
+    const auto found = modalWindows_.find(&form);
+    if (found != modalWindows_.end())
+        found->second();
+}

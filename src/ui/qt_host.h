@@ -3,6 +3,8 @@
 #include "platform/host.h"
 
 #include <QString>
+#include <functional>
+#include <unordered_map>
 
 class QtHost : public Host {
 public:
@@ -13,6 +15,13 @@ public:
     TDateTime Today() override { return SystemToday(); }
     std::string ProgramFile() override { return RunningProgramFile(); }
     void ProcessEvents() override;
+    void ShowModal(TCustomForm& form) override;
+
+    // The window that shows this model when it is shown modally.
+    void RegisterModalWindow(const TCustomForm& form, std::function<void()> showModal);
+
+private:
+    std::unordered_map<const TCustomForm*, std::function<void()>> modalWindows_;
 };
 
 // "description|*.ext|…" as a Qt file-dialog filter "description (*.ext);;…".

@@ -3,11 +3,12 @@
 #include "ui/pictures.h"
 #include "ui/qt_text.h"
 
-SpeedButtonView::SpeedButtonView(TSpeedButton& button, QWidget* parent, ModelDriver& driver)
+SpeedButtonView::SpeedButtonView(TSpeedButton& button, bool takesFocus, QWidget* parent,
+                                 ModelDriver& driver)
     : ControlView(button, new QToolButton(parent), driver), model_(button),
       button_(static_cast<QToolButton*>(Widget()))
 {
-    button_->setFocusPolicy(Qt::NoFocus);
+    button_->setFocusPolicy(takesFocus ? Qt::StrongFocus : Qt::NoFocus);
     QObject::connect(button_, &QToolButton::clicked,
                      [this] { driver_.Run([this] { model_.Click(); }); });
 }

@@ -3,10 +3,11 @@
 
 #include <QToolButton>
 
-// A tool-bar button: its picture drawn by name, its caption as text; it takes no focus.
+// A button: its picture drawn by name, its caption as text. Tool-bar buttons take no focus;
+// push buttons do.
 class SpeedButtonView : public ControlView {
 public:
-    SpeedButtonView(TSpeedButton& button, QWidget* parent, ModelDriver& driver);
+    SpeedButtonView(TSpeedButton& button, bool takesFocus, QWidget* parent, ModelDriver& driver);
 
 private:
     void RenderOwn() override;

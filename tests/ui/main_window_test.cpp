@@ -8,7 +8,6 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -23,14 +22,6 @@ struct MainWindowTest : ::testing::Test {
     std::unique_ptr<TForm1> form = CreateMainForm(host);
     ModelDriver driver{host};
     MainWindow window{*form, driver};
-
-    // A pointer move as the window system delivers it to the widget under the pointer.
-    void MoveOver(QWidget* widget, QPoint pos)
-    {
-        QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(widget, &move);
-    }
 
     template <typename W>
     W* Find(const char* name)

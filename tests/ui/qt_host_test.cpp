@@ -3,33 +3,12 @@
 
 #include <QDir>
 #include <QLabel>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
-
-// Acts on the box once it is open, from inside its modal loop.
-void WhenBoxOpens(std::function<void(QMessageBox&)> act)
-{
-    QTimer::singleShot(0, [act] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        act(*box);
-    });
-}
-
-QPushButton* ButtonNamed(QMessageBox& box, const QString& text)
-{
-    for (QAbstractButton* button : box.buttons())
-        if (button->text() == text)
-            return qobject_cast<QPushButton*>(button);
-    return nullptr;
-}
 
 struct QtHostTest : ::testing::Test {
     QApplication& app = TestApp();
@@ -52,16 +31,13 @@ TEST_F(QtHostTest, BoxesShowTheirButtonsAndAnswerTheOnePressed)
     };
     for (const Case& c : cases) {
         QStringList shown;
-        WhenBoxOpens([&](QMessageBox& box) {
-            for (QAbstractButton* button : box.buttons())
-                shown << button->text();
-            ButtonNamed(box, c.Pressed)->click();
+        WhenBoxOpens([&](QDialog& box) {
+            shown = ButtonTexts(box);
+            Press(box, c.Pressed);
         });
-        EXPECT_EQ(host.MessageBox(MsgKind::Warning, c.Buttons, "?"), c.Expected) << c.Pressed.toStdString();
-        shown.sort();
-        QStringList expected = c.Texts;
-        expected.sort();
-        EXPECT_EQ(shown, expected);
+        EXPECT_EQ(host.MessageBox(MsgKind::Warning, c.Buttons, "?"), c.Expected)
+            << c.Pressed.toStdString();
+        EXPECT_EQ(shown, c.Texts);
     }
 }
 
@@ -72,28 +48,33 @@ TEST_F(QtHostTest, ClosingABoxAnswersCancelOrNo)
                                                       {MsgButtons::YesNo, MsgResult::No},
                                                       {MsgButtons::NoOk, MsgResult::No}};
     for (const auto& [buttons, expected] : cases) {
-        WhenBoxOpens([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); });
+        WhenBoxOpens([](QDialog& box) { QTest::keyClick(&box, Qt::Key_Escape); });
         EXPECT_EQ(host.MessageBox(MsgKind::Information, buttons, "text"), expected);
     }
 }
 
-TEST_F(QtHostTest, BoxShowsKindAndPlainTextWithLineBreaks)
+TEST_F(QtHostTest, BoxShowsItsTextAsPlainUnwrappedLines)
 {
-    QString title, text;
-    QMessageBox::Icon icon{};
+    const std::string longLine(34, ' ');
+    const std::string text = "Этот знак <.> не принимается!\r\n<b>x</b>\r\n" + longLine
+                             + "Все остальное Вам должно быть хорошо известно  !";
+    QString title, shown;
     Qt::TextFormat format{};
-    WhenBoxOpens([&](QMessageBox& box) {
+    bool wraps = true;
+    WhenBoxOpens([&](QDialog& box) {
         title = box.windowTitle();
-        text = box.text();
-        icon = box.icon();
-        format = box.textFormat();
-        box.buttons().front()->click();
+        auto* label = box.findChild<QLabel*>("text");
+        shown = label->text();
+        format = label->textFormat();
+        wraps = label->wordWrap();
+        Press(box, "OK");
     });
-    host.MessageBox(MsgKind::Error, MsgButtons::Ok, "Этот знак <.> не принимается!\r\n<b>x</b>\r\n");
+    host.MessageBox(MsgKind::Error, MsgButtons::Ok, text);
     EXPECT_EQ(title, "Ошибка");
-    EXPECT_EQ(icon, QMessageBox::Critical);
     EXPECT_EQ(format, Qt::PlainText);
-    EXPECT_EQ(text, "Этот знак <.> не принимается!\n<b>x</b>\n");
+    EXPECT_FALSE(wraps);
+    EXPECT_EQ(shown.toStdString(), "Этот знак <.> не принимается!\n<b>x</b>\n" + longLine
+                                       + "Все остальное Вам должно быть хорошо известно  !");
 }
 
 TEST_F(QtHostTest, FileFilterInQtForm)
