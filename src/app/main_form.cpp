@@ -2,6 +2,7 @@
 
 #include "core/initial_conditions.h"
 #include "core/options.h"
+#include "shell/shell_handlers.h"
 #include "supervision/change_tracking.h"
 #include "supervision/form_create.h"
 #include "supervision/supervision_tick.h"
@@ -11,6 +12,7 @@ std::unique_ptr<TForm1> CreateMainForm(Host& host)
     auto form = std::make_unique<TForm1>(host);
     BindMainFormHandlers(*form);
     FormCreate(*form);
+    CreateShellForms(*form);
     return form;
 }
 
@@ -20,4 +22,5 @@ void BindMainFormHandlers(TForm1& form)
     BindOptionHandlers(form);
     BindInitialConditions(form);
     form.Timer1.OnTimer = [&form] { Timer1Timer(form); };
+    BindShellHandlers(form);
 }
