@@ -3,6 +3,7 @@
 #include "core/initial_conditions.h"
 #include "core/options.h"
 #include "schedule/calculate_command.h"
+#include "shell/shell_handlers.h"
 #include "supervision/change_tracking.h"
 #include "supervision/form_create.h"
 #include "supervision/supervision_tick.h"
@@ -12,6 +13,7 @@ std::unique_ptr<TForm1> CreateMainForm(Host& host)
     auto form = std::make_unique<TForm1>(host);
     BindMainFormHandlers(*form);
     FormCreate(*form);
+    CreateShellForms(*form);
     return form;
 }
 
@@ -22,4 +24,5 @@ void BindMainFormHandlers(TForm1& form)
     BindInitialConditions(form);
     BindScheduleCommands(form);
     form.Timer1.OnTimer = [&form] { Timer1Timer(form); };
+    BindShellHandlers(form);
 }
