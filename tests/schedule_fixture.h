@@ -10,6 +10,7 @@
 #include "core/schedule_walk.h"
 #include "platform/number_format.h"
 #include "platform/scripted_host.h"
+#include "schedule/calculate_command.h"
 #include "schedule/interest_totals.h"
 #include "schedule/principal_split.h"
 
@@ -84,19 +85,7 @@ struct ScheduleTest : ::testing::Test {
         Type(d);
         TForm1& f = *form;
         ASSERT_TRUE(CheckLoanTerms(f, 1)) << (host.Boxes.empty() ? "" : host.Boxes.back().Text);
-        CountPeriodDays(f);
-        if (f.SpeedButton10.Visible) {
-            DecodeLoanDates(f);
-            FillMonthDays(f.Calc, f.Calc.IssueYear);
-            ReadManualSchedule(f);
-        } else {
-            ComputeRepayments(f);
-        }
-        if (!f.CheckBox7.Checked()) {
-            RollBalances(f);
-            ComputeInterest(f);
-        }
-        ComputeYearTotals(f);
+        ComputeSchedule(f);
     }
 
     // The periods that carry a payment date, in calendar order, as a reader walks them.

@@ -2,6 +2,8 @@
 
 #include "core/initial_conditions.h"
 #include "core/options.h"
+#include "schedule/calculate_command.h"
+#include "shell/shell_handlers.h"
 #include "supervision/change_tracking.h"
 #include "supervision/form_create.h"
 #include "supervision/supervision_tick.h"
@@ -11,6 +13,7 @@ std::unique_ptr<TForm1> CreateMainForm(Host& host)
     auto form = std::make_unique<TForm1>(host);
     BindMainFormHandlers(*form);
     FormCreate(*form);
+    CreateShellForms(*form);
     return form;
 }
 
@@ -19,5 +22,7 @@ void BindMainFormHandlers(TForm1& form)
     BindChangeTracking(form);
     BindOptionHandlers(form);
     BindInitialConditions(form);
+    BindScheduleCommands(form);
     form.Timer1.OnTimer = [&form] { Timer1Timer(form); };
+    BindShellHandlers(form);
 }

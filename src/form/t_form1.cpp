@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
-TForm1::TForm1(Host& hostRef) : host(hostRef)
+TForm1::TForm1(Host& hostRef) : TCustomForm("Form1"), host(hostRef)
 {
+    ClientWidth = Width - 2 * 4;
+    ClientHeight = Height - 30 - 4;
+    Cursor = TCursor::NoDrop;
     ApplyDesign();
     ApplyLayout();
 }
@@ -29,12 +32,4 @@ TControl* TForm1::ParentOf(const TControl& control)
     return std::find(std::begin(inPanel), std::end(inPanel), &control) != std::end(inPanel)
                ? &Panel2
                : nullptr;
-}
-
-TControl* TForm1::FindControl(const std::string& name)
-{
-    for (TControl* c : Controls())
-        if (c->Name == name)
-            return c;
-    return nullptr;
 }

@@ -2,24 +2,25 @@
 // The main window as a model: every control with its designed properties, the calculation
 // state and the host. All routines run on it; the Qt view only renders it.
 #include "form/calc_state.h"
+#include "form/t_form10.h"
+#include "form/t_form55.h"
 #include "platform/controls.h"
+#include "platform/custom_form.h"
 #include "platform/host.h"
 
+#include <memory>
 #include <vector>
 
-class TForm1 {
+class TForm1 : public TCustomForm {
 public:
     explicit TForm1(Host& host);
-    TForm1(const TForm1&) = delete;
-    TForm1& operator=(const TForm1&) = delete;
 
     Host& host;
     CalcState Calc;
 
-    std::string Caption;
-    int Width = 676, Height = 691;  // outer size
-    TCursor Cursor = TCursor::NoDrop;
-    TNotifyEvent OnMouseMove;  // FormMouseMove
+    // Outer size as designed; the client area is what it leaves inside the designed frame
+    // (4 px borders, a 30 px title bar).
+    int Width = 676, Height = 691;
 
     // Tool bar
     TBevel Bevel1{"Bevel1"};
@@ -60,11 +61,15 @@ public:
     TTimer Timer1{"Timer1"};
     TOpenDialog OpenDialog1{"OpenDialog1"};
 
-    // Every visible control, in creation order; Panel2's children follow Panel2.
-    std::vector<TControl*> Controls();
-    // The parent panel of a control placed inside Panel2, else nullptr.
-    TControl* ParentOf(const TControl& control);
-    TControl* FindControl(const std::string& name);
+    // The about and exit boxes, made after the main window (CreateMainForm).
+    std::unique_ptr<TForm10> Form10;
+    std::unique_ptr<TForm55> Form55;
+
+    // Every control, in creation order; Panel2's children follow Panel2.
+    std::vector<TControl*> Controls() override;
+    // Panel2 for a control placed inside it, else nullptr.
+    TControl* ParentOf(const TControl& control) override;
+    std::vector<TTimer*> Timers() override { return {&Timer1}; }
 
 private:
     void ApplyDesign();

@@ -32,7 +32,7 @@ void TForm1::ApplyLayout()
     Label7.SetBounds(8, 168, 180, 20);
     Edit5.SetBounds(fieldX, 164, 41, 26);
     UpDown2.SetBounds(fieldX + 41, 164, 17, 26);
-    Label15.SetBounds(fieldX + 62, 170, 72, 14);
+    Label15.SetBounds(fieldX + 62, 170, 88, 14);
 
     Label13.SetBounds(fieldX, 194, 134, 14);
     Label3.SetBounds(8, 212, 180, 20);
@@ -49,9 +49,10 @@ void TForm1::ApplyLayout()
     UpDown3.SetBounds(fieldX + 81, 286, 17, 26);
 
     Label5.SetBounds(8, 318, 278, 40);
+    Label5.WordWrap = true;
     Edit3.SetBounds(fieldX, 322, 41, 26);
     UpDown4.SetBounds(fieldX + 41, 322, 17, 26);
-    Label11.SetBounds(fieldX + 62, 328, 72, 14);
+    Label11.SetBounds(fieldX + 62, 328, 88, 14);
 
     Label9.SetBounds(8, 364, 270, 20);
     Edit7.SetBounds(fieldX, 362, 33, 26);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-enum class TCursor { Default, Hand, NoDrop, Arrow };
+enum class TCursor { Default, Hand, NoDrop, Arrow, Help };
 
 using TNotifyEvent = std::function<void()>;
 // The typed character by reference; setting it to 0 refuses it.
@@ -21,6 +21,7 @@ struct TFontSpec {
     bool Bold = false;
     bool Italic = false;
     std::string Color;  // empty = the window's text colour; else a colour name
+    bool operator==(const TFontSpec&) const = default;
 };
 
 class TControl {
@@ -62,6 +63,7 @@ public:
     using TControl::TControl;
     std::string Caption;
     bool Transparent = true;
+    bool WordWrap = false;
 };
 
 class TEdit : public TControl {
@@ -141,6 +143,12 @@ public:
     bool Flat = false;
     TNotifyEvent OnClick;
     void Click() { Fire(OnClick); }
+};
+
+// A push button: like a tool-bar button, but it takes the keyboard focus.
+class TBitBtn : public TSpeedButton {
+public:
+    using TSpeedButton::TSpeedButton;
 };
 
 class TImage : public TControl {

@@ -11,6 +11,8 @@ enum class MsgKind { Error, Warning, Information, Confirmation };
 enum class MsgButtons { Ok, OkCancel, YesNo, NoOk };
 enum class MsgResult { Ok, Cancel, Yes, No };
 
+class TCustomForm;
+
 struct OpenDialogRequest {
     std::string Title;
     std::string InitialDir;
@@ -33,6 +35,9 @@ public:
     // Runs the pending events of a nested modal loop (the window's timers among them);
     // hosts without a loop do nothing.
     virtual void ProcessEvents() {}
+    // Shows a window modally and returns once it is closed (its Visible cleared); hosts
+    // without windows return at once, as if the user had closed it unanswered.
+    virtual void ShowModal(TCustomForm&) {}
 };
 
 // The running program file, from the system.

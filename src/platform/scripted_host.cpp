@@ -1,5 +1,7 @@
 #include "platform/scripted_host.h"
 
+#include "platform/custom_form.h"
+
 namespace {
 
 MsgResult FirstButton(MsgButtons buttons)
@@ -42,4 +44,13 @@ bool ScriptedHost::OpenDocument(const std::string& path)
 {
     OpenedDocuments.push_back(path);
     return OpenDocumentSucceeds;
+}
+
+void ScriptedHost::ShowModal(TCustomForm& form)
+{
+    ModalForms.push_back(form.Name);
+    form.Visible = true;
+    if (WhileModalOpen)
+        WhileModalOpen(form);
+    form.Visible = false;
 }

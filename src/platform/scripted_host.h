@@ -26,6 +26,9 @@ public:
         if (OnProcessEvents)
             OnProcessEvents();
     }
+    // Shows the window, runs WhileModalOpen as the user's doing, and closes the window if
+    // the script left it open.
+    void ShowModal(TCustomForm& form) override;
 
     // Answers for the next boxes, in order; a box without a queued answer gets its
     // first button (OK, or Yes for Yes+No, No for No+OK).
@@ -37,9 +40,11 @@ public:
     std::function<void()> OnProcessEvents;
     // Runs while a box is "open", as the window's timer would in a nested loop.
     std::function<void()> WhileBoxOpen;
+    std::function<void(TCustomForm&)> WhileModalOpen;
 
     std::vector<Box> Boxes;
     std::vector<OpenDialogRequest> Dialogs;
     std::vector<std::string> OpenedDocuments;
+    std::vector<std::string> ModalForms;  // names of the windows shown modally
     int Beeps = 0;
 };

@@ -1,1 +1,25 @@
-int main() { return 0; }
+// The program: the main window model with the Qt host, its window, then the message loop.
+// No command-line argument is read, Qt's own included.
+#include "app/main_form.h"
+#include "ui/box_windows.h"
+#include "ui/main_window.h"
+#include "ui/model_driver.h"
+#include "ui/qt_host.h"
+
+#include <QApplication>
+
+int main(int, char** argv)
+{
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QApplication app(qtArgc, qtArgv);
+
+    QtHost host;
+    const auto form = CreateMainForm(host);
+    ModelDriver driver(host);
+    MainWindow window(*form, driver);
+    CreateBoxWindows(*form, window, driver, host);
+
+    window.ShowCentred();
+    return app.exec();
+}

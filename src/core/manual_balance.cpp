@@ -1,0 +1,88 @@
+#include "core/manual_balance.h"
+
+#include "core/manual_grid_state.h"
+#include "core/money.h"
+#include "platform/number_format.h"
+#include "platform/number_reading.h"
+
+const char* const NoPaymentRowsMessageHead =
+    "  Количество дней кредита недостаточно,\r\nчтобы заниматься составлением графика "
+    "гашения!\r\nДней кредита: ";
+const char* const NoBalanceMessageHead =
+    "Нет баланса суммы выданного и сумы погашенного кредита!\r\nСумма выданного кредита: ";
+const char* const NoFinalRepaymentMessage =
+    " Нет гашения кредита в конце срока пользования им!\r\nПоправьте суммы гашения кредита "
+    "(сумма платежей)!\r\n";
+
+namespace {
+
+constexpr int NumberColumn = 0;
+constexpr int DateColumn = 1;
+constexpr int AmountColumn = 2;
+
+bool Refuse(TForm1& form, int16_t showMessages, const std::string& message)
+{
+    if (showMessages == 1)
+        form.host.MessageBox(MsgKind::Error, MsgButtons::Ok, message);
+    form.Calc.EventsEnabled = 1;
+    return false;
+}
+
+// Rows numbered "0" are periods without repayment; their amounts do not count.
+void SumRepayments(TForm1& form)
+{
+    const TStringGrid& grid = form.StringGrid1;
+    CalcState& calc = form.Calc;
+    calc.ManualRepaidSum = 0;
+    for (int row = ManualFirstRow; row <= ManualLastRow; ++row) {
+        const std::string& number = grid.Cell(NumberColumn, row);
+        const std::string& amount = grid.Cell(AmountColumn, row);
+        if (!number.empty() && number != "0" && !amount.empty())
+            calc.ManualRepaidSum = calc.ManualRepaidSum + ReadDecimal(amount);
+    }
+    calc.ManualRepaidSum = Round2(calc.ManualRepaidSum);
+}
+
+int LastPaymentRow(const TStringGrid& grid)
+{
+    for (int row = ManualFirstRow; row <= ManualLastRow; ++row)
+        if (grid.Cell(DateColumn, row) == BalancedRowText)
+            return row - 1;
+    return ManualLastRow;
+}
+
+} // namespace
+
+bool RepaysInKopecks(long double amount, double repaidSum) { return Round2(amount) == repaidSum; }
+
+bool CheckManualBalance(TForm1& form, int16_t showMessages)
+{
+    CalcState& calc = form.Calc;
+    calc.EventsEnabled = 0;
+    if (!IsManualGridOpen(form))
+        return true;
+
+    const TStringGrid& grid = form.StringGrid1;
+    // A balance line of either kind in row 1 means there is no payment row at all.
+    const std::string& firstDate = grid.Cell(DateColumn, 1);
+    if (firstDate == UnbalancedRowText || firstDate == BalancedRowText)
+        return Refuse(form, showMessages,
+                      NoPaymentRowsMessageHead + form.Edit5.Text() +
+                          "\r\nУвеличьте количесво дней пользования кредитом!\r\n");
+
+    SumRepayments(form);
+    const long double amount = LoanAmount(form);
+    if (!RepaysInKopecks(amount, calc.ManualRepaidSum)) {
+        const double discrepancy = KopeckDifference(Round2(amount), calc.ManualRepaidSum);
+        return Refuse(form, showMessages,
+                      NoBalanceMessageHead + form.Edit2.Text() +
+                          "\r\nСумма погашенного кредита: " + FormatGeneral(calc.ManualRepaidSum) +
+                          "\r\nРасхождение баланса: " + FormatGeneral(discrepancy) +
+                          "\r\nПоправьте суммы гашения кредита (сумма платежей)!\r\n");
+    }
+
+    const std::string& lastAmount = grid.Cell(AmountColumn, LastPaymentRow(grid));
+    if (!lastAmount.empty() && ReadDecimal(lastAmount) != 0)
+        return true;
+    return Refuse(form, showMessages, NoFinalRepaymentMessage);
+}

@@ -1,0 +1,21 @@
+#pragma once
+#include "form/t_form1.h"
+
+#include <cstdint>
+
+// True when the hand-entered schedule is closed, or repays exactly the loan amount and
+// repays something in its last row. showMessages = 1 reports a refusal in an error box.
+// Clears EventsEnabled on entry and sets it again only when it returns false.
+bool CheckManualBalance(TForm1& form, int16_t showMessages);
+
+// The loan amount and the hand-entered repayments are compared in kopecks: the amount read
+// in extended precision never equals a sum stored as a double for amounts such as 1000,55.
+bool RepaysInKopecks(long double amount, double repaidSum);
+
+// The balance line under the last payment row, in the date column.
+inline constexpr const char* BalancedRowText = "  Баланс";
+inline constexpr const char* UnbalancedRowText = "Не баланс";
+
+extern const char* const NoPaymentRowsMessageHead;
+extern const char* const NoBalanceMessageHead;
+extern const char* const NoFinalRepaymentMessage;

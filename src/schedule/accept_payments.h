@@ -1,0 +1,11 @@
+#pragma once
+#include "form/t_form1.h"
+
+// Fills the hand-entered grid with the schedule the program would compute itself (the
+// even split: the grid is never open with the annuity), as a starting point for editing:
+// number, date and principal of every payment, rows below emptied. The balance line's
+// row keeps its contents for the tick to rewrite.
+void AcceptPayments(TForm1& form);
+
+// The accept-payments button.
+void SpeedButton3Click(TForm1& form);

@@ -1,0 +1,18 @@
+#pragma once
+#include "form/t_form1.h"
+
+#include <array>
+#include <string>
+
+// The document of worked payment examples, beside the program.
+inline constexpr const char* HelpDocumentName = "Примеры платежей.doc";
+inline constexpr const char* NoAssociatedProgramMessage =
+    "У Вас нет программы связанной с выбранным файлом:\r\n";
+
+// The short help's six paragraphs, in order.
+const std::array<std::string, 6>& HelpTextPieces();
+// The whole help text: the pieces joined, with no line break at its end.
+std::string HelpText();
+
+// The short help: the text with Yes and No; Yes opens the examples document.
+void SpeedButton2Click(TForm1& form);

@@ -1,0 +1,30 @@
+#pragma once
+// A modal message box as the program's boxes look: an icon, the text in its own lines
+// (never re-wrapped: the help text is laid out with blanks and line breaks), and a row
+// of buttons; closing it answers with its closing button.
+#include <QDialog>
+#include <QStyle>
+#include <vector>
+
+class QAbstractButton;
+
+class MessageDialog : public QDialog {
+public:
+    MessageDialog(QStyle::StandardPixmap icon, const QString& title, const QString& text,
+                  QWidget* owner);
+
+    // Adds a button; the first one added is the default.
+    QAbstractButton* AddButton(const QString& text);
+    void SetClosingButton(QAbstractButton* button) { closing_ = button; }
+    // Shows the box modally; the button pressed, or the closing button when closed.
+    QAbstractButton* Ask();
+
+protected:
+    void reject() override;
+
+private:
+    std::vector<QAbstractButton*> buttons_;
+    QAbstractButton* closing_ = nullptr;
+    QAbstractButton* pressed_ = nullptr;
+    class QHBoxLayout* buttonRow_;
+};

@@ -1,0 +1,144 @@
+#include "ui/qt_host.h"
+
+#include "ui/message_dialog.h"
+#include "ui/qt_text.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QUrl>
+#include <vector>
+
+namespace {
+
+struct BoxLook {
+    QStyle::StandardPixmap Icon;
+    const char* Title;
+};
+
+BoxLook LookOf(MsgKind kind)
+{
+    switch (kind) {
+    case MsgKind::Error:
+        return {QStyle::SP_MessageBoxCritical, "Ошибка"};
+    case MsgKind::Warning:
+        return {QStyle::SP_MessageBoxWarning, "Предупреждение"};
+    case MsgKind::Information:
+        return {QStyle::SP_MessageBoxInformation, "Информация"};
+    case MsgKind::Confirmation:
+        break;
+    }
+    return {QStyle::SP_MessageBoxQuestion, "Подтверждение"};
+}
+
+struct ButtonSpec {
+    MsgResult Result;
+    const char* Text;
+};
+
+std::vector<ButtonSpec> ButtonsOf(MsgButtons buttons)
+{
+    const ButtonSpec ok{MsgResult::Ok, "OK"};
+    const ButtonSpec cancel{MsgResult::Cancel, "Отмена"};
+    const ButtonSpec yes{MsgResult::Yes, "Да"};
+    const ButtonSpec no{MsgResult::No, "Нет"};
+    switch (buttons) {
+    case MsgButtons::OkCancel:
+        return {ok, cancel};
+    case MsgButtons::YesNo:
+        return {yes, no};
+    case MsgButtons::NoOk:
+        return {no, ok};
+    case MsgButtons::Ok:
+        break;
+    }
+    return {ok};
+}
+
+// What closing the box (Escape or the title bar) answers.
+MsgResult ClosingAnswer(MsgButtons buttons)
+{
+    switch (buttons) {
+    case MsgButtons::OkCancel:
+        return MsgResult::Cancel;
+    case MsgButtons::YesNo:
+    case MsgButtons::NoOk:
+        return MsgResult::No;
+    case MsgButtons::Ok:
+        break;
+    }
+    return MsgResult::Ok;
+}
+
+QWidget* BoxOwner()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
+} // namespace
+
+MsgResult QtHost::MessageBox(MsgKind kind, MsgButtons buttons, const std::string& text)
+{
+    const BoxLook look = LookOf(kind);
+    MessageDialog box(look.Icon, QString::fromUtf8(look.Title), BoxText(text), BoxOwner());
+    box.setObjectName("MessageBox");
+    std::vector<std::pair<QAbstractButton*, MsgResult>> answers;
+    const MsgResult closing = ClosingAnswer(buttons);
+    for (const ButtonSpec& spec : ButtonsOf(buttons)) {
+        QAbstractButton* button = box.AddButton(QString::fromUtf8(spec.Text));
+        answers.emplace_back(button, spec.Result);
+        if (spec.Result == closing)
+            box.SetClosingButton(button);
+    }
+    QAbstractButton* pressed = box.Ask();
+    for (const auto& [button, result] : answers)
+        if (pressed == button)
+            return result;
+    return closing;
+}
+
+void QtHost::Beep() { QApplication::beep(); }
+
+QString QtFileFilter(const std::string& filter)
+{
+    const QStringList parts = ToQt(filter).split('|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        filters << QString("%1 (%2)").arg(parts[i], QString(parts[i + 1]).replace(';', ' '));
+    return filters.join(";;");
+}
+
+std::optional<std::string> QtHost::OpenFileDialog(const OpenDialogRequest& request)
+{
+    const QString chosen = QFileDialog::getOpenFileName(
+        BoxOwner(), ToQt(request.Title), ToQt(request.InitialDir), QtFileFilter(request.Filter));
+    if (chosen.isEmpty())
+        return std::nullopt;
+    return FromQt(chosen);
+}
+
+bool QtHost::OpenDocument(const std::string& path)
+{
+    // The desktop opener runs detached and cannot report a missing file; check it here.
+    const QFileInfo file(ToQt(path));
+    if (!file.isFile())
+        return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
+}
+
+void QtHost::ProcessEvents() { QCoreApplication::processEvents(); }
+
+void QtHost::RegisterModalWindow(const TCustomForm& form, std::function<void()> showModal)
+{
+    modalWindows_[&form] = std::move(showModal);
+}
+
+void QtHost::ShowModal(TCustomForm& form)
+{
+    const auto found = modalWindows_.find(&form);
+    if (found != modalWindows_.end())
+        found->second();
+}

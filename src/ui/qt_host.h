@@ -1,0 +1,28 @@
+#pragma once
+// The host of the real window: Qt's message boxes, file dialog, beep and desktop services.
+#include "platform/host.h"
+
+#include <QString>
+#include <functional>
+#include <unordered_map>
+
+class QtHost : public Host {
+public:
+    MsgResult MessageBox(MsgKind kind, MsgButtons buttons, const std::string& text) override;
+    void Beep() override;
+    std::optional<std::string> OpenFileDialog(const OpenDialogRequest& request) override;
+    bool OpenDocument(const std::string& path) override;
+    TDateTime Today() override { return SystemToday(); }
+    std::string ProgramFile() override { return RunningProgramFile(); }
+    void ProcessEvents() override;
+    void ShowModal(TCustomForm& form) override;
+
+    // The window that shows this model when it is shown modally.
+    void RegisterModalWindow(const TCustomForm& form, std::function<void()> showModal);
+
+private:
+    std::unordered_map<const TCustomForm*, std::function<void()>> modalWindows_;
+};
+
+// "description|*.ext|…" as a Qt file-dialog filter "description (*.ext);;…".
+QString QtFileFilter(const std::string& filter);

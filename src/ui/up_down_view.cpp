@@ -1,0 +1,50 @@
+#include "ui/up_down_view.h"
+
+#include <QKeyEvent>
+#include <QToolButton>
+
+UpDownView::UpDownView(TUpDown& upDown, QWidget* parent, ModelDriver& driver)
+    : ControlView(upDown, new QWidget(parent), driver), model_(upDown),
+      up_(new QToolButton(Widget())), down_(new QToolButton(Widget()))
+{
+    for (auto [button, up] : {std::pair{up_, true}, std::pair{down_, false}}) {
+        button->setArrowType(up ? Qt::UpArrow : Qt::DownArrow);
+        button->setAutoRepeat(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setObjectName(Widget()->objectName() + (up ? "Up" : "Down"));
+        QObject::connect(button, &QToolButton::clicked, [this, up = up] { Step(up); });
+    }
+    Widget()->setFocusPolicy(Qt::TabFocus);
+    Widget()->installEventFilter(this);
+}
+
+void UpDownView::WatchArrowKeys(QWidget* associate) { associate->installEventFilter(this); }
+
+bool UpDownView::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() != Qt::NoModifier && key->modifiers() != Qt::KeypadModifier)
+        return false;
+    if (key->key() != Qt::Key_Up && key->key() != Qt::Key_Down)
+        return false;
+    Step(key->key() == Qt::Key_Up);
+    return true;
+}
+
+void UpDownView::Step(bool up)
+{
+    driver_.Run([&] { model_.ClickArrow(up); });
+}
+
+void UpDownView::RenderOwn()
+{
+    const int half = model_.Height / 2;
+    const QRect upRect(0, 0, model_.Width, half);
+    const QRect downRect(0, half, model_.Width, model_.Height - half);
+    if (up_->geometry() != upRect)
+        up_->setGeometry(upRect);
+    if (down_->geometry() != downRect)
+        down_->setGeometry(downRect);
+}
