@@ -3,6 +3,8 @@
 #include "core/initial_conditions.h"
 #include "core/options.h"
 #include "schedule/calculate_command.h"
+#include "records/manual_grid_commands.h"
+#include "records/record_commands.h"
 #include "shell/shell_handlers.h"
 #include "supervision/change_tracking.h"
 #include "supervision/form_create.h"
@@ -25,4 +27,6 @@ void BindMainFormHandlers(TForm1& form)
     BindScheduleCommands(form);
     form.Timer1.OnTimer = [&form] { Timer1Timer(form); };
     BindShellHandlers(form);
+    BindRecordCommands(form);
+    BindManualGridCommands(form);
 }

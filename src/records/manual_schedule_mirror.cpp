@@ -5,7 +5,6 @@
 #include "core/loan_dates.h"
 #include "core/manual_balance.h"
 #include "core/manual_grid_state.h"
-#include "core/manual_schedule.h"
 #include "core/payment_numbering.h"
 #include "core/schedule_walk.h"
 #include "platform/number_format.h"
@@ -14,18 +13,22 @@
 
 namespace {
 
+constexpr int NumberColumn = 0;
+constexpr int DateColumn = 1;
+constexpr int AmountColumn = 2;
+
 // Tidies one typed amount; returns its value (0 for an emptied cell).
 long double TidyAmount(TStringGrid& grid, int row)
 {
-    const std::string s = grid.Cell(GridAmountColumn, row);
+    const std::string s = grid.Cell(AmountColumn, row);
     if (s.empty())
         return 0;
     if (s[0] == '-' || s == "+") {
-        grid.SetCell(GridAmountColumn, row, "");
+        grid.SetCell(AmountColumn, row, "");
         return 0;
     }
-    grid.SetCell(GridAmountColumn, row, NormaliseAmountOnce(s));
-    return ReadDecimal(grid.Cell(GridAmountColumn, row));
+    grid.SetCell(AmountColumn, row, NormaliseAmountOnce(s));
+    return ReadDecimal(grid.Cell(AmountColumn, row));
 }
 
 void WriteBalanceRow(TForm1& form, int row)
@@ -33,15 +36,15 @@ void WriteBalanceRow(TForm1& form, int row)
     TStringGrid& grid = form.StringGrid1;
     CalcState& calc = form.Calc;
     const long double amount = ReadDecimal(form.Edit2.Text());
-    grid.SetCell(GridNumberColumn, row, "");
+    grid.SetCell(NumberColumn, row, "");
     if (RepaysInKopecks(amount, calc.ManualRepaidSum)) {
-        grid.SetCell(GridDateColumn, row, BalancedRowText);
-        grid.SetCell(GridAmountColumn, row, "0");
+        grid.SetCell(DateColumn, row, BalancedRowText);
+        grid.SetCell(AmountColumn, row, "0");
         return;
     }
-    grid.SetCell(GridDateColumn, row, UnbalancedRowText);
+    grid.SetCell(DateColumn, row, UnbalancedRowText);
     calc.ManualRepaidSum = Round2(calc.ManualRepaidSum - static_cast<long double>(Round2(amount)));
-    grid.SetCell(GridAmountColumn, row,
+    grid.SetCell(AmountColumn, row,
                  (calc.ManualRepaidSum > 0 ? "+" : "") + FormatGeneral(calc.ManualRepaidSum));
 }
 
@@ -61,21 +64,21 @@ void MirrorManualSchedule(TForm1& form)
     if (!IsSinglePaymentDeal(form)) {
         ForEachScheduleMonth(form, [&](const SchedulePeriod& period) {
             const TDateTime date = calc.SchedDate[period.Row][period.Column];
-            if (date == 0 || row > GridLastPaymentRow)
+            if (date == 0 || row > ManualLastRow)
                 return;
-            grid.SetCell(GridNumberColumn, row, FormatGeneral(row - offset));
-            grid.SetCell(GridDateColumn, row, DateToStr(date));
-            if (grid.Cell(GridNumberColumn, row) == "0")
-                grid.SetCell(GridAmountColumn, row, "");
+            grid.SetCell(NumberColumn, row, FormatGeneral(row - offset));
+            grid.SetCell(DateColumn, row, DateToStr(date));
+            if (grid.Cell(NumberColumn, row) == "0")
+                grid.SetCell(AmountColumn, row, "");
             calc.ManualRepaidSum += TidyAmount(grid, row);
             ++row;
         });
     }
     calc.ManualRepaidSum = Round2(calc.ManualRepaidSum);
-    if (row > GridLastPaymentRow)
+    if (row > ManualLastRow)
         return;  // no room for a balance row; a schedule within the limits never gets here
     WriteBalanceRow(form, row);
-    for (int below = row + 1; below <= GridLastPaymentRow; ++below)
+    for (int below = row + 1; below <= ManualLastRow; ++below)
         for (int col = 0; col < 3; ++col)
             grid.SetCell(col, below, "");
 }

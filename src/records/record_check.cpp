@@ -45,7 +45,7 @@ bool IsRowCount(const std::string& line)
 {
     try {
         const auto n = Round(ReadDecimal(line));
-        return n >= 0 && n <= ManualRowLimit;
+        return n >= 0 && n <= ManualLastRow;
     } catch (const EConvertError&) {
         return false;
     }

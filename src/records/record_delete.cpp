@@ -11,7 +11,7 @@ void SpeedButton8Click(TForm1& form)
     const std::string borrower = form.Edit1.Text();
     const std::string path = RecordPath(form);
     calc.EventsEnabled = 0;
-    calc.IoStep = "0";
+    calc.IoStep = std::string(1, '0');  // assigned this way to spare g++ 12 a false -Wrestrict
     if (IsUnsafeRecordName(borrower)) {
         ShowFileError(form, DeletingOperation, path, calc.IoStep);
         calc.EventsEnabled = 1;

@@ -35,7 +35,7 @@ bool IsUnsafeRecordName(const std::string& borrower)
 uint16_t CountManualRows(const TForm1& form)
 {
     uint16_t n = 0;
-    for (int row = 1; row <= ManualRowLimit; ++row)
+    for (int row = 1; row <= ManualLastRow; ++row)
         if (!form.StringGrid1.Cell(0, row).empty())
             ++n;
     return n;

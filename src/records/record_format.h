@@ -1,5 +1,6 @@
 #pragma once
 // The record file: a marker line, the deal's fields, two check sums; Windows-1251, CR LF.
+#include "core/manual_grid_state.h"
 #include "form/t_form1.h"
 
 #include <optional>
@@ -7,7 +8,6 @@
 #include <vector>
 
 inline const std::string RecordMarker{"\x03\x09\x04\x07\x00\x02\x01\x08", 8};
-inline constexpr int ManualRowLimit = 312;
 
 // Sum of the Windows-1251 byte values of a text, in decimal.
 std::string CheckSumText(const std::string& cp1251Bytes);

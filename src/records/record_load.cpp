@@ -29,7 +29,7 @@ void OpenGridFromRecord(TForm1& form, const RecordReader& record)
 {
     TStringGrid& grid = form.StringGrid1;
     OpenManualGrid(form, ManualAmountHeaderLoaded);
-    for (int row = 1; row <= ManualRowLimit; ++row)
+    for (int row = 1; row <= ManualLastRow; ++row)
         for (int col = 0; col < 3; ++col)
             grid.SetCell(col, row, "");
     if (!record.Has(22))
