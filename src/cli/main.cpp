@@ -43,6 +43,17 @@ int UsageError(const std::string& why)
     return 2;
 }
 
+// A record's report; nullopt when anything stopped it, said on the error stream.
+std::optional<std::string> SafeReportOf(const std::string& record, const RecordReportOptions& options)
+{
+    try {
+        return ReportOfRecord(record, options, std::cerr);
+    } catch (const std::exception& e) {
+        std::cerr << record << ": " << e.what() << "\n";
+        return std::nullopt;
+    }
+}
+
 bool WriteFile(const fs::path& path, const std::string& bytes)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -91,7 +102,7 @@ int main(int argc, char** argv)
 
     bool allWritten = true;
     if (args.Records.size() == 1) {
-        const auto report = ReportOfRecord(args.Records[0], args.Options, std::cerr);
+        const auto report = SafeReportOf(args.Records[0], args.Options);
         if (!report)
             return 1;
         if (args.Output.empty()) {
@@ -107,7 +118,7 @@ int main(int argc, char** argv)
     std::error_code ec;
     fs::create_directories(args.Output, ec);
     for (const std::string& record : args.Records) {
-        const auto report = ReportOfRecord(record, args.Options, std::cerr);
+        const auto report = SafeReportOf(record, args.Options);
         const fs::path target = fs::path(args.Output) / fs::path(record).stem().concat(".txt");
         if (!report || !WriteFile(target, *report)) {
             std::cerr << "no report for " << record << "\n";

@@ -1,0 +1,137 @@
+#include "app/main_form.h"
+#include "core/commission.h"
+#include "core/loan_terms.h"
+#include "option_test_support.h"
+#include "platform/scripted_host.h"
+#include "records/manual_schedule_mirror.h"
+#include "records/record_commands.h"
+#include "schedule/calculate_command.h"
+#include "temp_program_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sys/wait.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ToolRun {
+    int Status = -1;
+    std::string Out;
+};
+
+ToolRun RunTool(const std::string& arguments, const fs::path& errors)
+{
+    const std::string command = std::string("'") + ZORVENKA_BIN_DIR + "/zorvenka-report' " +
+                                arguments + " 2>'" + errors.string() + "'";
+    ToolRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return run;
+    char buffer[4096];
+    size_t got = 0;
+    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        run.Out.append(buffer, got);
+    const int status = pclose(pipe);
+    run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::string Quoted(const fs::path& p) { return "'" + p.string() + "'"; }
+
+struct ReportToolTest : ::testing::Test {
+    TempProgramDir dir;
+    ScriptedHost host = [this] {
+        ScriptedHost h;
+        h.ProgramFilePath = dir.ProgramFile();
+        h.TodayValue = EncodeDate(2008, 5, 14);
+        return h;
+    }();
+    fs::path errors = dir.Path() / "errors.txt";
+
+    // Saves a deal and returns the report the window writes for it.
+    std::string SaveDeal(const std::string& borrower, const std::string& options, bool grid)
+    {
+        auto form = CreateMainForm(host);
+        TForm1& f = *form;
+        f.Edit1.SetText(borrower);
+        f.Edit2.SetText("12000,5");
+        f.Edit5.SetText("181");
+        f.Edit6.SetText("20");
+        f.DateTimePicker1.Date = EncodeDate(2007, 12, 20);
+        f.DateTimePicker2.Date = EncodeDate(2008, 6, 18);
+        f.DateTimePicker3.Date = EncodeDate(2008, 1, 21);
+        LoadOptions(f, options, grid);
+        if (grid) {
+            f.SpeedButton3.Click();  // accept the computed payments into the grid
+            EXPECT_TRUE(CheckLoanTerms(f, 0));
+            MirrorManualSchedule(f);  // the balance row, as the next tick writes it
+            f.Calc.EventsEnabled = 1;
+        }
+        SpeedButton4Click(f);
+        EXPECT_EQ(host.Boxes.back().Text, "Запись ~" + borrower + "~ сохранена !");
+        UpdateCommissionAmount(f);
+        SpeedButton6Click(f);
+        return TempProgramDir::ReadBytes(dir.Path() / "Trenvik.txt");
+    }
+    fs::path Record(const std::string& borrower) const
+    {
+        return dir.Records() / (borrower + ".kvt");
+    }
+};
+
+TEST_F(ReportToolTest, OneRecordGivesTheWindowsReportByteForByte)
+{
+    const std::string expected = SaveDeal("Иванов", "28", false);
+    ASSERT_FALSE(expected.empty());
+    const ToolRun run = RunTool("--today 14.05.2008 " + Quoted(Record("Иванов")), errors);
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out, expected);
+    EXPECT_NE(TempProgramDir::ReadBytes(errors).find("Запись ~Иванов~ извлечена !"),
+              std::string::npos);
+
+    const fs::path out = dir.Path() / "out.txt";
+    EXPECT_EQ(RunTool("--as-is --today 14.05.2008 " + Quoted(Record("Иванов")) + " -o " +
+                          Quoted(out), errors).Status,
+              0);
+    EXPECT_EQ(TempProgramDir::ReadBytes(out), expected);
+}
+
+TEST_F(ReportToolTest, HandEnteredRecordIsMirroredBeforeCalculating)
+{
+    const std::string expected = SaveDeal("Петров", "28", true);
+    const ToolRun run = RunTool("--as-is --today 14.05.2008 " + Quoted(Record("Петров")), errors);
+    EXPECT_EQ(run.Status, 0) << TempProgramDir::ReadBytes(errors);
+    EXPECT_EQ(run.Out, expected);
+}
+
+TEST_F(ReportToolTest, FolderOfRecordsWithOneBadRecord)
+{
+    const std::string first = SaveDeal("Первый", "158", false);
+    const std::string second = SaveDeal("Второй", "278", false);
+    TempProgramDir::WriteBytes(Record("Плохой"), "not a record\r\n");
+    const fs::path out = dir.Path() / "reports";
+    const ToolRun run = RunTool("--today 14.05.2008 " + Quoted(Record("Первый")) + " " +
+                                    Quoted(Record("Плохой")) + " " + Quoted(Record("Второй")) +
+                                    " -o " + Quoted(out),
+                                errors);
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(TempProgramDir::ReadBytes(out / "Первый.txt"), first);
+    EXPECT_EQ(TempProgramDir::ReadBytes(out / "Второй.txt"), second);
+    EXPECT_FALSE(fs::exists(out / "Плохой.txt"));
+    EXPECT_NE(TempProgramDir::ReadBytes(errors).find("Файл ~Плохой.kvt~ не является файлом"),
+              std::string::npos);
+}
+
+TEST_F(ReportToolTest, UsageErrors)
+{
+    EXPECT_EQ(RunTool("", errors).Status, 2);
+    EXPECT_EQ(RunTool("--today 31.02.2008 x.kvt", errors).Status, 2);
+    EXPECT_EQ(RunTool("a.kvt b.kvt", errors).Status, 2);
+    EXPECT_EQ(RunTool("--bogus a.kvt", errors).Status, 2);
+    EXPECT_EQ(RunTool("--help", errors).Status, 0);
+}
+
+} // namespace
