@@ -11,12 +11,5 @@ MsgResult ConsoleHost::MessageBox(MsgKind kind, MsgButtons buttons, const std::s
     messages_ << shown;
     if (shown.empty() || shown.back() != '\n')
         messages_ << '\n';
-    switch (buttons) {
-    case MsgButtons::YesNo:
-        return MsgResult::Yes;
-    case MsgButtons::NoOk:
-        return MsgResult::No;
-    default:
-        return MsgResult::Ok;
-    }
+    return FirstButton(buttons);
 }

@@ -18,3 +18,15 @@ TDateTime SystemToday()
     localtime_r(&now, &local);
     return EncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
+
+MsgResult FirstButton(MsgButtons buttons)
+{
+    switch (buttons) {
+    case MsgButtons::YesNo:
+        return MsgResult::Yes;
+    case MsgButtons::NoOk:
+        return MsgResult::No;
+    default:
+        return MsgResult::Ok;
+    }
+}

@@ -11,6 +11,9 @@ enum class MsgKind { Error, Warning, Information, Confirmation };
 enum class MsgButtons { Ok, OkCancel, YesNo, NoOk };
 enum class MsgResult { Ok, Cancel, Yes, No };
 
+// The first button of a set: what a box answers when nobody is there to choose.
+MsgResult FirstButton(MsgButtons buttons);
+
 class TCustomForm;
 
 struct OpenDialogRequest {

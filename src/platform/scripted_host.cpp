@@ -2,22 +2,6 @@
 
 #include "platform/custom_form.h"
 
-namespace {
-
-MsgResult FirstButton(MsgButtons buttons)
-{
-    switch (buttons) {
-    case MsgButtons::YesNo:
-        return MsgResult::Yes;
-    case MsgButtons::NoOk:
-        return MsgResult::No;
-    default:
-        return MsgResult::Ok;
-    }
-}
-
-} // namespace
-
 MsgResult ScriptedHost::MessageBox(MsgKind kind, MsgButtons buttons, const std::string& text)
 {
     Boxes.push_back({kind, buttons, text});

@@ -1,5 +1,4 @@
-#include "core/loan_terms.h"
-#include "core/manual_balance.h"
+#include "core/deal_checks.h"
 #include "records/record_commands.h"
 #include "records/record_file_error.h"
 #include "records/record_format.h"
@@ -31,13 +30,8 @@ void SpeedButton4Click(TForm1& form)
             return;
         }
     }
-    if (!CheckLoanTerms(form, 1))
+    if (!CheckDealWithMessages(form))
         return;
-    calc.EventsEnabled = 0;
-    if (!CheckManualBalance(form, 1)) {
-        calc.EventsEnabled = 1;
-        return;
-    }
     calc.IoStep = WriteRecordFile(path, BuildRecord(form));
     if (!calc.IoStep.empty()) {
         ShowFileError(form, WritingOperation, path, calc.IoStep);

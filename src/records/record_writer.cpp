@@ -1,5 +1,7 @@
 #include "records/record_writer.h"
 
+#include "platform/file_write.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -19,20 +21,6 @@ int CreateTemporary(const std::string& path, std::string& tempPath)
     return -1;
 }
 
-bool WriteAll(int fd, const std::string& bytes)
-{
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
 } // namespace
 
 std::string WriteRecordFile(const std::string& path, const std::vector<RecordLine>& lines)
@@ -42,7 +30,7 @@ std::string WriteRecordFile(const std::string& path, const std::vector<RecordLin
     if (fd < 0)
         return "1";
     for (const RecordLine& line : lines) {
-        if (!line.Bytes || !WriteAll(fd, *line.Bytes + "\r\n")) {
+        if (!line.Bytes || !WriteAllBytes(fd, *line.Bytes + "\r\n")) {
             ::close(fd);
             ::unlink(tempPath.c_str());
             return line.StepCode;

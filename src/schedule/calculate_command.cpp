@@ -1,5 +1,7 @@
 #include "schedule/calculate_command.h"
 
+#include "core/deal_checks.h"
+
 #include "core/calendar.h"
 #include "core/command_guard.h"
 #include "core/loan_dates.h"
@@ -36,13 +38,8 @@ namespace {
 void Calculate(TForm1& form)
 {
     CalcState& calc = form.Calc;
-    if (!CheckLoanTerms(form, 1))
+    if (!CheckDealWithMessages(form))
         return;
-    calc.EventsEnabled = 0;
-    if (!CheckManualBalance(form, 1)) {
-        calc.EventsEnabled = 1;
-        return;
-    }
     ComputeSchedule(form);
     if (PrepareReportFile(form) && WriteReportFile(form))
         OpenReport(form);

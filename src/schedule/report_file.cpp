@@ -1,5 +1,7 @@
 #include "schedule/report_file.h"
 
+#include "platform/file_write.h"
+
 #include "platform/cp1251.h"
 #include "platform/utf8.h"
 #include "schedule/report_writer.h"
@@ -35,20 +37,6 @@ std::string Cp1251Line(const std::string& utf8Line)
     return bytes + "\r\n";
 }
 
-bool WriteAll(int fd, const std::string& bytes)
-{
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
 void ShowReportIoError(TForm1& form)
 {
     form.host.Beep();
@@ -66,7 +54,7 @@ bool ReportFile::Create()
 
 bool ReportFile::WriteLine(const std::string& utf8Line)
 {
-    return fd_ >= 0 && WriteAll(fd_, Cp1251Line(utf8Line));
+    return fd_ >= 0 && WriteAllBytes(fd_, Cp1251Line(utf8Line));
 }
 
 bool ReportFile::Close()
