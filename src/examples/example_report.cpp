@@ -1,0 +1,73 @@
+#include "examples/example_report.h"
+
+#include "app/main_form.h"
+#include "platform/scripted_host.h"
+#include "schedule/report_file.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+// Everything the user enters, as "name=value" entries.
+std::vector<std::string> EnteredValues(TForm1& form)
+{
+    std::vector<std::string> values;
+    for (TEdit* edit : {&form.Edit1, &form.Edit2, &form.Edit3, &form.Edit4, &form.Edit5,
+                        &form.Edit6, &form.Edit7, &form.Edit8})
+        values.push_back(edit->Name + "=" + edit->Text());
+    for (TDateTimePicker* picker :
+         {&form.DateTimePicker1, &form.DateTimePicker2, &form.DateTimePicker3})
+        values.push_back(picker->Name + "=" + DateToStr(picker->Date));
+    for (TCheckBox* box : {&form.CheckBox1, &form.CheckBox2, &form.CheckBox3, &form.CheckBox4,
+                           &form.CheckBox5, &form.CheckBox6, &form.CheckBox7, &form.CheckBox8})
+        values.push_back(box->Name + "=" + (box->Checked() ? "1" : "0"));
+    return values;
+}
+
+// A deal the window keeps as entered: a few supervision ticks change nothing. So the
+// document never shows input the program itself would have corrected.
+void ExpectSettled(TForm1& form, const PaymentExample& example)
+{
+    const auto entered = EnteredValues(form);
+    for (int tick = 0; tick < 3; ++tick)
+        form.Timer1.Tick();
+    const auto settled = EnteredValues(form);
+    for (size_t i = 0; i < entered.size(); ++i)
+        if (settled[i] != entered[i])
+            throw ExampleError(example.Title + ": the window changes " + entered[i] + " to "
+                               + settled[i]);
+}
+
+std::string ReadAndRemove(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    in.close();
+    std::filesystem::remove(path);
+    return bytes;
+}
+
+} // namespace
+
+std::string CalculateExampleReport(const PaymentExample& example, const std::string& workDir)
+{
+    ScriptedHost host;
+    host.ProgramFilePath = workDir + "/zorvenka";
+    host.TodayValue = ExamplesReportDate();
+    auto form = CreateMainForm(host);
+    form->Timer1.Tick();  // the first tick lays down the initial conditions, as at start-up
+    example.Enter(*form);
+    ExpectSettled(*form, example);
+
+    form->SpeedButton6.Click();
+    if (!host.Boxes.empty())
+        throw ExampleError(example.Title + ": " + host.Boxes.front().Text);
+    if (host.Beeps != 0)
+        throw ExampleError(example.Title + ": the calculation beeps");
+    const std::string report = ReportPath(form->Calc);
+    if (host.OpenedDocuments != std::vector<std::string>{report})
+        throw ExampleError(example.Title + ": no report was written");
+    return ReadAndRemove(report);
+}
