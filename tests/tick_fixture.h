@@ -22,11 +22,12 @@ struct TickedForm {
             f.Timer1.Tick();
     }
 
-    // Sets the dates, the term and the options with no change pending, as after a load.
+    // Sets the dates, the term and the options (and opens the grid) with no change pending,
+    // as after a load.
     void Deal(const std::string& options, TDateTime issue, TDateTime ret, TDateTime first,
-              const std::string& term)
+              const std::string& term, bool grid = false)
     {
-        LoadOptions(f, options);
+        LoadOptions(f, options, grid);
         f.Calc.EventsEnabled = 0;
         f.DateTimePicker1.Date = issue;
         f.DateTimePicker2.Date = ret;
