@@ -4,8 +4,6 @@
 
 namespace {
 
-TDateTime D(int day, int month, int year) { return EncodeDate(year, month, day); }
-
 using DateStages = TickTest;
 
 // Issue Monday 15.01.2007, return Monday 16.07.2007 (182 days), first repayment

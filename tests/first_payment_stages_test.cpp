@@ -3,8 +3,6 @@
 
 namespace {
 
-TDateTime D(int day, int month, int year) { return EncodeDate(year, month, day); }
-
 using FirstPaymentStages = TickTest;
 
 // Issue Monday 15.01.2007, return 16.07.2007, payment day 10, weekend check on.

@@ -3,8 +3,6 @@
 
 namespace {
 
-TDateTime D(int day, int month, int year) { return EncodeDate(year, month, day); }
-
 struct Readiness : TickTest {
     bool Ready() const
     {

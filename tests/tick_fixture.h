@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+// A date written the way the window shows it: day, month, year.
+inline TDateTime D(int day, int month, int year) { return EncodeDate(year, month, day); }
+
 struct TickedForm {
     ScriptedHost host;
     std::unique_ptr<TForm1> form = CreateMainForm(host);
