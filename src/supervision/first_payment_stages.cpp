@@ -133,8 +133,6 @@ void ChooseFirstPaymentWorkDate(TForm1& form)
     SetWorkDayByMode(form);
 }
 
-void WriteDeferral(TForm1& form, int count) { form.Edit3.SetText(FormatGeneral(count)); }
-
 // With interest at month end the issue month has its own payment, so principal starts
 // with the second.
 void WriteFirstDeferral(TForm1& form)
@@ -163,8 +161,9 @@ void MoveFirstPaymentPastIssue(TForm1& form)
     SetFirstPaymentToWorkDate(form);
 }
 
-} // namespace
-
+// The months from the issue month to (year, month), both included, less the issue month
+// when it carries no payment of its own; always 1 for the annuity. Leaves MonthDays
+// describing `year`.
 int DeferralCount(TForm1& form, uint16_t year, uint16_t month)
 {
     CalcState& c = form.Calc;
@@ -180,6 +179,13 @@ int DeferralCount(TForm1& form, uint16_t year, uint16_t month)
     return form.CheckBox7.Checked() ? 1 : count;
 }
 
+void WriteDeferralUpTo(TForm1& form, uint16_t year, uint16_t month)
+{
+    form.Edit3.SetText(FormatGeneral(DeferralCount(form, year, month)));
+}
+
+} // namespace
+
 void FirstPaymentStage(TForm1& form)
 {
     CalcState& c = form.Calc;
@@ -194,12 +200,12 @@ void FirstPaymentStage(TForm1& form)
     TDateTimePicker& first = form.DateTimePicker3;
     const TDateTime issue = form.DateTimePicker1.Date, ret = form.DateTimePicker2.Date;
     if (first.Date > issue && first.Date <= ret) {
-        WriteDeferral(form, DeferralCount(form, c.FirstPaymentYear, c.FirstPaymentMonth));
+        WriteDeferralUpTo(form, c.FirstPaymentYear, c.FirstPaymentMonth);
     } else {
         if (first.Date > ret) {
             first.Date = ret;
             ReadIntoWorkDate(c, first.Date);
-            WriteDeferral(form, DeferralCount(form, c.WorkYear, c.WorkMonth));
+            WriteDeferralUpTo(form, c.WorkYear, c.WorkMonth);
         }
         if (first.Date <= issue)
             MoveFirstPaymentPastIssue(form);
