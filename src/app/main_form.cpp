@@ -8,6 +8,7 @@
 #include "shell/shell_handlers.h"
 #include "supervision/change_tracking.h"
 #include "supervision/form_create.h"
+#include "supervision/input_filters.h"
 #include "supervision/supervision_tick.h"
 
 std::unique_ptr<TForm1> CreateMainForm(Host& host)
@@ -22,6 +23,7 @@ std::unique_ptr<TForm1> CreateMainForm(Host& host)
 void BindMainFormHandlers(TForm1& form)
 {
     BindChangeTracking(form);
+    BindInputFilters(form);
     BindOptionHandlers(form);
     BindInitialConditions(form);
     BindScheduleCommands(form);

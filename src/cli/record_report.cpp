@@ -10,6 +10,7 @@
 #include "records/record_load.h"
 #include "schedule/calculate_command.h"
 #include "schedule/report_file.h"
+#include "supervision/form_snapshot.h"
 
 #include <filesystem>
 #include <fstream>
@@ -44,33 +45,13 @@ private:
     fs::path path_;
 };
 
-// What the state of the window looks like to the user: enough to tell when ticks settle.
-std::string Snapshot(TForm1& form)
-{
-    std::string s;
-    for (TControl* c : form.Controls()) {
-        s += c->Visible ? '1' : '0';
-        if (auto* e = dynamic_cast<TEdit*>(c))
-            s += e->Text();
-        else if (auto* b = dynamic_cast<TCheckBox*>(c))
-            s += b->Checked() ? '1' : '0';
-        else if (auto* p = dynamic_cast<TDateTimePicker*>(c))
-            s += std::to_string(p->Date);
-        s += '\x1f';
-    }
-    for (int row = 0; row < TStringGrid::StoreRows; ++row)
-        for (int col = 0; col < 3; ++col)
-            s += form.StringGrid1.Cell(col, row) + '\x1f';
-    return s;
-}
-
 void Settle(TForm1& form)
 {
     constexpr int MaxTicks = 50;
-    std::string before = Snapshot(form);
+    std::string before = FormSnapshot(form);
     for (int tick = 0; tick < MaxTicks; ++tick) {
         form.Timer1.Tick();
-        std::string after = Snapshot(form);
+        std::string after = FormSnapshot(form);
         if (after == before)
             return;
         before = std::move(after);

@@ -68,16 +68,18 @@ void SetFirstScheduleMonth(TForm1& form)
     c.IssueYear = c.WorkYear;
 }
 
-void Complain(TForm1& form, int16_t showMessages, std::string (*message)(const TForm1&))
+enum class Report { Quiet, Beep, BeepAndBox };
+
+void Complain(TForm1& form, Report report, std::string (*message)(const TForm1&))
 {
+    if (report == Report::Quiet)
+        return;
     form.host.Beep();
-    if (showMessages == 1)
+    if (report == Report::BeepAndBox)
         form.host.MessageBox(MsgKind::Error, MsgButtons::Ok, message(form));
 }
 
-} // namespace
-
-bool CheckLoanTerms(TForm1& form, int16_t showMessages)
+bool CheckTerms(TForm1& form, Report report)
 {
     CalcState& c = form.Calc;
     c.EventsEnabled = 0;
@@ -86,12 +88,12 @@ bool CheckLoanTerms(TForm1& form, int16_t showMessages)
     c.TermYears = static_cast<int32_t>(c.ReturnYear) - static_cast<int32_t>(c.IssueYear);
     if (c.TermYears < 0 || c.TermYears > MaxTermYears) {
         c.WorkText = std::to_string(c.TermYears);
-        Complain(form, showMessages, TermTooLongMessage);
+        Complain(form, report, TermTooLongMessage);
         c.EventsEnabled = 1;
         return false;
     }
     if (!DatesInOrder(form)) {
-        Complain(form, showMessages, DatesOutOfOrderMessage);
+        Complain(form, report, DatesOutOfOrderMessage);
         // The tick rebuilds the dependent dates from the issue date on its next run.
         c.IssueDateChanged = 1;
         c.EventsEnabled = 1;
@@ -107,3 +109,12 @@ bool CheckLoanTerms(TForm1& form, int16_t showMessages)
     FillPaymentDates(form);
     return true;
 }
+
+} // namespace
+
+bool CheckLoanTerms(TForm1& form, int16_t showMessages)
+{
+    return CheckTerms(form, showMessages == 1 ? Report::BeepAndBox : Report::Beep);
+}
+
+bool CheckLoanTermsQuietly(TForm1& form) { return CheckTerms(form, Report::Quiet); }

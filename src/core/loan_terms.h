@@ -11,6 +11,9 @@
 // caller sets it. Throws EConvertError for a field that cannot be read.
 bool CheckLoanTerms(TForm1& form, int16_t showMessages);
 
+// The same check without beep or box, for a failure its caller has reported already.
+bool CheckLoanTermsQuietly(TForm1& form);
+
 inline constexpr int MaxTermYears = 25;
 
 inline constexpr const char* TermTooLongText =

@@ -4,6 +4,7 @@
 #include "core/loan_dates.h"
 #include "core/money.h"
 #include "core/schedule_walk.h"
+#include "core/weekend_shift.h"
 
 #include <algorithm>
 
@@ -20,20 +21,6 @@ uint16_t MonthEndWeekendMove(CalcState& c, int year, int month, uint16_t day)
         return static_cast<uint16_t>(day - 1);
     if (weekday == SundayNumber && day > 2)
         return static_cast<uint16_t>(day - 2);
-    return day;
-}
-
-// Payment-day rule: a weekend goes to the following Monday, or to the Friday before when
-// that Monday would leave the month.
-uint16_t PaymentDayWeekendMove(CalcState& c, int year, int month, uint16_t day)
-{
-    const int weekday = WeekdayNumber(c, static_cast<uint16_t>(year),
-                                      static_cast<uint16_t>(month), day);
-    const uint16_t length = c.MonthDays[static_cast<size_t>(month)];
-    if (weekday == SaturdayNumber)
-        return static_cast<uint16_t>(day + 2 <= length ? day + 2 : day - 1);
-    if (weekday == SundayNumber)
-        return static_cast<uint16_t>(day + 1 <= length ? day + 1 : day - 2);
     return day;
 }
 
@@ -75,7 +62,7 @@ void SetPayDay(CalcState& c, const DateOptions& o, const SchedulePeriod& p)
             c.PayDay = length;
     }
     if (o.WeekendCheck)
-        c.PayDay = PaymentDayWeekendMove(c, p.Year, p.Month, c.PayDay);
+        c.PayDay = WeekendDayWithinMonth(c, p.Year, p.Month, c.PayDay);
     if (p.Last)
         c.PayDay = c.ReturnDay;
 }

@@ -1,5 +1,6 @@
 #include "core/weekend_shift.h"
 
+#include "core/calendar.h"
 #include "core/work_date.h"
 
 TDateTime ShiftOffWeekend(CalcState& calc, TDateTime date, int saturdayShift, int sundayShift)
@@ -10,4 +11,15 @@ TDateTime ShiftOffWeekend(CalcState& calc, TDateTime date, int saturdayShift, in
     if (WorkDateIsSunday(calc))
         return date + sundayShift;
     return date;
+}
+
+uint16_t WeekendDayWithinMonth(CalcState& calc, uint16_t year, uint16_t month, uint16_t day)
+{
+    const int weekday = WeekdayNumber(calc, year, month, day);
+    const uint16_t length = calc.MonthDays[month];
+    if (weekday == SaturdayNumber)
+        return static_cast<uint16_t>(day + 2 <= length ? day + 2 : day - 1);
+    if (weekday == SundayNumber)
+        return static_cast<uint16_t>(day + 1 <= length ? day + 1 : day - 2);
+    return day;
 }

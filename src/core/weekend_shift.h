@@ -3,6 +3,8 @@
 // the move, so a Saturday is never tested again as the Sunday it moved to.
 #include "form/calc_state.h"
 
+#include <cstdint>
+
 // Reads the date into the work date and returns it moved by saturdayShift days when that
 // day is a Saturday, by sundayShift when it is a Sunday, unchanged otherwise.
 TDateTime ShiftOffWeekend(CalcState& calc, TDateTime date, int saturdayShift, int sundayShift);
@@ -18,3 +20,8 @@ inline TDateTime ShiftWeekendBack(CalcState& calc, TDateTime date)
 {
     return ShiftOffWeekend(calc, date, -1, -2);
 }
+
+// A day of a month kept off a weekend without leaving the month: a Saturday or Sunday goes
+// to the Monday after, or to the Friday before when that Monday is in the next month.
+// Leaves MonthDays describing `year`.
+uint16_t WeekendDayWithinMonth(CalcState& calc, uint16_t year, uint16_t month, uint16_t day);

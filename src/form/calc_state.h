@@ -68,6 +68,12 @@ struct CalcState {
     double ManualRepaidSum = 0;
     uint16_t ManualRowCount = 0;
 
+    // What the tick reported last, so that a failure the user has not yet corrected is
+    // not reported again every 100 ms: the input the terms check refused, and the error
+    // and form of a tick that could not be completed. Empty when nothing is pending.
+    std::string ReportedTermsInput;
+    std::string ReportedTickFailure;
+
     // Zeroes all 26 x 13 cells of the six tables.
     void ClearTables();
     // Forgets the user's pending changes: TermChanged, DeferralChanged and the three dates'.

@@ -1,6 +1,30 @@
 #include "supervision/supervision_tick.h"
 
 #include "core/initial_conditions.h"
+#include "platform/convert_error.h"
+#include "records/manual_schedule_mirror.h"
+#include "supervision/date_stages.h"
+#include "supervision/field_cleaning.h"
+#include "supervision/first_payment_stages.h"
+#include "supervision/form_snapshot.h"
+#include "supervision/readiness.h"
+
+namespace {
+
+void Supervise(TForm1& form)
+{
+    CleanFields(form);
+    RunDateStages(form);
+    FirstPaymentStage(form);
+    DeferralStage(form);
+    if (!CheckTermsOnTick(form))
+        return;  // the check has set EventsEnabled again
+    MirrorManualSchedule(form);
+    ShowReadiness(form, DataReady(form));
+    form.Calc.EventsEnabled = 1;
+}
+
+} // namespace
 
 void Timer1Timer(TForm1& form)
 {
@@ -15,6 +39,18 @@ void Timer1Timer(TForm1& form)
         calc.EventsEnabled = 1;
         return;
     }
-    // The supervision stages are still to come.
-    calc.EventsEnabled = 1;
+    try {
+        Supervise(form);
+        calc.ReportedTickFailure.clear();
+    } catch (const EConvertError& error) {
+        // A field that cannot be read abandons the tick and is reported once; the same
+        // failure on the same form ends the next ticks quietly until the user corrects it.
+        ShowReadiness(form, false);
+        std::string failure = error.what() + std::string("\x1f") + FormSnapshot(form);
+        if (failure != calc.ReportedTickFailure) {
+            calc.ReportedTickFailure = std::move(failure);
+            throw;
+        }
+        calc.EventsEnabled = 1;
+    }
 }

@@ -1,0 +1,52 @@
+#include "supervision/date_corrections.h"
+
+#include "core/weekend_shift.h"
+#include "core/work_date.h"
+#include "platform/number_reading.h"
+#include "platform/rounding.h"
+
+int64_t TermDays(const TForm1& form)
+{
+    return Round(form.DateTimePicker2.Date - form.DateTimePicker1.Date);
+}
+
+TDateTime IssuePlusTypedTerm(const TForm1& form)
+{
+    return static_cast<TDateTime>(form.DateTimePicker1.Date + ReadDecimal(form.Edit5.Text()));
+}
+
+bool WorkDateIsMonthEnd(const CalcState& calc) { return calc.WorkDay == WorkMonthLength(calc); }
+
+bool IssueDatePreStep(TForm1& form)
+{
+    CalcState& calc = form.Calc;
+    const int length = WorkMonthLength(calc);
+    const bool saturday = WorkDateIsSaturday(calc);
+    const bool weekend = saturday || WorkDateIsSunday(calc);
+    if ((calc.WorkDay + 1 == length && weekend) || (calc.WorkDay + 2 == length && saturday)) {
+        form.DateTimePicker1.Date += 1;
+        return true;
+    }
+    return false;
+}
+
+bool ShiftPickerForward(CalcState& calc, TDateTimePicker& picker)
+{
+    const TDateTime moved = ShiftWeekendForward(calc, picker.Date);
+    const bool changed = moved != picker.Date;
+    picker.Date = moved;
+    return changed;
+}
+
+bool ShiftPickerWithinMonth(CalcState& calc, TDateTimePicker& picker)
+{
+    const uint16_t day = WeekendDayWithinMonth(calc, calc.WorkYear, calc.WorkMonth, calc.WorkDay);
+    picker.Date += static_cast<int>(day) - static_cast<int>(calc.WorkDay);
+    return day != calc.WorkDay;
+}
+
+void BackOffReturnDate(TForm1& form)
+{
+    if (TermDays(form) > MaxTermDays)
+        form.DateTimePicker2.Date -= 3;
+}

@@ -1,0 +1,243 @@
+#include "supervision/first_payment_stages.h"
+
+#include "core/calendar.h"
+#include "core/loan_dates.h"
+#include "core/weekend_shift.h"
+#include "core/work_date.h"
+#include "platform/number_format.h"
+#include "platform/number_reading.h"
+#include "platform/rounding.h"
+#include "supervision/date_corrections.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr bool SameMonth(int year, int month, int otherYear, int otherMonth)
+{
+    return year == otherYear && month == otherMonth;
+}
+
+constexpr bool IsMonthAfter(int year, int month, int earlierYear, int earlierMonth)
+{
+    return (year == earlierYear && month == earlierMonth + 1) ||
+           (year == earlierYear + 1 && month == 1 && earlierMonth == 12);
+}
+
+int64_t PaymentDay(const TForm1& form) { return ReadInteger(form.Edit6.Text()); }
+
+void SetWorkDate(CalcState& c, uint16_t year, uint16_t month, uint16_t day)
+{
+    c.WorkYear = year;
+    c.WorkMonth = month;
+    c.WorkDay = day;
+}
+
+void MoveWorkMonthOn(CalcState& c)
+{
+    if (c.WorkMonth == 12) {
+        c.WorkMonth = 1;
+        ++c.WorkYear;
+    } else {
+        ++c.WorkMonth;
+    }
+}
+
+// Cut to the month, and off a weekend without leaving the month when the check is on.
+void SettleWorkDay(TForm1& form)
+{
+    CalcState& c = form.Calc;
+    c.WorkDay = std::min(c.WorkDay, WorkMonthLength(c));
+    if (form.CheckBox8.Checked())
+        c.WorkDay = WeekendDayWithinMonth(c, c.WorkYear, c.WorkMonth, c.WorkDay);
+}
+
+// The month's payment day in the work month: its last day in month-end mode, else the
+// typed payment day; MonthDays must describe the work year.
+void SetWorkDayByMode(TForm1& form)
+{
+    CalcState& c = form.Calc;
+    c.WorkDay = form.CheckBox1.Checked() ? WorkMonthLength(c)
+                                         : static_cast<uint16_t>(PaymentDay(form));
+    SettleWorkDay(form);
+}
+
+void SetFirstPaymentToWorkDate(TForm1& form)
+{
+    CalcState& c = form.Calc;
+    form.DateTimePicker3.Date = BuildDate(c, c.WorkDay, c.WorkMonth, c.WorkYear);
+}
+
+void SetWorkDateToReturn(CalcState& c) { SetWorkDate(c, c.ReturnYear, c.ReturnMonth, c.ReturnDay); }
+
+// The return in the month after the issue month, or the first repayment in the return
+// month: the date is set directly, neither cut nor moved off a weekend.
+void ChooseShortLoanDate(TForm1& form)
+{
+    CalcState& c = form.Calc;
+    if (form.CheckBox2.Checked()) {
+        if (form.CheckBox7.Checked() && form.CheckBox4.Checked()) {
+            FillMonthDays(c, c.IssueYear);
+            const uint16_t length = c.MonthDays[c.IssueMonth];
+            const long double payDay = ReadDecimal(form.Edit6.Text());
+            const uint16_t day = c.IssueDay >= payDay
+                ? length
+                : static_cast<uint16_t>(std::min<int64_t>(Round(payDay), length));
+            SetWorkDate(c, c.IssueYear, c.IssueMonth, day);
+        } else {
+            SetWorkDateToReturn(c);
+        }
+    }
+    if (form.CheckBox1.Checked())
+        SetWorkDateToReturn(c);
+}
+
+void ChooseAnnuityDate(TForm1& form)
+{
+    CalcState& c = form.Calc;
+    form.Edit3.SetText("1");
+    form.DateTimePicker3.Date = form.DateTimePicker1.Date;
+    SplitDate(form.DateTimePicker3.Date, c.FirstPaymentYear, c.FirstPaymentMonth, c.FirstPaymentDay);
+    SplitDate(form.DateTimePicker3.Date, c.WorkYear, c.WorkMonth, c.WorkDay);
+    const int64_t payDay = PaymentDay(form);
+    if (form.CheckBox4.Checked()) {
+        FillMonthDays(c, c.WorkYear);
+        c.WorkDay = payDay > c.WorkDay ? static_cast<uint16_t>(payDay) : WorkMonthLength(c);
+    } else {
+        MoveWorkMonthOn(c);
+        c.WorkDay = static_cast<uint16_t>(payDay);
+    }
+    FillMonthDays(c, c.WorkYear);
+}
+
+void ChooseFirstPaymentWorkDate(TForm1& form)
+{
+    CalcState& c = form.Calc;
+    if (SameMonth(c.IssueYear, c.IssueMonth, c.ReturnYear, c.ReturnMonth)) {
+        SetWorkDateToReturn(c);
+        return;
+    }
+    if (IsMonthAfter(c.ReturnYear, c.ReturnMonth, c.IssueYear, c.IssueMonth) ||
+        SameMonth(c.ReturnYear, c.ReturnMonth, c.FirstPaymentYear, c.FirstPaymentMonth)) {
+        ChooseShortLoanDate(form);
+        return;
+    }
+    if (form.CheckBox7.Checked()) {
+        ChooseAnnuityDate(form);
+        SettleWorkDay(form);
+        return;
+    }
+    if (SameMonth(c.FirstPaymentYear, c.FirstPaymentMonth, c.IssueYear, c.IssueMonth))
+        MoveWorkMonthOn(c);
+    FillMonthDays(c, c.WorkYear);
+    SetWorkDayByMode(form);
+}
+
+// With interest at month end the issue month has its own payment, so principal starts
+// with the second.
+void WriteFirstDeferral(TForm1& form)
+{
+    form.Edit3.SetText(form.CheckBox1.Checked() || form.CheckBox5.Checked() ? "2" : "1");
+}
+
+// A first repayment on or before the issue date goes to the next month's payment day, or
+// to the day after an issue on the month's last day.
+void MoveFirstPaymentPastIssue(TForm1& form)
+{
+    CalcState& c = form.Calc;
+    ReadIntoWorkDate(c, form.DateTimePicker1.Date);
+    if (WorkDateIsMonthEnd(c)) {
+        form.DateTimePicker3.Date = form.DateTimePicker1.Date + 1;
+        ReadIntoWorkDate(c, form.DateTimePicker3.Date);
+        if (form.CheckBox8.Checked())
+            ShiftPickerWithinMonth(c, form.DateTimePicker3);
+        WriteFirstDeferral(form);
+        return;
+    }
+    WriteFirstDeferral(form);
+    MoveWorkMonthOn(c);
+    FillMonthDays(c, c.WorkYear);
+    SetWorkDayByMode(form);
+    SetFirstPaymentToWorkDate(form);
+}
+
+// The months from the issue month to (year, month), both included, less the issue month
+// when it carries no payment of its own; always 1 for the annuity. Leaves MonthDays
+// describing `year`.
+int DeferralCount(TForm1& form, uint16_t year, uint16_t month)
+{
+    CalcState& c = form.Calc;
+    const DateParts issue = DecodeDate(form.DateTimePicker1.Date);
+    FillMonthDays(c, static_cast<uint16_t>(issue.Year));
+    const bool issuedOnMonthEnd = issue.Day == c.MonthDays[static_cast<size_t>(issue.Month)];
+    const bool issueMonthCounts =
+        !(form.CheckBox2.Checked() && !form.CheckBox5.Checked()) && !issuedOnMonthEnd;
+    int count = std::max(0, (year - issue.Year) * 12 + (month - issue.Month) + 1);
+    if (count > 0 && !issueMonthCounts)
+        --count;
+    FillMonthDays(c, year);
+    return form.CheckBox7.Checked() ? 1 : count;
+}
+
+void WriteDeferralUpTo(TForm1& form, uint16_t year, uint16_t month)
+{
+    form.Edit3.SetText(FormatGeneral(DeferralCount(form, year, month)));
+}
+
+} // namespace
+
+void FirstPaymentStage(TForm1& form)
+{
+    CalcState& c = form.Calc;
+    if (!c.FirstPaymentChanged)
+        return;
+    DecodeLoanDates(form);
+    ReadIntoWorkDate(c, form.DateTimePicker3.Date);
+    ChooseFirstPaymentWorkDate(form);
+    SetFirstPaymentToWorkDate(form);
+    SplitDate(form.DateTimePicker3.Date, c.FirstPaymentYear, c.FirstPaymentMonth, c.FirstPaymentDay);
+
+    TDateTimePicker& first = form.DateTimePicker3;
+    const TDateTime issue = form.DateTimePicker1.Date, ret = form.DateTimePicker2.Date;
+    if (first.Date > issue && first.Date <= ret) {
+        WriteDeferralUpTo(form, c.FirstPaymentYear, c.FirstPaymentMonth);
+    } else {
+        if (first.Date > ret) {
+            first.Date = ret;
+            ReadIntoWorkDate(c, first.Date);
+            WriteDeferralUpTo(form, c.WorkYear, c.WorkMonth);
+        }
+        if (first.Date <= issue)
+            MoveFirstPaymentPastIssue(form);
+    }
+    c.FirstPaymentChanged = 0;
+}
+
+void DeferralStage(TForm1& form)
+{
+    CalcState& c = form.Calc;
+    if (!c.DeferralChanged)
+        return;
+    DecodeLoanDates(form);
+    if (SameMonth(c.IssueYear, c.IssueMonth, c.ReturnYear, c.ReturnMonth)) {
+        form.Edit3.SetText("1");
+        form.DateTimePicker3.Date = form.DateTimePicker2.Date;
+    } else {
+        if (form.CheckBox7.Checked())
+            form.Edit3.SetText("1");
+        int64_t months = ReadInteger(form.Edit3.Text());
+        ReadIntoWorkDate(c, form.DateTimePicker1.Date);
+        // Where the issue month has no payment, the first payment is in the month after.
+        if (form.CheckBox2.Checked() && !form.CheckBox5.Checked())
+            ++months;
+        else if (form.CheckBox3.Checked() && WorkDateIsMonthEnd(c))
+            ++months;
+        for (int64_t step = 1; step < months; ++step)
+            MoveWorkMonthOn(c);
+        FillMonthDays(c, c.WorkYear);
+        SetWorkDayByMode(form);
+        SetFirstPaymentToWorkDate(form);
+    }
+    c.DeferralChanged = 0;
+    c.FirstPaymentChanged = 1;
+}

@@ -1,0 +1,60 @@
+#include "supervision/input_filters.h"
+
+#include "core/char_classes.h"
+#include "platform/cp1251.h"
+#include "platform/utf8.h"
+
+namespace {
+
+const char* const NameCharRefusedHead = "Этот знак <";
+const char* const NameCharRefusedTail = "> не принимается в имени заемщика!";
+const char* const NameCharRefusedSignature = "                        Разработчик программы";
+
+bool IsControlKey(char32_t key) { return key < 32; }
+
+void KeepDigitOrComma(char32_t& key)
+{
+    if (!IsControlKey(key) && !IsDigitOrComma(key))
+        key = 0;
+}
+
+void KeepDigit(char32_t& key)
+{
+    if (!IsControlKey(key) && !IsDigit(key))
+        key = 0;
+}
+
+} // namespace
+
+bool IsNameChar(char32_t ch) { return !IsForbiddenNameChar(ch) && IsCp1251Char(ch); }
+
+std::string RefusedNameCharMessage(char32_t ch)
+{
+    return NameCharRefusedHead + CodePointToUtf8(ch) + NameCharRefusedTail + "\r\n" +
+           NameCharRefusedSignature + "\r\n";
+}
+
+void Edit1KeyPress(TForm1& form, char32_t& key)
+{
+    if (IsNameChar(key))
+        return;
+    form.host.Beep();
+    form.host.MessageBox(MsgKind::Error, MsgButtons::Ok, RefusedNameCharMessage(key));
+    key = 0;
+}
+
+void Edit2KeyPress(TForm1&, char32_t& key) { KeepDigitOrComma(key); }
+void Edit4KeyPress(TForm1&, char32_t& key) { KeepDigitOrComma(key); }
+void Edit7KeyPress(TForm1&, char32_t& key) { KeepDigitOrComma(key); }
+void Edit3KeyPress(TForm1&, char32_t& key) { KeepDigit(key); }
+void Edit5KeyPress(TForm1&, char32_t& key) { KeepDigit(key); }
+
+void BindInputFilters(TForm1& form)
+{
+    const std::pair<TEdit*, void (*)(TForm1&, char32_t&)> filters[] = {
+        {&form.Edit1, Edit1KeyPress}, {&form.Edit2, Edit2KeyPress}, {&form.Edit3, Edit3KeyPress},
+        {&form.Edit4, Edit4KeyPress}, {&form.Edit5, Edit5KeyPress}, {&form.Edit7, Edit7KeyPress},
+    };
+    for (const auto& [edit, filter] : filters)
+        edit->OnKeyPress = [&form, filter](char32_t& key) { filter(form, key); };
+}

@@ -1,0 +1,46 @@
+#pragma once
+// A started window (the first tick has laid down the initial conditions on 14.05.2008)
+// whose further ticks the tests drive, with deals entered the way a record loads them.
+#include "option_test_support.h"
+
+#include <gtest/gtest.h>
+
+// A date written the way the window shows it: day, month, year.
+inline TDateTime D(int day, int month, int year) { return EncodeDate(year, month, day); }
+
+struct TickedForm {
+    ScriptedHost host;
+    std::unique_ptr<TForm1> form = CreateMainForm(host);
+    TForm1& f = *form;
+
+    TickedForm()
+    {
+        host.TodayValue = EncodeDate(2008, 5, 14);
+        f.Timer1.Tick();
+    }
+
+    void Tick(int count = 1)
+    {
+        for (int i = 0; i < count; ++i)
+            f.Timer1.Tick();
+    }
+
+    // Sets the dates, the term and the options (and opens the grid) with no change pending,
+    // as after a load.
+    void Deal(const std::string& options, TDateTime issue, TDateTime ret, TDateTime first,
+              const std::string& term, bool grid = false)
+    {
+        LoadOptions(f, options, grid);
+        f.Calc.EventsEnabled = 0;
+        f.DateTimePicker1.Date = issue;
+        f.DateTimePicker2.Date = ret;
+        f.DateTimePicker3.Date = first;
+        f.Edit5.SetText(term);
+        f.Calc.ClearChangeFlags();
+        f.Calc.EventsEnabled = 1;
+    }
+
+    static std::string Text(const TDateTimePicker& picker) { return DateToStr(picker.Date); }
+};
+
+struct TickTest : ::testing::Test, TickedForm {};
