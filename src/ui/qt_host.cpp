@@ -87,10 +87,10 @@ MsgResult QtHost::MessageBox(MsgKind kind, MsgButtons buttons, const std::string
     box.setObjectName("MessageBox");
     std::vector<std::pair<QAbstractButton*, MsgResult>> answers;
     const MsgResult closing = ClosingAnswer(buttons);
-    for (const ButtonSpec& spec : ButtonsOf(buttons)) {
-        QAbstractButton* button = box.AddButton(QString::fromUtf8(spec.Text));
-        answers.emplace_back(button, spec.Result);
-        if (spec.Result == closing)
+    for (const ButtonSpec& choice : ButtonsOf(buttons)) {
+        QAbstractButton* button = box.AddButton(QString::fromUtf8(choice.Text));
+        answers.emplace_back(button, choice.Result);
+        if (choice.Result == closing)
             box.SetClosingButton(button);
     }
     QAbstractButton* pressed = box.Ask();

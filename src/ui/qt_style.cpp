@@ -2,13 +2,13 @@
 
 #include "ui/qt_text.h"
 
-QFont ToQFont(const TFontSpec& spec)
+QFont ToQFont(const TFontSpec& design)
 {
-    QString family = ToQt(spec.Family);
+    QString family = ToQt(design.Family);
     int stretch = QFont::Unstretched;
-    if (spec.Family == "Times New Roman") {
+    if (design.Family == "Times New Roman") {
         family = "Liberation Serif";  // the same widths
-    } else if (spec.Family == "Tahoma" || spec.Family == "MS Sans Serif") {
+    } else if (design.Family == "Tahoma" || design.Family == "MS Sans Serif") {
         // DejaVu Sans runs about 14 % wider than Tahoma; narrowed to it, texts keep fitting
         // the widths they were laid out for (a date in the grid's date column).
         family = "DejaVu Sans";
@@ -16,9 +16,9 @@ QFont ToQFont(const TFontSpec& spec)
     }
     QFont font(family);
     font.setStretch(stretch);
-    font.setPixelSize(spec.PixelSize);
-    font.setBold(spec.Bold);
-    font.setItalic(spec.Italic);
+    font.setPixelSize(design.PixelSize);
+    font.setBold(design.Bold);
+    font.setItalic(design.Italic);
     return font;
 }
 
