@@ -2,6 +2,8 @@
 #include <cstdint>
 
 // The character classes of the key filters and of the tick's cleaning.
+// Control keys (Backspace, Enter, Tab, copy and paste) pass every number filter.
+constexpr bool IsControlKey(char32_t ch) { return ch < 32; }
 constexpr bool IsDigit(char32_t ch) { return ch >= U'0' && ch <= U'9'; }
 constexpr bool IsDigitOrComma(char32_t ch) { return IsDigit(ch) || ch == U','; }
 

@@ -37,3 +37,10 @@ void ClearManualAmounts(TForm1& form)
     for (int row = ManualFirstRow; row <= ManualLastRow; ++row)
         form.StringGrid1.SetCell(2, row, "");
 }
+
+void ClearManualRows(TForm1& form, int firstRow)
+{
+    for (int row = firstRow; row <= ManualLastRow; ++row)
+        for (int column = 0; column < form.StringGrid1.ColCount(); ++column)
+            form.StringGrid1.SetCell(column, row, "");
+}

@@ -29,3 +29,6 @@ void HideManualArrows(TForm1& form);
 
 // Empties the amount column of rows 1 to 312; numbers and dates stay.
 void ClearManualAmounts(TForm1& form);
+
+// Empties all three columns of the rows from `firstRow` to 312.
+void ClearManualRows(TForm1& form, int firstRow);

@@ -35,8 +35,6 @@ void CloseGrid(TForm1& form, TImage& hide, TImage& show)
     form.Calc.EventsEnabled = 1;
 }
 
-bool IsControlKey(char32_t key) { return key < 32; }
-
 } // namespace
 
 void SpeedButton9Click(TForm1& form)

@@ -78,7 +78,5 @@ void MirrorManualSchedule(TForm1& form)
     if (row > ManualLastRow)
         return;  // no room for a balance row; a schedule within the limits never gets here
     WriteBalanceRow(form, row);
-    for (int below = row + 1; below <= ManualLastRow; ++below)
-        for (int col = 0; col < 3; ++col)
-            grid.SetCell(col, below, "");
+    ClearManualRows(form, row + 1);
 }

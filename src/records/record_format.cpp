@@ -96,7 +96,7 @@ std::vector<RecordLine> BuildRecord(TForm1& form)
     b.Add("18", Flag(form.CheckBox8.Checked()));
     b.Add("19", Flag(form.CheckBox3.Checked()));
     b.Add("20", form.Edit7.Text());
-    const bool manual = form.SpeedButton10.Visible;
+    const bool manual = IsManualGridOpen(form);
     b.Add("21", Flag(manual));
     if (manual) {
         form.Calc.ManualRowCount = CountManualRows(form);

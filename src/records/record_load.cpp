@@ -29,9 +29,7 @@ void OpenGridFromRecord(TForm1& form, const RecordReader& record)
 {
     TStringGrid& grid = form.StringGrid1;
     OpenManualGrid(form, ManualAmountHeaderLoaded);
-    for (int row = 1; row <= ManualLastRow; ++row)
-        for (int col = 0; col < 3; ++col)
-            grid.SetCell(col, row, "");
+    ClearManualRows(form, ManualFirstRow);
     if (!record.Has(22))
         return;
     int64_t count = 0;

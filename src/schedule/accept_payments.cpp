@@ -35,9 +35,7 @@ void AcceptPayments(TForm1& form)
         grid.SetCell(2, row, FormatGeneral(calc.SchedPrincipal[p.Row][p.Column]));
         ++row;
     });
-    for (int below = row + 1; below <= ManualLastRow; ++below)
-        for (int column = 0; column < 3; ++column)
-            grid.SetCell(column, below, "");
+    ClearManualRows(form, row + 1);
     calc.EventsEnabled = 1;
 }
 

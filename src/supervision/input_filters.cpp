@@ -10,8 +10,6 @@ const char* const NameCharRefusedHead = "Этот знак <";
 const char* const NameCharRefusedTail = "> не принимается в имени заемщика!";
 const char* const NameCharRefusedSignature = "                        Разработчик программы";
 
-bool IsControlKey(char32_t key) { return key < 32; }
-
 void KeepDigitOrComma(char32_t& key)
 {
     if (!IsControlKey(key) && !IsDigitOrComma(key))
