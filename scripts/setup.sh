@@ -6,7 +6,10 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
-  xvfb xauth x11-utils imagemagick
+  qt6-charts-dev qt6-translations-l10n
+  xvfb xauth x11-utils xdotool imagemagick poppler-utils
+  clang libclang-rt-14-dev ccache
+  desktop-file-utils appstream
   xdg-utils
 )
 missing=()
