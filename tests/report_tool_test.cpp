@@ -7,39 +7,13 @@
 #include "records/record_commands.h"
 #include "schedule/calculate_command.h"
 #include "temp_program_dir.h"
+#include "tool_run.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdio>
-#include <sys/wait.h>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct ToolRun {
-    int Status = -1;
-    std::string Out;
-};
-
-ToolRun RunTool(const std::string& arguments, const fs::path& errors)
-{
-    const std::string command = std::string("'") + ZORVENKA_BIN_DIR + "/zorvenka-report' " +
-                                arguments + " 2>'" + errors.string() + "'";
-    ToolRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
-    char buffer[4096];
-    size_t got = 0;
-    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        run.Out.append(buffer, got);
-    const int status = pclose(pipe);
-    run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-std::string Quoted(const fs::path& p) { return "'" + p.string() + "'"; }
 
 struct ReportToolTest : ::testing::Test {
     TempProgramDir dir;

@@ -1,5 +1,6 @@
 // zorvenka-report: the schedule report of saved records, without a window.
 #include "cli/record_report.h"
+#include "cli/report_format.h"
 #include "platform/convert_error.h"
 #include "platform/host.h"
 
@@ -13,7 +14,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* Usage =
-    "Usage: zorvenka-report [--today DD.MM.YYYY] [--as-is] RECORD.kvt ... [-o PATH]\n"
+    "Usage: zorvenka-report [--today DD.MM.YYYY] [--as-is] [--format txt|csv|pdf]\n"
+    "                       RECORD.kvt ... [-o PATH]\n"
     "\n"
     "Writes the payment schedule report of each saved record (.kvt), byte for byte what\n"
     "the window's calculate command writes into Trenvik.txt (Windows-1251, CR LF).\n"
@@ -21,6 +23,9 @@ constexpr const char* Usage =
     "  one record       the report goes to PATH when -o is given, else to standard output\n"
     "  several records  -o names a folder (created when missing); name.kvt gives name.txt;\n"
     "                   a bad record does not stop the others\n"
+    "  --format FORMAT  txt (default): the report file's bytes; csv: the table's payment\n"
+    "                   rows for spreadsheets (UTF-8, ';', decimal comma); pdf: the pages\n"
+    "                   the window prints; several records give name.csv or name.pdf\n"
     "  --today DATE     the date on the report's second line (default: today)\n"
     "  --as-is          calculate the loaded values as they are, without letting the form\n"
     "                   settle first; only what a record does not store is filled in (the\n"
@@ -35,6 +40,7 @@ struct Arguments {
     std::vector<std::string> Records;
     std::string Output;
     RecordReportOptions Options;
+    ReportFormat Format = ReportFormat::Text;
 };
 
 int UsageError(const std::string& why)
@@ -44,10 +50,14 @@ int UsageError(const std::string& why)
 }
 
 // A record's report; nullopt when anything stopped it, said on the error stream.
-std::optional<std::string> SafeReportOf(const std::string& record, const RecordReportOptions& options)
+std::optional<std::string> SafeReportOf(const std::string& record, const RecordReportOptions& options,
+                                        const ReportConverter& converter)
 {
     try {
-        return ReportOfRecord(record, options, std::cerr);
+        const auto report = ReportOfRecord(record, options, std::cerr);
+        if (!report)
+            return std::nullopt;
+        return converter.Convert(*report);
     } catch (const std::exception& e) {
         std::cerr << record << ": " << e.what() << "\n";
         return std::nullopt;
@@ -76,10 +86,17 @@ int main(int argc, char** argv)
         }
         if (arg == "--as-is") {
             args.Options.AsIs = true;
-        } else if (arg == "--today" || arg == "-o") {
+        } else if (arg == "--today" || arg == "-o" || arg == "--format") {
             if (i + 1 >= argc)
                 return UsageError(arg + " needs a value");
             const std::string value = argv[++i];
+            if (arg == "--format") {
+                const auto format = ReportFormatNamed(value);
+                if (!format)
+                    return UsageError("unknown format " + value);
+                args.Format = *format;
+                continue;
+            }
             if (arg == "-o") {
                 args.Output = value;
                 continue;
@@ -100,9 +117,10 @@ int main(int argc, char** argv)
     if (args.Records.size() > 1 && args.Output.empty())
         return UsageError("several records need -o FOLDER");
 
+    const ReportConverter converter(args.Format);
     bool allWritten = true;
     if (args.Records.size() == 1) {
-        const auto report = SafeReportOf(args.Records[0], args.Options);
+        const auto report = SafeReportOf(args.Records[0], args.Options, converter);
         if (!report)
             return 1;
         if (args.Output.empty()) {
@@ -118,8 +136,9 @@ int main(int argc, char** argv)
     std::error_code ec;
     fs::create_directories(args.Output, ec);
     for (const std::string& record : args.Records) {
-        const auto report = SafeReportOf(record, args.Options);
-        const fs::path target = fs::path(args.Output) / fs::path(record).stem().concat(".txt");
+        const auto report = SafeReportOf(record, args.Options, converter);
+        const fs::path target =
+            fs::path(args.Output) / fs::path(record).stem().concat(converter.Extension());
         if (!report || !WriteFile(target, *report)) {
             std::cerr << "no report for " << record << "\n";
             allWritten = false;

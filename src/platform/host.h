@@ -32,6 +32,12 @@ public:
     virtual std::optional<std::string> OpenFileDialog(const OpenDialogRequest& request) = 0;
     // Opens a document with the desktop's associated program without waiting; false on failure.
     virtual bool OpenDocument(const std::string& path) = 0;
+    // Shows the report file in the program's own window; false when it cannot be read
+    // back. A host without that window hands the file to the desktop.
+    virtual bool ViewReport(const std::string& path) { return OpenDocument(path); }
+    // Shows the payment examples; `document` is their document for word processors,
+    // which a host without an examples window hands to the desktop.
+    virtual bool ViewExamples(const std::string& document) { return OpenDocument(document); }
     virtual TDateTime Today() = 0;
     // Full path of the running program file.
     virtual std::string ProgramFile() = 0;

@@ -106,8 +106,12 @@ bool WriteReportFile(TForm1& form)
 
 void OpenReport(TForm1& form)
 {
-    if (form.host.OpenDocument(ReportPath(form.Calc)))
-        return;
-    form.host.Beep();
-    form.host.MessageBox(MsgKind::Error, MsgButtons::Ok, ViewerFailedMessage);
+    if (!form.host.ViewReport(ReportPath(form.Calc)))
+        ShowViewerFailed(form.host);
+}
+
+void ShowViewerFailed(Host& host)
+{
+    host.Beep();
+    host.MessageBox(MsgKind::Error, MsgButtons::Ok, ViewerFailedMessage);
 }

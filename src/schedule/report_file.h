@@ -39,8 +39,11 @@ bool PrepareReportFile(TForm1& form);
 // unfinished file is deleted, the input/output error is shown, and the result is false.
 bool WriteReportFile(TForm1& form);
 
-// Hands the report to the desktop's viewer for text files, without waiting for it.
+// Shows the report in the program's own viewer (the desktop's, for a host without one).
 void OpenReport(TForm1& form);
+
+// The viewer could not show the report: the beep and the box.
+void ShowViewerFailed(Host& host);
 
 extern const char* const CannotDeleteReportMessageHead;
 extern const char* const CannotDeleteReportMessageTail;

@@ -65,9 +65,12 @@ void SpeedButton2Click(TForm1& form)
     if (form.host.MessageBox(MsgKind::Information, MsgButtons::YesNo, HelpText()) != MsgResult::Yes)
         return;
     const std::string document = form.Calc.ProgramDir + HelpDocumentName;
-    if (form.host.OpenDocument(document))
-        return;
-    form.host.Beep();
-    form.host.MessageBox(MsgKind::Error, MsgButtons::Ok,
-                         NoAssociatedProgramMessage + document + "\r\n");
+    if (!form.host.ViewExamples(document))
+        ShowNoAssociatedProgram(form.host, document);
+}
+
+void ShowNoAssociatedProgram(Host& host, const std::string& document)
+{
+    host.Beep();
+    host.MessageBox(MsgKind::Error, MsgButtons::Ok, NoAssociatedProgramMessage + document + "\r\n");
 }

@@ -14,5 +14,8 @@ const std::array<std::string, 6>& HelpTextPieces();
 // The whole help text: the pieces joined, with no line break at its end.
 std::string HelpText();
 
-// The short help: the text with Yes and No; Yes opens the examples document.
+// The short help: the text with Yes and No; Yes shows the payment examples.
 void SpeedButton2Click(TForm1& form);
+
+// The examples document could not be opened: the beep and the box.
+void ShowNoAssociatedProgram(Host& host, const std::string& document);

@@ -5,6 +5,7 @@
 #include "ui/main_window.h"
 #include "ui/model_driver.h"
 #include "ui/qt_host.h"
+#include "ui/report_viewer.h"
 
 #include <QApplication>
 
@@ -19,6 +20,8 @@ int main(int, char** argv)
     ModelDriver driver(host);
     MainWindow window(*form, driver);
     CreateBoxWindows(*form, window, driver, host);
+    ReportViewer viewer(window, host);
+    host.SetReportViewer(&viewer);
 
     window.ShowCentred();
     return app.exec();

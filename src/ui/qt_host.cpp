@@ -2,6 +2,7 @@
 
 #include "ui/message_dialog.h"
 #include "ui/qt_text.h"
+#include "ui/report_viewer.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -127,6 +128,16 @@ bool QtHost::OpenDocument(const std::string& path)
     if (!file.isFile())
         return false;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
+}
+
+bool QtHost::ViewReport(const std::string& path)
+{
+    return viewer_ ? viewer_->ShowReportFile(path) : OpenDocument(path);
+}
+
+bool QtHost::ViewExamples(const std::string& document)
+{
+    return viewer_ ? viewer_->ShowExamples(document) : OpenDocument(document);
 }
 
 void QtHost::ProcessEvents() { QCoreApplication::processEvents(); }

@@ -1,0 +1,64 @@
+#include "cli/report_format.h"
+
+#include "report/report_csv.h"
+#include "report/report_lines.h"
+
+#include <stdexcept>
+
+#ifdef ZORVENKA_PDF
+#include "print/painting_session.h"
+#include "print/report_pdf.h"
+#endif
+
+std::optional<ReportFormat> ReportFormatNamed(const std::string& name)
+{
+    if (name == "txt")
+        return ReportFormat::Text;
+    if (name == "csv")
+        return ReportFormat::Csv;
+    if (name == "pdf")
+        return ReportFormat::Pdf;
+    return std::nullopt;
+}
+
+ReportConverter::ReportConverter(ReportFormat format) : format_(format)
+{
+#ifdef ZORVENKA_PDF
+    if (format == ReportFormat::Pdf)
+        painting_ = std::make_shared<PaintingSession>();
+#endif
+}
+
+std::string ReportConverter::Extension() const
+{
+    switch (format_) {
+    case ReportFormat::Csv:
+        return ".csv";
+    case ReportFormat::Pdf:
+        return ".pdf";
+    case ReportFormat::Text:
+        break;
+    }
+    return ".txt";
+}
+
+std::string ReportConverter::Convert(const std::string& reportBytes) const
+{
+    switch (format_) {
+    case ReportFormat::Csv:
+        return ReportCsv(ReportTableRows(ReportLines(reportBytes)));
+    case ReportFormat::Pdf: {
+#ifdef ZORVENKA_PDF
+        std::string pdf = DocumentPdf(ReportPrintDocument(ReportLines(reportBytes)));
+        if (pdf.empty())
+            throw std::runtime_error("the PDF could not be painted");
+        return pdf;
+#else
+        throw std::runtime_error("this build writes no PDF (it was built without Qt)");
+#endif
+    }
+    case ReportFormat::Text:
+        break;
+    }
+    return reportBytes;
+}

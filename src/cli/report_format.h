@@ -1,0 +1,26 @@
+#pragma once
+// The forms the report tool writes a report in: the report file as it is, its table for
+// spreadsheets, or the printed pages as PDF.
+#include <memory>
+#include <optional>
+#include <string>
+
+enum class ReportFormat { Text, Csv, Pdf };
+
+// "txt", "csv" or "pdf"; nullopt for any other name.
+std::optional<ReportFormat> ReportFormatNamed(const std::string& name);
+
+class ReportConverter {
+public:
+    explicit ReportConverter(ReportFormat format);
+
+    // The file's extension with its dot: ".txt", ".csv", ".pdf".
+    std::string Extension() const;
+    // The report file's bytes in this format. Throws std::runtime_error when the report
+    // cannot be put in it (a table that does not read, a PDF this build cannot paint).
+    std::string Convert(const std::string& reportBytes) const;
+
+private:
+    ReportFormat format_;
+    std::shared_ptr<void> painting_;  // what painting a PDF needs, held while converting
+};

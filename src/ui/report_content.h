@@ -1,0 +1,20 @@
+#pragma once
+// What a report window shows, prints and saves.
+#include "report/page_layout.h"
+
+#include <QString>
+#include <functional>
+#include <string>
+#include <vector>
+
+struct ReportContent {
+    QString Title;                   // the window's title
+    std::vector<std::string> Lines;  // the text, UTF-8 lines
+    std::vector<size_t> PageStarts;  // lines that begin a printed page
+    PageHeading Heading;             // the top of every printed page
+    std::string OriginalBytes;       // the text as the program's files hold it (Windows-1251)
+    bool HasTable = false;           // one report with its table: CSV is offered
+    QString FileBaseName;            // the name a save suggests, without extension
+    // The old hand-over to the desktop; shows its own failure box.
+    std::function<void()> OpenExternally;
+};

@@ -1,0 +1,85 @@
+#include "ui/report_viewer.h"
+
+#include "examples/examples_document.h"
+#include "examples/examples_text.h"
+#include "platform/cp1251.h"
+#include "report/report_lines.h"
+#include "schedule/report_file.h"
+#include "shell/help_command.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+std::optional<std::string> ReadWhole(const std::string& path)
+{
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes.toStdString();
+}
+
+} // namespace
+
+ReportWindow& ReportViewer::Made(QPointer<ReportWindow>& window, const char* name)
+{
+    if (!window) {
+        window = new ReportWindow(host_, &owner_);
+        window->setObjectName(name);
+    }
+    return *window;
+}
+
+ReportWindow& ReportViewer::Reports() { return Made(reports_, "ReportWindow"); }
+
+ReportWindow& ReportViewer::Examples() { return Made(examples_, "ExamplesWindow"); }
+
+bool ReportViewer::ShowReportFile(const std::string& path)
+{
+    const auto bytes = ReadWhole(path);
+    if (!bytes)
+        return false;
+    ReportContent content;
+    content.Lines = ReportLines(*bytes);
+    content.Heading = ReportPageHeading(content.Lines);
+    content.Title = "Отчет: " + QString::fromStdString(content.Heading.Left);
+    content.OriginalBytes = *bytes;
+    content.HasTable = true;
+    content.FileBaseName = QString::fromStdString(content.Heading.Left);
+    content.OpenExternally = [this, path] {
+        if (!host_.OpenDocument(path))
+            ShowViewerFailed(host_);
+    };
+    Reports().Show(std::move(content));
+    return true;
+}
+
+bool ReportViewer::ShowExamples(const std::string& document)
+{
+    ExamplesText text;
+    try {
+        QTemporaryDir workDir;
+        if (!workDir.isValid())
+            return host_.OpenDocument(document);
+        text = ComposeExamplesText(workDir.path().toStdString());
+    } catch (const std::exception&) {
+        return host_.OpenDocument(document);
+    }
+    ReportContent content;
+    content.Title = ExamplesDocumentTitle;
+    content.Heading = {ExamplesDocumentTitle, ""};
+    content.OriginalBytes = Utf8ToCp1251(JoinLines(text.Lines, "\r\n")).value_or("");
+    content.Lines = std::move(text.Lines);
+    content.PageStarts = std::move(text.PageStarts);
+    content.FileBaseName = ExamplesDocumentTitle;
+    content.OpenExternally = [this, document] {
+        if (!host_.OpenDocument(document))
+            ShowNoAssociatedProgram(host_, document);
+    };
+    Examples().Show(std::move(content));
+    return true;
+}

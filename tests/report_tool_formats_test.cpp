@@ -1,0 +1,83 @@
+#include "pdf_text.h"
+#include "records/record_commands.h"
+#include "report/report_csv.h"
+#include "report/report_lines.h"
+#include "report_fixture.h"
+#include "schedule/calculate_command.h"
+#include "temp_program_dir.h"
+#include "tool_run.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The report example's deal saved as a record, and the report the window writes for it.
+struct ToolFormatsTest : ReportFixture {
+    fs::path record = folder.Path() / "zaem" / "Иванов Иван Иванович.kvt";
+    fs::path errors = folder.Path() / "errors.txt";
+    std::string windowReport;
+
+    ToolFormatsTest()
+    {
+        fs::create_directory(folder.Path() / "zaem");
+        host.TodayValue = EncodeDate(2008, 5, 14);
+        EnterExampleDeal();
+        SpeedButton4Click(f);
+        SpeedButton6Click(f);
+        windowReport = ReadBytes(folder.Path() / "Trenvik.txt");
+    }
+
+    ToolRun Run(const std::string& options)
+    {
+        return RunTool("--as-is --today 14.05.2008 " + options + " " + Quoted(record), errors);
+    }
+};
+
+TEST_F(ToolFormatsTest, TextIsTheDefaultAndTheReportFileByteForByte)
+{
+    ASSERT_TRUE(fs::exists(record));
+    // The deal gives the table of the report example.
+    EXPECT_EQ(ReportTableRows(ReportLines(windowReport)), ReportTableRows(ExampleReportLines()));
+    EXPECT_EQ(Run("").Out, windowReport);
+    const ToolRun text = Run("--format txt");
+    EXPECT_EQ(text.Status, 0);
+    EXPECT_EQ(text.Out, windowReport);
+}
+
+TEST_F(ToolFormatsTest, CsvIsTheTablesRows)
+{
+    const ToolRun csv = Run("--format csv");
+    EXPECT_EQ(csv.Status, 0) << ReadBytes(errors);
+    EXPECT_EQ(csv.Out, ReportCsv(ReportTableRows(ExampleReportLines())));
+}
+
+TEST_F(ToolFormatsTest, PdfHoldsEveryLineOfTheReport)
+{
+    const fs::path pdf = folder.Path() / "report.pdf";
+    const ToolRun run = Run("--format pdf -o " + Quoted(pdf));
+    EXPECT_EQ(run.Status, 0) << ReadBytes(errors);
+    EXPECT_EQ(ReadBytes(pdf).rfind("%PDF-", 0), 0u);
+    EXPECT_EQ(LinesMissingFromPdf(ReportLines(windowReport), pdf), std::vector<std::string>{});
+    EXPECT_NE(PdfText(pdf).find("Страница 1 из 1"), std::string::npos);
+}
+
+TEST_F(ToolFormatsTest, SeveralRecordsGiveFilesOfTheFormatAndAnUnknownFormatIsAUsageError)
+{
+    const fs::path second = folder.Path() / "zaem" / "Второй.kvt";
+    fs::copy_file(record, second);
+    const fs::path out = folder.Path() / "out";
+    EXPECT_EQ(RunTool("--as-is --today 14.05.2008 --format csv " + Quoted(record) + " " +
+                          Quoted(second) + " -o " + Quoted(out),
+                      errors)
+                  .Status,
+              0)
+        << ReadBytes(errors);
+    EXPECT_TRUE(fs::exists(out / "Иванов Иван Иванович.csv"));
+    EXPECT_TRUE(fs::exists(out / "Второй.csv"));
+    EXPECT_EQ(Run("--format doc").Status, 2);
+    EXPECT_EQ(Run("--format").Status, 2);
+}
+
+} // namespace
