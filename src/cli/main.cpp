@@ -1,10 +1,10 @@
 // zorvenka-report: the schedule report of saved records, without a window.
 #include "cli/record_report.h"
+#include "platform/atomic_file.h"
 #include "platform/convert_error.h"
 #include "platform/host.h"
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <vector>
 
@@ -54,14 +54,6 @@ std::optional<std::string> SafeReportOf(const std::string& record, const RecordR
     }
 }
 
-bool WriteFile(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return static_cast<bool>(out);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -109,7 +101,7 @@ int main(int argc, char** argv)
             std::cout.write(report->data(), static_cast<std::streamsize>(report->size()));
             return std::cout.flush() ? 0 : 1;
         }
-        if (!WriteFile(args.Output, *report)) {
+        if (!WriteFileAtomically(args.Output, *report)) {
             std::cerr << "cannot write " << args.Output << "\n";
             return 1;
         }
@@ -120,7 +112,7 @@ int main(int argc, char** argv)
     for (const std::string& record : args.Records) {
         const auto report = SafeReportOf(record, args.Options);
         const fs::path target = fs::path(args.Output) / fs::path(record).stem().concat(".txt");
-        if (!report || !WriteFile(target, *report)) {
+        if (!report || !WriteFileAtomically(target.string(), *report)) {
             std::cerr << "no report for " << record << "\n";
             allWritten = false;
         }
