@@ -51,6 +51,24 @@ std::optional<std::string> ReadWhole(const fs::path& file)
 
 } // namespace
 
+bool LoadRecordForReport(TForm1& form, const std::string& recordPath,
+                         const RecordReportOptions& options, std::ostream& messages)
+{
+    form.Calc.FirstTickDone = 1;  // the window is long past its first tick when a record opens
+    const fs::path record(recordPath);
+    if (!LoadRecordFile(form, {recordPath, record.filename().string()}))
+        return false;
+    try {
+        if (!options.AsIs)
+            SettleForm(form);
+        FillUnstoredValues(form);
+    } catch (const EConvertError& e) {
+        messages << e.what() << '\n';
+        return false;
+    }
+    return true;
+}
+
 std::optional<std::string> ReportOfRecord(const std::string& recordPath,
                                           const RecordReportOptions& options,
                                           std::ostream& messages)
@@ -59,18 +77,8 @@ std::optional<std::string> ReportOfRecord(const std::string& recordPath,
     ConsoleHost host(messages, options.Today);
     host.SetProgramFile((folder.Path() / "zorvenka").string());
     auto form = CreateMainForm(host);
-    form->Calc.FirstTickDone = 1;  // the window is long past its first tick when a record opens
-    const fs::path record(recordPath);
-    if (!LoadRecordFile(*form, {recordPath, record.filename().string()}))
+    if (!LoadRecordForReport(*form, recordPath, options, messages))
         return std::nullopt;
-    try {
-        if (!options.AsIs)
-            SettleForm(*form);
-        FillUnstoredValues(*form);
-    } catch (const EConvertError& e) {
-        messages << e.what() << '\n';
-        return std::nullopt;
-    }
     SpeedButton6Click(*form);
     return ReadWhole(folder.Path() / ReportFileName);
 }
