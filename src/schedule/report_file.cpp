@@ -3,7 +3,6 @@
 #include "platform/file_write.h"
 
 #include "platform/cp1251.h"
-#include "platform/utf8.h"
 #include "schedule/report_writer.h"
 
 #include <cerrno>
@@ -25,18 +24,6 @@ const char* const ViewerFailedMessage =
 
 namespace {
 
-std::string Cp1251Line(const std::string& utf8Line)
-{
-    std::string bytes;
-    bytes.reserve(utf8Line.size() + 2);
-    for (char32_t ch : Utf8ToCodePoints(utf8Line)) {
-        const int code = Cp1251Code(ch);
-        if (code >= 0)
-            bytes += static_cast<char>(code);
-    }
-    return bytes + "\r\n";
-}
-
 void ShowReportIoError(TForm1& form)
 {
     form.host.Beep();
@@ -54,7 +41,14 @@ bool ReportFile::Create()
 
 bool ReportFile::WriteLine(const std::string& utf8Line)
 {
-    return fd_ >= 0 && WriteAllBytes(fd_, Cp1251Line(utf8Line));
+    std::string bytes;
+    AppendCp1251(bytes, utf8Line);
+    return WriteBytes(bytes + "\r\n");
+}
+
+bool ReportFile::WriteBytes(const std::string& bytes)
+{
+    return fd_ >= 0 && WriteAllBytes(fd_, bytes);
 }
 
 bool ReportFile::Close()
