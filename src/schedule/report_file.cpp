@@ -5,7 +5,6 @@
 #include "platform/cp1251.h"
 #include "schedule/report_writer.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,9 +33,20 @@ void ShowReportIoError(TForm1& form)
 
 bool ReportFile::Create()
 {
-    fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    unfinished_ = fd_ >= 0;
-    return unfinished_;
+    Discard();
+    return file_.Open() || CreateInPlace();
+}
+
+bool ReportFile::CreateInPlace()
+{
+    // A folder that takes no new file is worked around only over a report that is already
+    // there: one that could not be deleted and that the user chose to write over.
+    struct stat info {};
+    if (::lstat(path_.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    inPlaceFd_ = ::open(path_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    pathHoldsPart_ = inPlaceFd_ >= 0;
+    return pathHoldsPart_;
 }
 
 bool ReportFile::WriteLine(const std::string& utf8Line)
@@ -48,29 +58,35 @@ bool ReportFile::WriteLine(const std::string& utf8Line)
 
 bool ReportFile::WriteBytes(const std::string& bytes)
 {
-    return fd_ >= 0 && WriteAllBytes(fd_, bytes);
+    if (inPlaceFd_ >= 0)
+        return WriteAllBytes(inPlaceFd_, bytes);
+    return file_.Write(bytes);
 }
 
 bool ReportFile::Close()
 {
-    if (fd_ < 0)
-        return false;
-    const int result = ::close(fd_);
-    fd_ = -1;
-    if (result != 0)
-        return false;
-    unfinished_ = false;
-    return true;
+    if (inPlaceFd_ < 0) {
+        const bool committed = file_.Commit();
+        // Renamed into place but not made durable: no report either.
+        pathHoldsPart_ = !committed && file_.InPlace();
+        return committed;
+    }
+    const bool synced = ::fsync(inPlaceFd_) == 0;
+    const bool closed = ::close(inPlaceFd_) == 0;
+    inPlaceFd_ = -1;
+    pathHoldsPart_ = !synced || !closed;
+    return !pathHoldsPart_;
 }
 
 void ReportFile::Discard()
 {
-    if (fd_ >= 0)
-        ::close(fd_);
-    fd_ = -1;
-    if (unfinished_)
+    file_.Discard();
+    if (inPlaceFd_ >= 0)
+        ::close(inPlaceFd_);
+    inPlaceFd_ = -1;
+    if (pathHoldsPart_)
         ::unlink(path_.c_str());
-    unfinished_ = false;
+    pathHoldsPart_ = false;
 }
 
 std::string ReportPath(const CalcState& calc) { return calc.ProgramDir + ReportFileName; }

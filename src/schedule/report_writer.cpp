@@ -1,6 +1,5 @@
 #include "schedule/report_writer.h"
 
-#include "core/manual_grid_state.h"
 #include "core/payment_numbering.h"
 #include "core/schedule_walk.h"
 #include "core/single_payment.h"
@@ -8,6 +7,7 @@
 #include "schedule/report_fields.h"
 #include "schedule/report_file.h"
 #include "schedule/report_header.h"
+#include "schedule/report_rows.h"
 
 #include "platform/cp1251.h"
 
@@ -143,10 +143,7 @@ private:
 
     void RowsByYear()
     {
-        // In the hand-entered mode the issue month repays nothing unless interest is paid
-        // at month end, so its grid has no row for it.
-        const bool skipIssueMonth =
-            IsManualGridOpen(form_) && !form_.CheckBox5.Checked() && !form_.CheckBox1.Checked();
+        const bool skipIssueMonth = ReportSkipsIssueMonth(form_);
         int yearRow = 0;
         ForEachScheduleMonth(form_, [&](const SchedulePeriod& p) {
             if (skipIssueMonth && p.First)
