@@ -1,11 +1,12 @@
 // zorvenka-report: the schedule report of saved records, without a window.
+#include "cli/record_json.h"
 #include "cli/record_report.h"
 #include "cli/report_format.h"
+#include "platform/atomic_file.h"
 #include "platform/convert_error.h"
 #include "platform/host.h"
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <vector>
 
@@ -14,7 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* Usage =
-    "Usage: zorvenka-report [--today DD.MM.YYYY] [--as-is] [--format txt|csv|pdf]\n"
+    "Usage: zorvenka-report [--format txt|csv|pdf|json] [--today DD.MM.YYYY] [--as-is]\n"
     "                       RECORD.kvt ... [-o PATH]\n"
     "\n"
     "Writes the payment schedule report of each saved record (.kvt), byte for byte what\n"
@@ -25,7 +26,10 @@ constexpr const char* Usage =
     "                   a bad record does not stop the others\n"
     "  --format FORMAT  txt (default): the report file's bytes; csv: the table's payment\n"
     "                   rows for spreadsheets (UTF-8, ';', decimal comma); pdf: the pages\n"
-    "                   the window prints; several records give name.csv or name.pdf\n"
+    "                   the window prints; in a folder name.kvt gives name.csv, name.pdf\n"
+    "  --format json    instead of the report, the deal's summary (full cost of credit\n"
+    "                   included) and schedule rows as JSON (see docs/report.schema.json);\n"
+    "                   name.kvt gives name.json in a folder\n"
     "  --today DATE     the date on the report's second line (default: today)\n"
     "  --as-is          calculate the loaded values as they are, without letting the form\n"
     "                   settle first; only what a record does not store is filled in (the\n"
@@ -39,8 +43,8 @@ constexpr const char* Usage =
 struct Arguments {
     std::vector<std::string> Records;
     std::string Output;
-    RecordReportOptions Options;
     ReportFormat Format = ReportFormat::Text;
+    RecordReportOptions Options;
 };
 
 int UsageError(const std::string& why)
@@ -50,11 +54,13 @@ int UsageError(const std::string& why)
 }
 
 // A record's report; nullopt when anything stopped it, said on the error stream.
-std::optional<std::string> SafeReportOf(const std::string& record, const RecordReportOptions& options,
+std::optional<std::string> SafeReportOf(const std::string& record, const Arguments& args,
                                         const ReportConverter& converter)
 {
     try {
-        const auto report = ReportOfRecord(record, options, std::cerr);
+        if (args.Format == ReportFormat::Json)
+            return JsonOfRecord(record, args.Options, std::cerr);
+        const auto report = ReportOfRecord(record, args.Options, std::cerr);
         if (!report)
             return std::nullopt;
         return converter.Convert(*report);
@@ -62,14 +68,6 @@ std::optional<std::string> SafeReportOf(const std::string& record, const RecordR
         std::cerr << record << ": " << e.what() << "\n";
         return std::nullopt;
     }
-}
-
-bool WriteFile(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return static_cast<bool>(out);
 }
 
 } // namespace
@@ -86,17 +84,18 @@ int main(int argc, char** argv)
         }
         if (arg == "--as-is") {
             args.Options.AsIs = true;
-        } else if (arg == "--today" || arg == "-o" || arg == "--format") {
+        } else if (arg == "--format") {
+            if (i + 1 >= argc)
+                return UsageError(arg + " needs a value");
+            const std::string name = argv[++i];
+            const auto format = ReportFormatNamed(name);
+            if (!format)
+                return UsageError("unknown format " + name);
+            args.Format = *format;
+        } else if (arg == "--today" || arg == "-o") {
             if (i + 1 >= argc)
                 return UsageError(arg + " needs a value");
             const std::string value = argv[++i];
-            if (arg == "--format") {
-                const auto format = ReportFormatNamed(value);
-                if (!format)
-                    return UsageError("unknown format " + value);
-                args.Format = *format;
-                continue;
-            }
             if (arg == "-o") {
                 args.Output = value;
                 continue;
@@ -120,14 +119,14 @@ int main(int argc, char** argv)
     const ReportConverter converter(args.Format);
     bool allWritten = true;
     if (args.Records.size() == 1) {
-        const auto report = SafeReportOf(args.Records[0], args.Options, converter);
+        const auto report = SafeReportOf(args.Records[0], args, converter);
         if (!report)
             return 1;
         if (args.Output.empty()) {
             std::cout.write(report->data(), static_cast<std::streamsize>(report->size()));
             return std::cout.flush() ? 0 : 1;
         }
-        if (!WriteFile(args.Output, *report)) {
+        if (!WriteFileAtomically(args.Output, *report)) {
             std::cerr << "cannot write " << args.Output << "\n";
             return 1;
         }
@@ -136,10 +135,10 @@ int main(int argc, char** argv)
     std::error_code ec;
     fs::create_directories(args.Output, ec);
     for (const std::string& record : args.Records) {
-        const auto report = SafeReportOf(record, args.Options, converter);
+        const auto report = SafeReportOf(record, args, converter);
         const fs::path target =
             fs::path(args.Output) / fs::path(record).stem().concat(converter.Extension());
-        if (!report || !WriteFile(target, *report)) {
+        if (!report || !WriteFileAtomically(target.string(), *report)) {
             std::cerr << "no report for " << record << "\n";
             allWritten = false;
         }

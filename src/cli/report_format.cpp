@@ -18,6 +18,8 @@ std::optional<ReportFormat> ReportFormatNamed(const std::string& name)
         return ReportFormat::Csv;
     if (name == "pdf")
         return ReportFormat::Pdf;
+    if (name == "json")
+        return ReportFormat::Json;
     return std::nullopt;
 }
 
@@ -36,6 +38,8 @@ std::string ReportConverter::Extension() const
         return ".csv";
     case ReportFormat::Pdf:
         return ".pdf";
+    case ReportFormat::Json:
+        return ".json";
     case ReportFormat::Text:
         break;
     }
@@ -57,6 +61,7 @@ std::string ReportConverter::Convert(const std::string& reportBytes) const
         throw std::runtime_error("this build writes no PDF (it was built without Qt)");
 #endif
     }
+    case ReportFormat::Json:
     case ReportFormat::Text:
         break;
     }

@@ -1,22 +1,23 @@
 #pragma once
 // The forms the report tool writes a report in: the report file as it is, its table for
-// spreadsheets, or the printed pages as PDF.
+// spreadsheets, the printed pages as PDF, or the deal as JSON (made from the record
+// itself, see record_json.h, not from the report).
 #include <memory>
 #include <optional>
 #include <string>
 
-enum class ReportFormat { Text, Csv, Pdf };
+enum class ReportFormat { Text, Csv, Pdf, Json };
 
-// "txt", "csv" or "pdf"; nullopt for any other name.
+// "txt", "csv", "pdf" or "json"; nullopt for any other name.
 std::optional<ReportFormat> ReportFormatNamed(const std::string& name);
 
 class ReportConverter {
 public:
     explicit ReportConverter(ReportFormat format);
 
-    // The file's extension with its dot: ".txt", ".csv", ".pdf".
+    // The file's extension with its dot: ".txt", ".csv", ".pdf", ".json".
     std::string Extension() const;
-    // The report file's bytes in this format. Throws std::runtime_error when the report
+    // The report file's bytes in this format (as they are for txt and json). Throws std::runtime_error when the report
     // cannot be put in it (a table that does not read, a PDF this build cannot paint).
     std::string Convert(const std::string& reportBytes) const;
 

@@ -1,19 +1,16 @@
 #include "ui/save_whole.h"
 
-#include <QSaveFile>
+#include "platform/atomic_file.h"
+
+#include <cerrno>
+#include <cstring>
 
 QString SaveWhole(const QString& path, const std::string& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    errno = 0;
+    if (WriteFileAtomically(path.toStdString(), bytes))
+        return {};
+    const int failure = errno;
+    return failure != 0 ? QString::fromLocal8Bit(std::strerror(failure))
+                        : QString("запись не удалась");
 }
