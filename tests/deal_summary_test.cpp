@@ -2,6 +2,7 @@
 #include "schedule/report_writer.h"
 #include "schedule_fixture.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace {
@@ -51,6 +52,10 @@ TEST_P(DealSummaryTest, EqualsTheReportsGrandTotal)
     ASSERT_TRUE(s.FullCostPercent);
     EXPECT_GT(*s.FullCostPercent, 0);
     EXPECT_LE(s.SmallestPayment, s.LargestPayment);
+    const auto firstPaying = std::find_if(s.Rows.begin(), s.Rows.end(),
+                                          [](const PaymentRow& row) { return row.Total != 0; });
+    ASSERT_NE(firstPaying, s.Rows.end());
+    EXPECT_EQ(s.FirstPayment, firstPaying->Total);
     for (const PaymentRow& row : s.Rows)
         if (row.Total != 0) {
             EXPECT_LE(s.SmallestPayment, row.Total);

@@ -44,6 +44,8 @@ DealSummary SummarizeDeal(const TForm1& form)
         if (row.Total == 0)
             continue;
         flows.push_back({row.Date, row.Total});
+        if (!anyPayment)
+            s.FirstPayment = row.Total;
         s.LargestPayment = anyPayment ? std::max(s.LargestPayment, row.Total) : row.Total;
         s.SmallestPayment = anyPayment ? std::min(s.SmallestPayment, row.Total) : row.Total;
         anyPayment = true;

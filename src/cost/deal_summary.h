@@ -17,7 +17,8 @@ struct DealSummary {
     std::optional<long double> OverpaymentPercent;  // of the amount; none for a zero amount
     std::optional<long double> FullCostPercent;     // three decimals; none without a rate
     double FullCostAmount = 0;                      // interest and commission, in roubles
-    double LargestPayment = 0, SmallestPayment = 0; // among the periods that pay anything
+    double FirstPayment = 0;                        // among the periods that pay anything:
+    double LargestPayment = 0, SmallestPayment = 0; // the first, largest and smallest
     std::vector<PaymentRow> Rows;
 };
 
