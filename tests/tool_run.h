@@ -10,12 +10,9 @@ struct ToolRun {
     std::string Out;
 };
 
-// The tool with `arguments` (already quoted for the shell); its error stream goes to
-// `errors`, its standard output is returned with the exit status.
-inline ToolRun RunTool(const std::string& arguments, const std::filesystem::path& errors)
+// Runs a shell command; its standard output and exit status.
+inline ToolRun RunCommand(const std::string& command)
 {
-    const std::string command = std::string("'") + ZORVENKA_BIN_DIR + "/zorvenka-report' " +
-                                arguments + " 2>'" + errors.string() + "'";
     ToolRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
@@ -27,6 +24,14 @@ inline ToolRun RunTool(const std::string& arguments, const std::filesystem::path
     const int status = pclose(pipe);
     run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+// The tool with `arguments` (already quoted for the shell); its error stream goes to
+// `errors`.
+inline ToolRun RunTool(const std::string& arguments, const std::filesystem::path& errors)
+{
+    return RunCommand(std::string("'") + ZORVENKA_BIN_DIR + "/zorvenka-report' " + arguments +
+                      " 2>'" + errors.string() + "'");
 }
 
 inline std::string Quoted(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
