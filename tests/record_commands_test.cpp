@@ -4,9 +4,10 @@
 #include "records/record_format.h"
 #include "temp_program_dir.h"
 
+#include "dead_process.h"
+#include "file_size_limit.h"
+
 #include <gtest/gtest.h>
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -86,21 +87,25 @@ TEST_F(RecordCommandsTest, FailedWriteLeavesTheFormerRecordByteForByte)
 {
     TempProgramDir::WriteBytes(RecordFile(), std::string(40, 'x'));
     host.Answers = {MsgResult::Yes};
-    // A file size limit makes the write fail after the first few lines.
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 30;
-    setrlimit(RLIMIT_FSIZE, &small);
-    SpeedButton4Click(*form);
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    {
+        const FileSizeLimit limit(30);  // the write fails after the first few lines
+        SpeedButton4Click(*form);
+    }
 
     EXPECT_EQ(TempProgramDir::ReadBytes(RecordFile()), std::string(40, 'x'));
     EXPECT_EQ(LastBox(), FileErrorAt("   При записи файла", RecordFile().string(), "5"));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.Records()), fs::directory_iterator()), 1);
     EXPECT_EQ(form->Calc.EventsEnabled, 1);
+}
+
+TEST_F(RecordCommandsTest, NextSaveRemovesWhatAKilledSaveLeft)
+{
+    const std::string leftover = ".Иванов.kvt.~" + std::to_string(EndedProcessId()) + "-0";
+    TempProgramDir::WriteBytes(dir.Records() / leftover, "half a record");
+    SpeedButton4Click(*form);
+    EXPECT_EQ(LastBox(), SavedText);
+    EXPECT_EQ(fs::directory_iterator(dir.Records())->path(), RecordFile());
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Records()), fs::directory_iterator()), 1);
 }
 
 TEST_F(RecordCommandsTest, MissingRecordFolderFailsAtCreation)

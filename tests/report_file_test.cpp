@@ -1,5 +1,6 @@
 #include "report_fixture.h"
 
+#include "file_size_limit.h"
 #include "schedule/report_file.h"
 
 #include <filesystem>
@@ -99,36 +100,60 @@ TEST_F(ReportFileTest, ReadOnlyFolderLeavesNoReport)
     EXPECT_FALSE(fs::exists(Report()));
 }
 
-TEST_F(ReportFileTest, FullDiskOnTheFirstLineLeavesNoReport)
+TEST_F(ReportFileTest, FullDiskLeavesNoReportAndNoTemporaryFile)
 {
-    if (!fs::exists("/dev/full"))
-        GTEST_SKIP() << "no /dev/full";
     EnterExampleDeal();
     FillExampleTables();
-    // The report path leads to a device that refuses every write with "no space".
-    fs::create_symlink("/dev/full", Report());
-
-    EXPECT_FALSE(WriteReportFile(f));
-    ExpectOnlyIoError();
-    EXPECT_FALSE(fs::exists(fs::symlink_status(Report())));
-    EXPECT_TRUE(fs::exists("/dev/full"));
+    for (const rlim_t room : {0, 1000}) {  // on the very first line, and half-way
+        host.Boxes.clear();
+        host.Beeps = 0;
+        {
+            const FileSizeLimit limit(room);
+            EXPECT_FALSE(WriteReportFile(f));
+        }
+        ExpectOnlyIoError();
+        EXPECT_EQ(fs::directory_iterator(folder.Path()), fs::directory_iterator()) << room;
+    }
 }
 
-TEST_F(ReportFileTest, UnfinishedFileIsDeletedAlsoWhenItsWriterGoesAway)
+TEST_F(ReportFileTest, ReportAppearsWholeOnlyAtItsClose)
 {
+    std::ofstream(Report()) << "old report";
     {
         ReportFile file(Report().string());
         ASSERT_TRUE(file.Create());
         ASSERT_TRUE(file.WriteLine("Заемщик"));
-        EXPECT_TRUE(fs::exists(Report()));
+        EXPECT_EQ(ReadBytes(Report()), "old report");
     }
-    EXPECT_FALSE(fs::exists(Report()));
+    // Gone away unfinished: the temporary file goes with it.
+    EXPECT_EQ(ReadBytes(Report()), "old report");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
 
     ReportFile file(Report().string());
     ASSERT_TRUE(file.Create());
     ASSERT_TRUE(file.WriteLine("Заемщик ☺"));  // a character the code page has not is left out
     ASSERT_TRUE(file.Close());
     EXPECT_EQ(ReadBytes(Report()), *Utf8ToCp1251("Заемщик \r\n"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
+}
+
+TEST_F(ReportFileTest, UndeletableReportInAFolderThatTakesNoNewFileIsWrittenOver)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "folder permissions do not bind the superuser";
+    EnterExampleDeal();
+    FillExampleTables();
+    std::ofstream(Report()) << "old report";
+    fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+    host.Answers = {MsgResult::Ok};
+    const bool prepared = PrepareReportFile(f);
+    const bool written = WriteReportFile(f);
+    fs::permissions(folder.Path(), fs::perms::owner_all);
+    EXPECT_TRUE(prepared);
+    EXPECT_TRUE(written);
+    const std::string report = ReadBytes(Report());
+    EXPECT_GT(report.size(), 1000u);
+    EXPECT_EQ(report.find("old report"), std::string::npos);
 }
 
 TEST_F(ReportFileTest, ReportOpensInTheViewerOrBeepsWithTheWordPadMessage)

@@ -10,6 +10,7 @@
 #include "core/schedule_walk.h"
 #include "platform/number_format.h"
 #include "platform/scripted_host.h"
+#include "support/generated_deals.h"
 #include "schedule/calculate_command.h"
 #include "schedule/interest_totals.h"
 #include "schedule/principal_split.h"
@@ -19,26 +20,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-enum class PayMode { MonthEnd, PaymentDay };
-
-struct Deal {
-    std::string Amount = "1000";
-    std::string Rate = "16";
-    std::string PayDay = "10";  // Edit6
-    TDateTime Issue = EncodeDate(2007, 1, 15);
-    TDateTime Return = EncodeDate(2007, 4, 15);
-    TDateTime FirstPayment = EncodeDate(2007, 2, 28);
-    std::string Term;  // Edit5; empty: the days between issue and return
-    PayMode Mode = PayMode::MonthEnd;
-    bool ByDays = false;              // CheckBox4
-    bool InterestAtMonthEnd = false;  // CheckBox5
-    bool WholeRoubles = false;        // CheckBox6
-    bool Annuity = false;             // CheckBox7
-    bool WeekendCheck = false;        // CheckBox8
-    bool HandEntered = false;         // grid open (SpeedButton10 visible)
-    std::vector<std::string> Grid;    // column 2 from row 1 on
-};
 
 inline TDateTime Day(int year, int month, int day) { return EncodeDate(year, month, day); }
 
@@ -54,30 +35,7 @@ struct ScheduleTest : ::testing::Test {
     std::unique_ptr<TForm1> form = CreateMainForm(host);
     CalcState& calc = form->Calc;
 
-    void Type(const Deal& d)
-    {
-        TForm1& f = *form;
-        f.Calc.OptionSyncEnabled = 0;  // set the boxes as they are, without their handlers
-        f.Edit2.SetText(d.Amount);
-        f.Edit4.SetText(d.Rate);
-        f.Edit6.SetText(d.PayDay);
-        f.DateTimePicker1.Date = d.Issue;
-        f.DateTimePicker2.Date = d.Return;
-        f.DateTimePicker3.Date = d.FirstPayment;
-        f.Edit5.SetText(d.Term.empty() ? FormatGeneral(d.Return - d.Issue) : d.Term);
-        f.CheckBox1.SetChecked(d.Mode == PayMode::MonthEnd);
-        f.CheckBox2.SetChecked(d.Mode == PayMode::PaymentDay);
-        f.CheckBox4.SetChecked(d.ByDays);
-        f.CheckBox5.SetChecked(d.InterestAtMonthEnd);
-        f.CheckBox6.SetChecked(d.WholeRoubles);
-        f.CheckBox7.SetChecked(d.Annuity);
-        f.CheckBox8.SetChecked(d.WeekendCheck);
-        f.SpeedButton10.Visible = d.HandEntered;
-        for (int row = 1; row <= 312; ++row)
-            f.StringGrid1.SetCell(2, row, "");
-        for (size_t i = 0; i < d.Grid.size(); ++i)
-            f.StringGrid1.SetCell(2, static_cast<int>(i) + 1, d.Grid[i]);
-    }
+    void Type(const Deal& d) { TypeDeal(*form, d); }
 
     // The calculation of the calculate command, from the terms check to the year totals.
     void Calculate(const Deal& d)

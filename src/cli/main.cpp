@@ -1,10 +1,11 @@
 // zorvenka-report: the schedule report of saved records, without a window.
+#include "cli/record_json.h"
 #include "cli/record_report.h"
+#include "platform/atomic_file.h"
 #include "platform/convert_error.h"
 #include "platform/host.h"
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <vector>
 
@@ -13,7 +14,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* Usage =
-    "Usage: zorvenka-report [--today DD.MM.YYYY] [--as-is] RECORD.kvt ... [-o PATH]\n"
+    "Usage: zorvenka-report [--format txt|json] [--today DD.MM.YYYY] [--as-is] RECORD.kvt ...\n"
+    "                       [-o PATH]\n"
     "\n"
     "Writes the payment schedule report of each saved record (.kvt), byte for byte what\n"
     "the window's calculate command writes into Trenvik.txt (Windows-1251, CR LF).\n"
@@ -21,6 +23,9 @@ constexpr const char* Usage =
     "  one record       the report goes to PATH when -o is given, else to standard output\n"
     "  several records  -o names a folder (created when missing); name.kvt gives name.txt;\n"
     "                   a bad record does not stop the others\n"
+    "  --format json    instead of the report, the deal's summary (full cost of credit\n"
+    "                   included) and schedule rows as JSON (see docs/report.schema.json);\n"
+    "                   name.kvt gives name.json in a folder\n"
     "  --today DATE     the date on the report's second line (default: today)\n"
     "  --as-is          calculate the loaded values as they are, without letting the form\n"
     "                   settle first; only what a record does not store is filled in (the\n"
@@ -34,6 +39,7 @@ constexpr const char* Usage =
 struct Arguments {
     std::vector<std::string> Records;
     std::string Output;
+    std::string Format = "txt";
     RecordReportOptions Options;
 };
 
@@ -44,22 +50,16 @@ int UsageError(const std::string& why)
 }
 
 // A record's report; nullopt when anything stopped it, said on the error stream.
-std::optional<std::string> SafeReportOf(const std::string& record, const RecordReportOptions& options)
+std::optional<std::string> SafeReportOf(const std::string& record, const Arguments& args)
 {
     try {
-        return ReportOfRecord(record, options, std::cerr);
+        if (args.Format == "json")
+            return JsonOfRecord(record, args.Options, std::cerr);
+        return ReportOfRecord(record, args.Options, std::cerr);
     } catch (const std::exception& e) {
         std::cerr << record << ": " << e.what() << "\n";
         return std::nullopt;
     }
-}
-
-bool WriteFile(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return static_cast<bool>(out);
 }
 
 } // namespace
@@ -76,6 +76,12 @@ int main(int argc, char** argv)
         }
         if (arg == "--as-is") {
             args.Options.AsIs = true;
+        } else if (arg == "--format") {
+            if (i + 1 >= argc)
+                return UsageError(arg + " needs a value");
+            args.Format = argv[++i];
+            if (args.Format != "txt" && args.Format != "json")
+                return UsageError("unknown format " + args.Format);
         } else if (arg == "--today" || arg == "-o") {
             if (i + 1 >= argc)
                 return UsageError(arg + " needs a value");
@@ -102,14 +108,14 @@ int main(int argc, char** argv)
 
     bool allWritten = true;
     if (args.Records.size() == 1) {
-        const auto report = SafeReportOf(args.Records[0], args.Options);
+        const auto report = SafeReportOf(args.Records[0], args);
         if (!report)
             return 1;
         if (args.Output.empty()) {
             std::cout.write(report->data(), static_cast<std::streamsize>(report->size()));
             return std::cout.flush() ? 0 : 1;
         }
-        if (!WriteFile(args.Output, *report)) {
+        if (!WriteFileAtomically(args.Output, *report)) {
             std::cerr << "cannot write " << args.Output << "\n";
             return 1;
         }
@@ -118,9 +124,9 @@ int main(int argc, char** argv)
     std::error_code ec;
     fs::create_directories(args.Output, ec);
     for (const std::string& record : args.Records) {
-        const auto report = SafeReportOf(record, args.Options);
-        const fs::path target = fs::path(args.Output) / fs::path(record).stem().concat(".txt");
-        if (!report || !WriteFile(target, *report)) {
+        const auto report = SafeReportOf(record, args);
+        const fs::path target = fs::path(args.Output) / fs::path(record).stem().concat("." + args.Format);
+        if (!report || !WriteFileAtomically(target.string(), *report)) {
             std::cerr << "no report for " << record << "\n";
             allWritten = false;
         }

@@ -1,16 +1,12 @@
 #include "cli/record_report.h"
 
+#include "app/form_settle.h"
 #include "app/main_form.h"
 #include "cli/console_host.h"
-#include "core/commission.h"
-#include "core/loan_terms.h"
-#include "core/manual_grid_state.h"
 #include "platform/convert_error.h"
-#include "records/manual_schedule_mirror.h"
 #include "records/record_load.h"
 #include "schedule/calculate_command.h"
 #include "schedule/report_file.h"
-#include "supervision/form_snapshot.h"
 
 #include <filesystem>
 #include <fstream>
@@ -45,30 +41,6 @@ private:
     fs::path path_;
 };
 
-void Settle(TForm1& form)
-{
-    constexpr int MaxTicks = 50;
-    std::string before = FormSnapshot(form);
-    for (int tick = 0; tick < MaxTicks; ++tick) {
-        form.Timer1.Tick();
-        std::string after = FormSnapshot(form);
-        if (after == before)
-            return;
-        before = std::move(after);
-    }
-}
-
-// What a record does not store: the commission amount and, with the grid open, its
-// numbers, dates and balance row.
-void FillUnstored(TForm1& form)
-{
-    UpdateCommissionAmount(form);
-    if (IsManualGridOpen(form) && CheckLoanTerms(form, 0)) {
-        MirrorManualSchedule(form);
-        form.Calc.EventsEnabled = 1;
-    }
-}
-
 std::optional<std::string> ReadWhole(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary);
@@ -79,6 +51,24 @@ std::optional<std::string> ReadWhole(const fs::path& file)
 
 } // namespace
 
+bool LoadRecordForReport(TForm1& form, const std::string& recordPath,
+                         const RecordReportOptions& options, std::ostream& messages)
+{
+    form.Calc.FirstTickDone = 1;  // the window is long past its first tick when a record opens
+    const fs::path record(recordPath);
+    if (!LoadRecordFile(form, {recordPath, record.filename().string()}))
+        return false;
+    try {
+        if (!options.AsIs)
+            SettleForm(form);
+        FillUnstoredValues(form);
+    } catch (const EConvertError& e) {
+        messages << e.what() << '\n';
+        return false;
+    }
+    return true;
+}
+
 std::optional<std::string> ReportOfRecord(const std::string& recordPath,
                                           const RecordReportOptions& options,
                                           std::ostream& messages)
@@ -87,18 +77,8 @@ std::optional<std::string> ReportOfRecord(const std::string& recordPath,
     ConsoleHost host(messages, options.Today);
     host.SetProgramFile((folder.Path() / "zorvenka").string());
     auto form = CreateMainForm(host);
-    form->Calc.FirstTickDone = 1;  // the window is long past its first tick when a record opens
-    const fs::path record(recordPath);
-    if (!LoadRecordFile(*form, {recordPath, record.filename().string()}))
+    if (!LoadRecordForReport(*form, recordPath, options, messages))
         return std::nullopt;
-    try {
-        if (!options.AsIs)
-            Settle(*form);
-        FillUnstored(*form);
-    } catch (const EConvertError& e) {
-        messages << e.what() << '\n';
-        return std::nullopt;
-    }
     SpeedButton6Click(*form);
     return ReadWhole(folder.Path() / ReportFileName);
 }

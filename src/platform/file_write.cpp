@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <unistd.h>
 
-bool WriteAllBytes(int fd, const std::string& bytes)
+bool WriteAllBytes(int fd, std::string_view bytes)
 {
     size_t done = 0;
     while (done < bytes.size()) {

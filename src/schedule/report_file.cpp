@@ -3,10 +3,8 @@
 #include "platform/file_write.h"
 
 #include "platform/cp1251.h"
-#include "platform/utf8.h"
 #include "schedule/report_writer.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,18 +23,6 @@ const char* const ViewerFailedMessage =
 
 namespace {
 
-std::string Cp1251Line(const std::string& utf8Line)
-{
-    std::string bytes;
-    bytes.reserve(utf8Line.size() + 2);
-    for (char32_t ch : Utf8ToCodePoints(utf8Line)) {
-        const int code = Cp1251Code(ch);
-        if (code >= 0)
-            bytes += static_cast<char>(code);
-    }
-    return bytes + "\r\n";
-}
-
 void ShowReportIoError(TForm1& form)
 {
     form.host.Beep();
@@ -47,36 +33,60 @@ void ShowReportIoError(TForm1& form)
 
 bool ReportFile::Create()
 {
-    fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    unfinished_ = fd_ >= 0;
-    return unfinished_;
+    Discard();
+    return file_.Open() || CreateInPlace();
+}
+
+bool ReportFile::CreateInPlace()
+{
+    // A folder that takes no new file is worked around only over a report that is already
+    // there: one that could not be deleted and that the user chose to write over.
+    struct stat info {};
+    if (::lstat(path_.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    inPlaceFd_ = ::open(path_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    pathHoldsPart_ = inPlaceFd_ >= 0;
+    return pathHoldsPart_;
 }
 
 bool ReportFile::WriteLine(const std::string& utf8Line)
 {
-    return fd_ >= 0 && WriteAllBytes(fd_, Cp1251Line(utf8Line));
+    std::string bytes;
+    AppendCp1251(bytes, utf8Line);
+    return WriteBytes(bytes + "\r\n");
+}
+
+bool ReportFile::WriteBytes(const std::string& bytes)
+{
+    if (inPlaceFd_ >= 0)
+        return WriteAllBytes(inPlaceFd_, bytes);
+    return file_.Write(bytes);
 }
 
 bool ReportFile::Close()
 {
-    if (fd_ < 0)
-        return false;
-    const int result = ::close(fd_);
-    fd_ = -1;
-    if (result != 0)
-        return false;
-    unfinished_ = false;
-    return true;
+    if (inPlaceFd_ < 0) {
+        const bool committed = file_.Commit();
+        // Renamed into place but not made durable: no report either.
+        pathHoldsPart_ = !committed && file_.InPlace();
+        return committed;
+    }
+    const bool synced = ::fsync(inPlaceFd_) == 0;
+    const bool closed = ::close(inPlaceFd_) == 0;
+    inPlaceFd_ = -1;
+    pathHoldsPart_ = !synced || !closed;
+    return !pathHoldsPart_;
 }
 
 void ReportFile::Discard()
 {
-    if (fd_ >= 0)
-        ::close(fd_);
-    fd_ = -1;
-    if (unfinished_)
+    file_.Discard();
+    if (inPlaceFd_ >= 0)
+        ::close(inPlaceFd_);
+    inPlaceFd_ = -1;
+    if (pathHoldsPart_)
         ::unlink(path_.c_str());
-    unfinished_ = false;
+    pathHoldsPart_ = false;
 }
 
 std::string ReportPath(const CalcState& calc) { return calc.ProgramDir + ReportFileName; }

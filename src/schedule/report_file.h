@@ -1,16 +1,20 @@
 #pragma once
 #include "form/t_form1.h"
+#include "platform/atomic_file.h"
 
 #include <string>
 
 inline constexpr const char* ReportFileName = "Trenvik.txt";
 
-// The report file: created anew, written line by line (Windows-1251, CR LF) with every
-// write checked. One that is not finished with a successful Close is closed and deleted,
-// also when the object goes away on an exception: a half report is never left behind.
+// The report file, written line by line (Windows-1251, CR LF) with every write checked.
+// The lines go to a temporary file that replaces the report only at a successful Close, so
+// the path holds the whole new report, or what it held before, never a part: not when a
+// write fails, not when the object goes away on an exception, not when the program is
+// killed. Only a previous report that could not be deleted in a folder that takes no new
+// file (the user chose to write over it) is written in place.
 class ReportFile {
 public:
-    explicit ReportFile(std::string path) : path_(std::move(path)) {}
+    explicit ReportFile(std::string path) : path_(std::move(path)), file_(path_) {}
     ~ReportFile() { Discard(); }
     ReportFile(const ReportFile&) = delete;
     ReportFile& operator=(const ReportFile&) = delete;
@@ -18,15 +22,20 @@ public:
     bool Create();
     // A character the code page cannot hold is left out.
     bool WriteLine(const std::string& utf8Line);
+    // Bytes as they are, already in the code page with their line ends.
+    bool WriteBytes(const std::string& bytes);
     bool Close();
     // Closes and deletes an unfinished file; failures are ignored. A file this object did
-    // not create is never deleted.
+    // not write is never deleted.
     void Discard();
 
 private:
+    bool CreateInPlace();
+
     std::string path_;
-    int fd_ = -1;
-    bool unfinished_ = false;
+    AtomicFile file_;
+    int inPlaceFd_ = -1;
+    bool pathHoldsPart_ = false;  // what this object put at the path is no finished report
 };
 
 std::string ReportPath(const CalcState& calc);

@@ -1,0 +1,148 @@
+#include "platform/atomic_file.h"
+
+#include "platform/file_write.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+namespace {
+
+// Room left in a file name for the dot, ".~", the process number and the attempt.
+constexpr size_t MaxNameBytesInTemporary = 200;
+constexpr int CreateAttempts = 100;
+
+struct SplitPath {
+    std::string Folder;  // with its trailing slash, or empty for the current folder
+    std::string Name;
+};
+
+SplitPath Split(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return {{}, path};
+    return {path.substr(0, slash + 1), path.substr(slash + 1)};
+}
+
+std::string FolderToOpen(const std::string& folder) { return folder.empty() ? "." : folder; }
+
+// Cuts UTF-8 text to at most `limit` bytes without splitting a character.
+std::string CutAtCharacter(const std::string& text, size_t limit)
+{
+    if (text.size() <= limit)
+        return text;
+    size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return text.substr(0, end);
+}
+
+bool IsRunning(pid_t pid) { return ::kill(pid, 0) == 0 || errno != ESRCH; }
+
+// The process number in "PID-N", or 0 when the rest of a name is not of that form.
+pid_t WriterOf(std::string_view rest)
+{
+    const size_t dash = rest.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash + 1 == rest.size())
+        return 0;
+    long pid = 0;
+    const auto [end, ec] = std::from_chars(rest.data(), rest.data() + dash, pid);
+    if (ec != std::errc() || end != rest.data() + dash || pid <= 0)
+        return 0;
+    for (char c : rest.substr(dash + 1))
+        if (c < '0' || c > '9')
+            return 0;
+    return static_cast<pid_t>(pid);
+}
+
+// Temporaries of this path whose writer was killed before it could remove them.
+void RemoveLeftovers(const std::string& path)
+{
+    const std::string prefix = Split(TemporaryPrefix(path)).Name;
+    const std::string folder = Split(path).Folder;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(FolderToOpen(folder), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        const pid_t writer = WriterOf(std::string_view(name).substr(prefix.size()));
+        if (writer != 0 && writer != ::getpid() && !IsRunning(writer))
+            ::unlink((folder + name).c_str());
+    }
+}
+
+// A folder that cannot be synced (some file systems do not support it) is no failure.
+bool SyncFolder(const std::string& folder)
+{
+    const int fd = ::open(FolderToOpen(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    return ::close(fd) == 0 && synced;
+}
+
+} // namespace
+
+std::string TemporaryPrefix(const std::string& path)
+{
+    const SplitPath parts = Split(path);
+    return parts.Folder + "." + CutAtCharacter(parts.Name, MaxNameBytesInTemporary) + ".~";
+}
+
+bool AtomicFile::Open()
+{
+    Discard();
+    inPlace_ = false;
+    RemoveLeftovers(path_);
+    const std::string prefix = TemporaryPrefix(path_) + std::to_string(::getpid()) + "-";
+    for (int attempt = 0; attempt < CreateAttempts; ++attempt) {
+        const std::string candidate = prefix + std::to_string(attempt);
+        fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd_ >= 0) {
+            tempPath_ = candidate;
+            return true;
+        }
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
+}
+
+bool AtomicFile::Write(std::string_view bytes) { return fd_ >= 0 && WriteAllBytes(fd_, bytes); }
+
+bool AtomicFile::Commit()
+{
+    if (fd_ < 0)
+        return false;
+    const bool synced = ::fsync(fd_) == 0;
+    const bool closed = ::close(fd_) == 0;
+    fd_ = -1;
+    if (!synced || !closed || std::rename(tempPath_.c_str(), path_.c_str()) != 0) {
+        Discard();
+        return false;
+    }
+    tempPath_.clear();
+    inPlace_ = true;
+    return SyncFolder(Split(path_).Folder);
+}
+
+void AtomicFile::Discard()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+    if (!tempPath_.empty())
+        ::unlink(tempPath_.c_str());
+    tempPath_.clear();
+}
+
+bool WriteFileAtomically(const std::string& path, std::string_view bytes)
+{
+    AtomicFile file(path);
+    return file.Open() && file.Write(bytes) && file.Commit();
+}

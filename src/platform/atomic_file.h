@@ -1,0 +1,47 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+// A file that appears at its path whole or not at all. The bytes go to a temporary file in
+// the same folder, which is synced and then renamed over the path; the folder is synced
+// after the rename. Until then the path keeps what it held before, and the temporary file
+// is removed on failure, on Discard and when the object goes away.
+//
+// Temporary names are hidden and do not end in the target's extension (".name.ext.~PID-N"),
+// so listings of the folder by extension never show them. Open removes the temporaries of
+// the same path that a writer no longer running has left behind.
+class AtomicFile {
+public:
+    explicit AtomicFile(std::string path) : path_(std::move(path)) {}
+    ~AtomicFile() { Discard(); }
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+
+    bool Open();
+    // Writes all of `bytes`, across short writes; false at a failure or when not open.
+    bool Write(std::string_view bytes);
+    // Syncs, closes and renames over the path, then syncs the folder. False on any failure;
+    // InPlace() tells whether the new file has replaced the path all the same (the folder
+    // sync after the rename failed).
+    bool Commit();
+    bool InPlace() const { return inPlace_; }
+    // Closes and removes the temporary file; what the path holds is left as it is.
+    void Discard();
+
+    const std::string& Path() const { return path_; }
+    // The temporary file while one is open, else empty.
+    const std::string& TemporaryPath() const { return tempPath_; }
+
+private:
+    std::string path_;
+    std::string tempPath_;
+    int fd_ = -1;
+    bool inPlace_ = false;
+};
+
+// The whole of `bytes` as the file at `path`, as AtomicFile writes it.
+bool WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+// What every temporary name of `path` starts with: the folder, a dot, the file name (cut
+// at a character boundary when long, so that the temporary name still fits), ".~".
+std::string TemporaryPrefix(const std::string& path);
