@@ -77,79 +77,58 @@ TEST(FullCostPercent, NoRateWithoutMoneyBothWays)
     EXPECT_FALSE(FullCostPercent({{issue, -1000}, {issue, 1000}, {Day(2007, 2, 15), 50}}, issue));
 }
 
-struct DealFullCostTest : ScheduleTest {
-    // 120 000 issued on Wednesday 10.01.2007 at 12 %, an annuity of twelve payments on the
-    // 10th from February, no commission unless set.
-    static Deal AnnuityDeal()
-    {
+struct DealFullCostTest : ScheduleTest {};
+
+// 120 000 issued on Wednesday 10.01.2007, an annuity of twelve payments on the 10th from
+// February, as the program calculates it; the expected figures worked out by hand from the
+// schedule's own flows (solved to 50 digits):
+//  * at 12 %: 10 661.85 on the 10th of each month February to December and 10 661.91 on
+//    10.01.2008, all whole months (e = 0); sum P_k / (1 + i)^k = 120 000 gives
+//    i = 0.0100000001329, 12.0000016 % a year, 12.000; in money the interest, 7 942.26;
+//  * at 0 %: twelve payments of 10 000, nothing more than the loan: 0.000;
+//  * with 1 200 of commission on the issue day the borrower nets 118 800 for the same
+//    payments: i = 0.011594280016, 13.9131360 %, 13.913; in money 7 942.26 + 1 200;
+//  * with the weekend check the payments due on Saturday 10.02, Saturday 10.03, Sunday
+//    10.06 and Saturday 10.11.2007 move to 12.02, 12.03, 11.06 and 12.11: the same amounts,
+//    2, 2, 1 and 2 days (e = 24/365, 24/365, 12/365, 24/365) past their whole months. Paid
+//    later, the same money costs less: 11.9629532 %, 11.963.
+TEST_F(DealFullCostTest, HandCheckedDeals)
+{
+    struct Case {
+        const char* Name;
+        const char* Rate;
+        bool WeekendCheck;
+        const char* Commission;
+        long double Percent;
+        double Money;
+        const char* FirstPaymentDate;
+    };
+    const Case cases[] = {
+        {"plain annuity", "12", false, "0", 12.000L, 7942.26, "10.02.2007"},
+        {"zero rate", "0", false, "0", 0.000L, 0, "10.02.2007"},
+        {"commission", "12", false, "1200", 13.913L, 9142.26, "10.02.2007"},
+        {"weekend-moved payments", "12", true, "0", 11.963L, 7942.26, "12.02.2007"},
+    };
+    for (const Case& c : cases) {
         Deal d;
         d.Amount = "120000";
-        d.Rate = "12";
+        d.Rate = c.Rate;
         d.PayDay = "10";
         d.Issue = Day(2007, 1, 10);
         d.Return = Day(2008, 1, 10);
         d.FirstPayment = Day(2007, 2, 10);
         d.Mode = PayMode::PaymentDay;
         d.Annuity = true;
-        return d;
-    }
-
-    DealSummary Summary(const Deal& d, const char* commission)
-    {
+        d.WeekendCheck = c.WeekendCheck;
         Calculate(d);
-        form->Edit8.SetText(commission);
-        return SummarizeDeal(*form);
+        form->Edit8.SetText(c.Commission);
+        const DealSummary s = SummarizeDeal(*form);
+        ASSERT_EQ(s.Rows.size(), 12u) << c.Name;
+        EXPECT_EQ(DateToStr(s.Rows.front().Date), c.FirstPaymentDate) << c.Name;
+        ASSERT_TRUE(s.FullCostPercent) << c.Name;
+        EXPECT_EQ(*s.FullCostPercent, c.Percent) << c.Name;
+        EXPECT_EQ(s.FullCostAmount, c.Money) << c.Name;
     }
-};
-
-TEST_F(DealFullCostTest, ZeroRateWithoutCommissionCostsNothing)
-{
-    Deal d = AnnuityDeal();
-    d.Rate = "0";
-    const DealSummary s = Summary(d, "0");
-    ASSERT_TRUE(s.FullCostPercent);
-    EXPECT_EQ(*s.FullCostPercent, 0.0L);
-    EXPECT_EQ(s.FullCostAmount, 0);
-    EXPECT_EQ(s.Overpayment, 0);
-}
-
-// The schedule's own flows: -120 000 on 10.01.2007, 10 661.85 on the 10th of each month
-// February to December, 10 661.91 on 10.01.2008, all whole months (e = 0). Solving
-// sum P_k / (1 + i)^k = 120 000 to 50 digits gives i = 0.0100000001329, so the yearly
-// figure is 12.0000016 %, 12.000 to three decimals; in money the interest, 7 942.26.
-TEST_F(DealFullCostTest, PlainAnnuityCostsItsRate)
-{
-    const DealSummary s = Summary(AnnuityDeal(), "0");
-    ASSERT_TRUE(s.FullCostPercent);
-    EXPECT_EQ(*s.FullCostPercent, 12.000L);
-    EXPECT_EQ(s.FullCostAmount, 7942.26);
-    EXPECT_EQ(s.TotalInterest, 7942.26);
-}
-
-// The same flows with 1 200 of commission on the issue day (the borrower nets 118 800):
-// i = 0.011594280016, 13.9131360 % a year, 13.913 to three decimals; in money the
-// interest and the commission, 9 142.26.
-TEST_F(DealFullCostTest, CommissionRaisesTheCost)
-{
-    const DealSummary s = Summary(AnnuityDeal(), "1200");
-    ASSERT_TRUE(s.FullCostPercent);
-    EXPECT_EQ(*s.FullCostPercent, 13.913L);
-    EXPECT_EQ(s.FullCostAmount, 9142.26);
-    EXPECT_EQ(s.Commission, 1200);
-}
-
-// With the weekend check the payments due on Saturday 10.02, Saturday 10.03, Sunday 10.06
-// and Saturday 10.11.2007 move to 12.02, 12.03, 11.06 and 12.11: the same amounts, each
-// 2, 2, 1 and 2 days (e = 24/365, 24/365, 12/365, 24/365) past its whole month. Paid
-// later, the same money costs less: 11.9629532 %, 11.963.
-TEST_F(DealFullCostTest, WeekendMovedPaymentsCostLess)
-{
-    Deal d = AnnuityDeal();
-    d.WeekendCheck = true;
-    const DealSummary s = Summary(d, "0");
-    ASSERT_EQ(DateToStr(s.Rows.front().Date), "12.02.2007");
-    ASSERT_TRUE(s.FullCostPercent);
-    EXPECT_EQ(*s.FullCostPercent, 11.963L);
 }
 
 } // namespace

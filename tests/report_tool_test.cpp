@@ -25,10 +25,9 @@ struct ToolRun {
     std::string Out;
 };
 
-ToolRun RunTool(const std::string& arguments, const fs::path& errors)
+// Runs a shell command; its standard output and exit status.
+ToolRun RunCommand(const std::string& command)
 {
-    const std::string command = std::string("'") + ZORVENKA_BIN_DIR + "/zorvenka-report' " +
-                                arguments + " 2>'" + errors.string() + "'";
     ToolRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
@@ -40,6 +39,12 @@ ToolRun RunTool(const std::string& arguments, const fs::path& errors)
     const int status = pclose(pipe);
     run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+ToolRun RunTool(const std::string& arguments, const fs::path& errors)
+{
+    return RunCommand(std::string("'") + ZORVENKA_BIN_DIR + "/zorvenka-report' " + arguments +
+                      " 2>'" + errors.string() + "'");
 }
 
 std::string Quoted(const fs::path& p) { return "'" + p.string() + "'"; }
@@ -141,27 +146,13 @@ TEST_F(ReportToolTest, UsageErrors)
 
 namespace {
 
-struct JsonCheck {
-    int Status = -1;
-    std::string Figures;  // "principal interest paid rows mode", or the validator's complaint
-};
-
-JsonCheck CheckJson(const fs::path& json)
+// Validates the tool's JSON against the schema; Out holds the figures it printed,
+// "principal interest paid rows mode", or the validator's complaint.
+ToolRun CheckJson(const fs::path& json)
 {
-    const std::string command = std::string("python3 '") + ZORVENKA_SOURCE_DIR +
-        "/tests/tools/check_report_json.py' '" + ZORVENKA_SOURCE_DIR +
-        "/docs/report.schema.json' '" + json.string() + "' 2>&1";
-    JsonCheck check;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return check;
-    char buffer[4096];
-    size_t got = 0;
-    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        check.Figures.append(buffer, got);
-    const int status = pclose(pipe);
-    check.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return check;
+    return RunCommand(std::string("python3 '") + ZORVENKA_SOURCE_DIR +
+                      "/tests/tools/check_report_json.py' '" + ZORVENKA_SOURCE_DIR +
+                      "/docs/report.schema.json' '" + json.string() + "' 2>&1");
 }
 
 // The grand total line of a report's bytes, as "principal interest paid".
@@ -210,12 +201,12 @@ TEST_F(ReportToolTest, JsonMatchesTheReportAndItsSchema)
                           errors).Status,
                   0)
             << c.Borrower << ": " << TempProgramDir::ReadBytes(errors);
-        const JsonCheck check = CheckJson(json);
-        ASSERT_EQ(check.Status, 0) << c.Borrower << ": " << check.Figures;
+        const ToolRun check = CheckJson(json);
+        ASSERT_EQ(check.Status, 0) << c.Borrower << ": " << check.Out;
         std::ostringstream expected;
         expected << GrandTotalFigures(report) << " " << TableRowCount(report) << " " << c.Mode
                  << "\n";
-        EXPECT_EQ(check.Figures, expected.str()) << c.Borrower;
+        EXPECT_EQ(check.Out, expected.str()) << c.Borrower;
     }
     const std::string json = TempProgramDir::ReadBytes(dir.Path() / "deal.json");
     EXPECT_NE(json.find("\"borrower\": \"Петров\""), std::string::npos);

@@ -3,7 +3,6 @@
 #include "platform/rounding.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -22,12 +21,17 @@ struct TimedFlow {
     long double Amount;
 };
 
-// The discounted sum of the flows at the base-period rate i (i > -1).
+// The discounted sum of the flows at the base-period rate i (i > -1); the flows come in
+// order of their whole periods, so each power of (1 + i) grows from the one before.
 long double PresentValue(const std::vector<TimedFlow>& flows, long double i)
 {
-    long double sum = 0;
-    for (const TimedFlow& f : flows)
-        sum += f.Amount / ((1 + f.At.Fraction * i) * std::pow(1 + i, f.At.Whole));
+    long double sum = 0, discount = 1;
+    int periods = 0;
+    for (const TimedFlow& f : flows) {
+        for (; periods < f.At.Whole; ++periods)
+            discount *= 1 + i;
+        sum += f.Amount / ((1 + f.At.Fraction * i) * discount);
+    }
     return sum;
 }
 
@@ -56,6 +60,9 @@ std::optional<long double> FullCostPercent(const std::vector<CashFlow>& flows, T
     }
     if (!paid || !received)
         return std::nullopt;
+    std::stable_sort(timed.begin(), timed.end(), [](const TimedFlow& a, const TimedFlow& b) {
+        return a.At.Whole < b.At.Whole;
+    });
 
     // The present value falls as the rate grows while the money received comes first, so
     // one change of sign is bracketed: above zero when the borrower pays back more than

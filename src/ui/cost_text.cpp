@@ -15,7 +15,9 @@ QString Number(long double value, int decimals)
 
 } // namespace
 
-QString RoublesText(long double roubles) { return Number(roubles, 2) + " руб."; }
+QString MoneyText(long double roubles) { return Number(roubles, 2); }
+
+QString RoublesText(long double roubles) { return MoneyText(roubles) + " руб."; }
 
 QString PercentText(long double percent, int decimals)
 {

@@ -3,6 +3,9 @@
 // decimal comma.
 #include <QString>
 
+// "1 234 567,89"
+QString MoneyText(long double roubles);
+
 // "1 234 567,89 руб."
 QString RoublesText(long double roubles);
 

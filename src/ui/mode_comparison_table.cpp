@@ -6,8 +6,9 @@
 
 namespace {
 
-const QStringList Headers = {"Режим расчета", "Проценты", "Всего выплачено", "Первый платеж",
-                             "Наибольший платеж", "ПСК"};
+// Sums in roubles.
+const QStringList Headers = {"Режим расчета", "Проценты",   "Всего выплачено",
+                             "1-й платеж",    "Наибольший", "ПСК"};
 
 QStringList Cells(const ModeOutcome& o)
 {
@@ -16,8 +17,8 @@ QStringList Cells(const ModeOutcome& o)
     if (!o.Summary)
         return cells << "—" << "—" << "—" << "—" << "—";
     const DealSummary& s = *o.Summary;
-    return cells << RoublesText(s.TotalInterest) << RoublesText(s.TotalPaid)
-                 << RoublesText(s.FirstPayment) << RoublesText(s.LargestPayment)
+    return cells << MoneyText(s.TotalInterest) << MoneyText(s.TotalPaid)
+                 << MoneyText(s.FirstPayment) << MoneyText(s.LargestPayment)
                  << (s.FullCostPercent ? PercentText(*s.FullCostPercent, 3) : "—");
 }
 

@@ -4,7 +4,9 @@
 #include "platform/scripted_host.h"
 #include "qt_test_app.h"
 #include "schedule/calculate_command.h"
+#include "supervision/form_snapshot.h"
 #include "ui/deal_charts.h"
+#include "ui/deal_cost_extras.h"
 #include "ui/deal_summary_panel.h"
 #include "ui/mode_comparison_table.h"
 
@@ -132,6 +134,52 @@ TEST_F(DealCostWidgetsTest, ModeTableMarksTheUsersMode)
         }
     }
     EXPECT_EQ(marked, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DealCostWidgetsTest, ExtrasFollowTheFormAndLeaveItAsItWas)
+{
+    QWidget owner;
+    DealCostExtras extras(&owner);
+    EXPECT_FALSE(extras.HasDeal());
+    const std::string before = FormSnapshot(*form);
+    ASSERT_TRUE(extras.Update(*form));
+    EXPECT_EQ(FormSnapshot(*form), before);
+    EXPECT_EQ(extras.Modes().rowCount(), static_cast<int>(std::size(AllCalculationModes)));
+    EXPECT_EQ(Shown(extras.Summary(), "SummaryCommission"), "10\u00A0000,00 руб.");
+
+    // An amount that no longer reads as a number: nothing to show.
+    form->Edit2.SetText("1,2,3");
+    EXPECT_FALSE(extras.Update(*form));
+    EXPECT_FALSE(extras.HasDeal());
+}
+
+TEST_F(DealCostWidgetsTest, PrintedPageHoldsTextAndCharts)
+{
+    QWidget owner;
+    DealCostExtras extras(&owner);
+    ASSERT_TRUE(extras.Update(*form));
+    QImage page(800, 1100, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        extras.PaintPage(painter, QRectF(50, 50, 700, 1000));
+    }
+    // Ink in the top part (the text) and in the bottom part (the charts), none in the margin.
+    const auto inkIn = [&](int top, int bottom, int left, int right) {
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                if (page.pixel(x, y) != qRgb(255, 255, 255))
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(inkIn(50, 150, 50, 750));
+    EXPECT_TRUE(inkIn(800, 1050, 50, 750));
+    EXPECT_FALSE(inkIn(0, 50, 0, 800));
+    EXPECT_FALSE(inkIn(1050, 1100, 0, 800));
 }
 
 } // namespace
