@@ -2,54 +2,16 @@
 
 #include "app/form_settle.h"
 #include "app/main_form.h"
-#include "cli/console_host.h"
 #include "platform/convert_error.h"
 #include "records/record_load.h"
+#include "core/command_guard.h"
+#include "core/deal_checks.h"
 #include "schedule/calculate_command.h"
-#include "schedule/report_file.h"
+#include "schedule/report_writer.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
-#include <cstdlib>
 
 namespace fs = std::filesystem;
-
-namespace {
-
-// A private program folder for one report, removed when done.
-class ScratchFolder {
-public:
-    ScratchFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "zorvenka-report-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot create a temporary folder");
-        path_ = pattern;
-    }
-    ~ScratchFolder()
-    {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const fs::path& Path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
-std::optional<std::string> ReadWhole(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-} // namespace
 
 bool LoadRecordForReport(TForm1& form, const std::string& recordPath,
                          const RecordReportOptions& options, std::ostream& messages)
@@ -69,16 +31,40 @@ bool LoadRecordForReport(TForm1& form, const std::string& recordPath,
     return true;
 }
 
+std::optional<CalculatedRecord> CalculateRecord(const std::string& recordPath,
+                                                const RecordReportOptions& options,
+                                                std::ostream& messages)
+{
+    CalculatedRecord calculated;
+    calculated.Host = std::make_unique<ConsoleHost>(messages, options.Today);
+    // Nothing is written beside this program file: the calculation alone is wanted.
+    calculated.Host->SetProgramFile((fs::path(recordPath).parent_path() / "zorvenka").string());
+    calculated.Form = CreateMainForm(*calculated.Host);
+    TForm1& form = *calculated.Form;
+    if (!LoadRecordForReport(form, recordPath, options, messages))
+        return std::nullopt;
+    bool done = false;
+    RunGuardedCommand(form, [&] {
+        if (!CheckDealWithMessages(form))
+            return;
+        ComputeSchedule(form);
+        form.Calc.EventsEnabled = 1;
+        done = true;
+    });
+    if (!done)
+        return std::nullopt;
+    return calculated;
+}
+
 std::optional<std::string> ReportOfRecord(const std::string& recordPath,
                                           const RecordReportOptions& options,
                                           std::ostream& messages)
 {
-    ScratchFolder folder;
-    ConsoleHost host(messages, options.Today);
-    host.SetProgramFile((folder.Path() / "zorvenka").string());
-    auto form = CreateMainForm(host);
-    if (!LoadRecordForReport(*form, recordPath, options, messages))
+    auto calculated = CalculateRecord(recordPath, options, messages);
+    if (!calculated)
         return std::nullopt;
-    SpeedButton6Click(*form);
-    return ReadWhole(folder.Path() / ReportFileName);
+    std::optional<std::string> report;
+    RunGuardedCommand(*calculated->Form,
+                      [&] { report = ComposeReportBytes(*calculated->Form); });
+    return report;
 }
