@@ -1,10 +1,12 @@
-// One supervision tick on the heaviest form: the longest deal with the hand-entered
-// schedule open and every payment row filled, once with nothing changed since the last
-// tick and once with a typed amount changed before every tick.
-#include "longest_deal.h"
-
+// One supervision tick on the heaviest form: a 9150-day deal with the weekend check,
+// payments on the 10th with interest at month end (the issue month has its own row), and
+// the hand-entered schedule open with all 302 payment rows filled. Once with nothing
+// changed since the last tick, once with a typed amount changed before every tick.
 #include "app/form_settle.h"
+#include "app/main_form.h"
 #include "core/manual_grid_state.h"
+#include "records/manual_grid_commands.h"
+#include "platform/scripted_host.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,7 +15,7 @@ namespace {
 int PaymentRows(const TForm1& f)
 {
     int rows = 0;
-    while (rows + 1 <= ManualLastRow && !f.StringGrid1.Cell(0, rows + 1).empty())
+    while (rows < ManualLastRow && !f.StringGrid1.Cell(0, rows + 1).empty())
         ++rows;
     return rows;
 }
@@ -21,21 +23,23 @@ int PaymentRows(const TForm1& f)
 void RunTicks(benchmark::State& state, bool typeBetweenTicks)
 {
     ScriptedHost host;
-    auto form = LongestDeal(host, false);
+    auto form = CreateMainForm(host);
     TForm1& f = *form;
-    f.Calc.OptionSyncEnabled = 1;
-    f.CheckBox1.SetChecked(true);  // month-end payments: the issue month has a row too
-    f.CheckBox2.SetChecked(false);
-    f.Edit1.SetText("Заемщик");
-    f.Calc.FirstTickDone = 1;
-    f.Calc.EventsEnabled = 1;
-    f.SpeedButton10.Visible = true;
-    f.StringGrid1.Visible = true;
+    f.Timer1.Tick();  // the initial conditions
+    f.CheckBox2.SetChecked(true);
+    f.CheckBox5.SetChecked(true);
+    f.CheckBox8.SetChecked(true);
+    f.Edit6.SetText("10");
+    f.DateTimePicker1.Date = EncodeDate(2006, 11, 15);
+    f.Edit5.SetText("9150");  // to 04.12.2031: November 2006 to December 2031
+    SettleForm(f);
+    Image4Click(f);
     SettleForm(f);
     const int rows = PaymentRows(f);
     for (int row = 1; row <= rows; ++row)
         f.StringGrid1.SetCell(2, row, "3311,26");
     SettleForm(f);
+
     int n = 0;
     for (auto _ : state) {
         if (typeBetweenTicks)
@@ -43,7 +47,7 @@ void RunTicks(benchmark::State& state, bool typeBetweenTicks)
         f.Timer1.Tick();
     }
     state.counters["rows"] = PaymentRows(f);
-    if (PaymentRows(f) < 300 || !f.Calc.EventsEnabled)
+    if (PaymentRows(f) != 302 || !f.Calc.EventsEnabled)
         state.SkipWithError("not the heaviest form");
 }
 
