@@ -53,6 +53,8 @@ void BindInputFilters(TForm1& form)
         {&form.Edit1, Edit1KeyPress}, {&form.Edit2, Edit2KeyPress}, {&form.Edit3, Edit3KeyPress},
         {&form.Edit4, Edit4KeyPress}, {&form.Edit5, Edit5KeyPress}, {&form.Edit7, Edit7KeyPress},
     };
-    for (const auto& [edit, filter] : filters)
-        edit->OnKeyPress = [&form, filter](char32_t& key) { filter(form, key); };
+    for (const auto& entry : filters)
+        entry.first->OnKeyPress = [&form, filter = entry.second](char32_t& key) {
+            filter(form, key);
+        };
 }
