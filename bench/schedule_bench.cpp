@@ -1,10 +1,10 @@
 // One whole calculation, from the terms check to the year totals, on the longest deal:
 // 9150 days from 1 January 2000 with the weekend check and payments on the 10th. The
 // stages of the annuity are timed apart too, to show where the time goes.
-#include "app/main_form.h"
+#include "longest_deal.h"
+
 #include "core/loan_terms.h"
 #include "core/payment_dates.h"
-#include "platform/scripted_host.h"
 #include "schedule/interest_totals.h"
 #include "schedule/principal_split.h"
 
@@ -13,26 +13,6 @@
 namespace {
 
 enum class Stage { Whole, LoanTerms, PeriodDays, Repayments, YearTotals };
-
-std::unique_ptr<TForm1> LongestDeal(ScriptedHost& host, bool annuity)
-{
-    auto form = CreateMainForm(host);
-    TForm1& f = *form;
-    f.Calc.OptionSyncEnabled = 0;
-    f.Edit2.SetText("1000000");
-    f.Edit4.SetText("18");
-    f.Edit5.SetText("9150");
-    f.Edit6.SetText("10");
-    f.DateTimePicker1.Date = EncodeDate(2000, 1, 1);
-    f.DateTimePicker2.Date = f.DateTimePicker1.Date + 9150;
-    f.DateTimePicker3.Date = EncodeDate(2000, 2, 10);
-    f.CheckBox1.SetChecked(false);
-    f.CheckBox2.SetChecked(true);
-    f.CheckBox7.SetChecked(annuity);
-    f.CheckBox5.SetChecked(!annuity);
-    f.CheckBox8.SetChecked(true);
-    return form;
-}
 
 void Calculate(TForm1& f, Stage upTo)
 {

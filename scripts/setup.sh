@@ -11,6 +11,7 @@ PACKAGES=(
   clang libclang-rt-14-dev ccache
   desktop-file-utils appstream
   xdg-utils
+  python3 python3-jsonschema
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace {
 
 TEST(DateValue, SerialDaysCountFrom30December1899)
@@ -30,6 +32,31 @@ TEST(DateValue, ShortFormBothWays)
         EXPECT_EQ(StrToDate(text), date);
     }
     EXPECT_EQ(StrToDate("1.2.2008"), EncodeDate(2008, 2, 1));
+}
+
+TEST(DateValue, DecodingAgreesWithTheLibraryCalendarOnEveryDay)
+{
+    using namespace std::chrono;
+    for (int serial = -800000; serial <= 3000000; ++serial) {
+        const year_month_day ymd{sys_days{days{serial - 25569}}};
+        const DateParts expected{static_cast<int>(ymd.year()),
+                                 static_cast<int>(static_cast<unsigned>(ymd.month())),
+                                 static_cast<int>(static_cast<unsigned>(ymd.day()))};
+        ASSERT_EQ(DecodeDate(serial), expected) << serial;
+    }
+}
+
+TEST(DateValue, ShortFormOfEveryDayReadsBackAsThatDay)
+{
+    for (TDateTime date = EncodeDate(1899, 12, 30); date <= EncodeDate(2199, 12, 31); ++date) {
+        const std::string text = DateToStr(date);
+        const DateParts parts = DecodeDate(date);
+        ASSERT_EQ(text.size(), 10u);
+        ASSERT_EQ(std::stoi(text.substr(0, 2)), parts.Day) << text;
+        ASSERT_EQ(std::stoi(text.substr(3, 2)), parts.Month) << text;
+        ASSERT_EQ(std::stoi(text.substr(6)), parts.Year) << text;
+        ASSERT_EQ(StrToDate(text), date) << text;
+    }
 }
 
 TEST(DateValue, ADateThatDoesNotExistIsAnError)

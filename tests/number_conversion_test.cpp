@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <random>
+
 namespace {
 
 struct FormatCase {
@@ -33,6 +36,11 @@ TEST(FormatGeneral, WritesShortestCommaForm)
         {12345678901234567.0L, "1,23456789012346E16"},
         {9.999999999999999L, "10"},
         {1000.55L, "1000,55"},
+        {302.0L, "302"},
+        {-10000.0L, "-10000"},
+        {-999999999999999.0L, "-999999999999999"},
+        {-1e15L, "-1E15"},
+        {123456789012345.5L, "123456789012346"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatGeneral(c.value), c.text) << static_cast<double>(c.value);
@@ -60,6 +68,30 @@ TEST(ReadDecimal, ReadsCommaDecimalsIntoExtended)
     EXPECT_EQ(ReadDecimal("1E3"), 1000.0L);
     // Extended, not double: 1000,55 read as long double differs from the double 1000.55.
     EXPECT_NE(ReadDecimal("1000,55"), static_cast<long double>(1000.55));
+}
+
+// Plain digits take a short way; it must give the correctly rounded value the general
+// conversion gives.
+TEST(ReadDecimal, PlainDigitsReadAsTheGeneralConversionReadsThem)
+{
+    std::mt19937_64 rng(99);
+    for (int i = 0; i < 200000; ++i) {
+        const int length = 1 + static_cast<int>(rng() % 20);
+        std::string digits;
+        for (int k = 0; k < length; ++k)
+            digits += static_cast<char>('0' + rng() % 10);
+        const size_t comma = rng() % (digits.size() + 2);
+        std::string text = digits, point = digits;
+        if (comma <= digits.size()) {
+            text.insert(comma, ",");
+            point.insert(comma, ".");
+        }
+        if (rng() % 4 == 0) {
+            text.insert(0, "-");
+            point.insert(0, "-");
+        }
+        ASSERT_EQ(ReadDecimal(text), std::strtold(point.c_str(), nullptr)) << text;
+    }
 }
 
 TEST(ReadDecimal, RefusesTextThatIsNoNumberAndNamesIt)

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <random>
+
 namespace {
 
 struct FieldCase {
@@ -40,6 +43,44 @@ TEST(FixedField, WiderNumberIsWrittenWhole)
 {
     EXPECT_EQ(FixedField(12345678.90L, 10, 2), "12345678.90");
     EXPECT_EQ(FixedField(-12345678.90L, 10, 2), "-12345678.90");
+}
+
+// The exact decimal rounding of the general conversion, the field's reference.
+std::string Reference(long double value, int width, int decimals)
+{
+    char buf[128];
+    const auto end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed,
+                                   decimals).ptr;
+    std::string text(buf, end);
+    if (text.find_first_not_of("-0.") == std::string::npos && text[0] == '-')
+        text.erase(0, 1);
+    return std::string(static_cast<size_t>(std::max<long>(0, width - static_cast<long>(text.size()))), ' ') + text;
+}
+
+TEST(FixedField, AgreesWithTheExactDecimalRoundingOnEveryKindOfValue)
+{
+    std::mt19937_64 rng(4242);
+    std::vector<long double> values;
+    for (int i = 0; i < 20000; ++i) {
+        const auto kopecks = static_cast<int64_t>(rng() % 2'000'000'000'000'000ull) - 1'000'000'000'000'000;
+        values.push_back(static_cast<double>(static_cast<long double>(kopecks) / 100));
+        values.push_back(static_cast<double>(kopecks % 100'000'000) / 100.0);
+        values.push_back(std::uniform_real_distribution<double>(-1e6, 1e6)(rng));
+        // Exact halves of a kopeck and of a unit.
+        const int64_t whole = static_cast<int64_t>(rng() % 1'000'000'000'000ull);
+        values.push_back(static_cast<long double>(whole) + 0.125L * (2 * (i % 4) + 1));
+        values.push_back(-(static_cast<long double>(whole) + 0.5L));
+        // Extended values that no double holds.
+        values.push_back(static_cast<long double>(kopecks) / 300);
+    }
+    for (long double edge : {0.0L, -0.0L, 9.999999999999e12L, -9.99999999999999e12L, 1e13L,
+                             -1e13L, 1e15L, 0.005L, -0.005L, 0.015L, 2.675L})
+        values.push_back(edge);
+    for (long double v : values)
+        for (int decimals : {0, 2}) {
+            const std::string expected = Reference(v, 12, decimals);
+            ASSERT_EQ(FixedField(v, 12, decimals), expected) << static_cast<double>(v);
+        }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/commission.h"
 #include "core/loan_terms.h"
 #include "option_test_support.h"
+#include "platform/cp1251.h"
 #include "platform/scripted_host.h"
 #include "records/manual_schedule_mirror.h"
 #include "records/record_commands.h"
@@ -11,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
+#include <sstream>
 #include <sys/wait.h>
 
 namespace {
@@ -23,10 +26,9 @@ struct ToolRun {
     std::string Out;
 };
 
-ToolRun RunTool(const std::string& arguments, const fs::path& errors)
+// Runs a shell command; its standard output and exit status.
+ToolRun RunCommand(const std::string& command)
 {
-    const std::string command = std::string("'") + ZORVENKA_BIN_DIR + "/zorvenka-report' " +
-                                arguments + " 2>'" + errors.string() + "'";
     ToolRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
@@ -38,6 +40,12 @@ ToolRun RunTool(const std::string& arguments, const fs::path& errors)
     const int status = pclose(pipe);
     run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+ToolRun RunTool(const std::string& arguments, const fs::path& errors)
+{
+    return RunCommand(std::string("'") + ZORVENKA_BIN_DIR + "/zorvenka-report' " + arguments +
+                      " 2>'" + errors.string() + "'");
 }
 
 std::string Quoted(const fs::path& p) { return "'" + p.string() + "'"; }
@@ -193,6 +201,90 @@ TEST_F(ReportToolTest, UsageErrors)
     EXPECT_EQ(RunTool("a.kvt b.kvt", errors).Status, 2);
     EXPECT_EQ(RunTool("--bogus a.kvt", errors).Status, 2);
     EXPECT_EQ(RunTool("--help", errors).Status, 0);
+}
+
+} // namespace
+
+namespace {
+
+// Validates the tool's JSON against the schema; Out holds the figures it printed,
+// "principal interest paid rows mode", or the validator's complaint.
+ToolRun CheckJson(const fs::path& json)
+{
+    return RunCommand(std::string("python3 '") + ZORVENKA_SOURCE_DIR +
+                      "/tests/tools/check_report_json.py' '" + ZORVENKA_SOURCE_DIR +
+                      "/docs/report.schema.json' '" + json.string() + "' 2>&1");
+}
+
+// The grand total line of a report's bytes, as "principal interest paid".
+std::string GrandTotalFigures(const std::string& reportBytes)
+{
+    const std::string text = Cp1251ToUtf8(reportBytes);
+    const std::string label = "    Всего ";
+    const size_t at = text.find(label);
+    if (at == std::string::npos)
+        return "no grand total";
+    std::istringstream line(text.substr(at + label.size(), text.find('\r', at) - at));
+    std::string days, principal, interest, paid;
+    line >> days >> principal >> interest >> paid;
+    return principal + " " + interest + " " + paid;
+}
+
+size_t TableRowCount(const std::string& reportBytes)
+{
+    const std::string text = Cp1251ToUtf8(reportBytes);
+    size_t rows = 0;
+    for (size_t at = 0; (at = text.find("\r\n", at)) != std::string::npos; at += 2)
+        // "  1 15.02.2007 ...": a number ending in column 3, then the date.
+        if (at + 14 < text.size() && std::isdigit(static_cast<unsigned char>(text[at + 4])) &&
+            text[at + 5] == ' ' && text[at + 8] == '.')
+            ++rows;
+    return rows;
+}
+
+TEST_F(ReportToolTest, JsonMatchesTheReportAndItsSchema)
+{
+    struct Case {
+        const char* Borrower;
+        const char* Options;
+        bool Grid;
+        const char* Mode;
+    };
+    const Case cases[] = {
+        {"Иванов", "28", false, "Равными долями по платежам, % в день платежа"},
+        {"Сидоров", "278", false, "Аннуитет"},
+        {"Петров", "28", true, "-"},
+    };
+    for (const Case& c : cases) {
+        const std::string report = SaveDeal(c.Borrower, c.Options, c.Grid);
+        const fs::path json = dir.Path() / "deal.json";
+        EXPECT_EQ(RunTool("--format json " + Quoted(Record(c.Borrower)) + " -o " + Quoted(json),
+                          errors).Status,
+                  0)
+            << c.Borrower << ": " << TempProgramDir::ReadBytes(errors);
+        const ToolRun check = CheckJson(json);
+        ASSERT_EQ(check.Status, 0) << c.Borrower << ": " << check.Out;
+        std::ostringstream expected;
+        expected << GrandTotalFigures(report) << " " << TableRowCount(report) << " " << c.Mode
+                 << "\n";
+        EXPECT_EQ(check.Out, expected.str()) << c.Borrower;
+    }
+    const std::string json = TempProgramDir::ReadBytes(dir.Path() / "deal.json");
+    EXPECT_NE(json.find("\"borrower\": \"Петров\""), std::string::npos);
+}
+
+TEST_F(ReportToolTest, JsonOfAFolderOfRecordsSkipsTheBadOne)
+{
+    SaveDeal("Первый", "158", false);
+    TempProgramDir::WriteBytes(Record("Плохой"), "not a record\r\n");
+    const fs::path out = dir.Path() / "json";
+    const ToolRun run = RunTool("--format json " + Quoted(Record("Первый")) + " " +
+                                    Quoted(Record("Плохой")) + " -o " + Quoted(out),
+                                errors);
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(CheckJson(out / "Первый.json").Status, 0);
+    EXPECT_FALSE(fs::exists(out / "Плохой.json"));
+    EXPECT_EQ(RunTool("--format xml " + Quoted(Record("Первый")), errors).Status, 2);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // zorvenka-report: the schedule report of saved records, without a window.
-#include "cli/report_targets.h"
+#include "cli/record_json.h"
 #include "cli/record_report.h"
+#include "cli/report_targets.h"
 #include "platform/atomic_file.h"
 #include "platform/convert_error.h"
 #include "platform/host.h"
@@ -14,7 +15,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* Usage =
-    "Usage: zorvenka-report [--today DD.MM.YYYY] [--as-is] RECORD.kvt ... [-o PATH]\n"
+    "Usage: zorvenka-report [--format txt|json] [--today DD.MM.YYYY] [--as-is] RECORD.kvt ...\n"
+    "                       [-o PATH]\n"
     "\n"
     "Writes the payment schedule report of each saved record (.kvt), byte for byte what\n"
     "the window's calculate command writes into Trenvik.txt (Windows-1251, CR LF).\n"
@@ -23,6 +25,9 @@ constexpr const char* Usage =
     "  several records  -o names a folder (created when missing); name.kvt gives name.txt;\n"
     "                   a bad record does not stop the others; two records of the same\n"
     "                   name (from different folders) are refused\n"
+    "  --format json    instead of the report, the deal's summary (full cost of credit\n"
+    "                   included) and schedule rows as JSON (see docs/report.schema.json);\n"
+    "                   name.kvt gives name.json in a folder\n"
     "  --today DATE     the date on the report's second line (default: today)\n"
     "  --as-is          calculate the loaded values as they are, without letting the form\n"
     "                   settle first; only what a record does not store is filled in (the\n"
@@ -38,6 +43,7 @@ constexpr const char* Usage =
 struct Arguments {
     std::vector<std::string> Records;
     std::string Output;
+    std::string Format = "txt";
     RecordReportOptions Options;
 };
 
@@ -48,10 +54,12 @@ int UsageError(const std::string& why)
 }
 
 // A record's report; nullopt when anything stopped it, said on the error stream.
-std::optional<std::string> SafeReportOf(const std::string& record, const RecordReportOptions& options)
+std::optional<std::string> SafeReportOf(const std::string& record, const Arguments& args)
 {
     try {
-        return ReportOfRecord(record, options, std::cerr);
+        if (args.Format == "json")
+            return JsonOfRecord(record, args.Options, std::cerr);
+        return ReportOfRecord(record, args.Options, std::cerr);
     } catch (const std::exception& e) {
         std::cerr << record << ": " << e.what() << "\n";
         return std::nullopt;
@@ -72,6 +80,12 @@ int main(int argc, char** argv)
         }
         if (arg == "--as-is") {
             args.Options.AsIs = true;
+        } else if (arg == "--format") {
+            if (i + 1 >= argc)
+                return UsageError(arg + " needs a value");
+            args.Format = argv[++i];
+            if (args.Format != "txt" && args.Format != "json")
+                return UsageError("unknown format " + args.Format);
         } else if (arg == "--today" || arg == "-o") {
             if (i + 1 >= argc)
                 return UsageError(arg + " needs a value");
@@ -95,13 +109,14 @@ int main(int argc, char** argv)
         return UsageError("no record given");
     if (args.Records.size() > 1 && args.Output.empty())
         return UsageError("several records need -o FOLDER");
-    const std::vector<std::string> targets = ReportTargets(args.Records, args.Output);
+    const std::vector<std::string> targets =
+        ReportTargets(args.Records, args.Output, "." + args.Format);
     if (const std::string conflict = OutputConflict(args.Records, targets); !conflict.empty())
         return UsageError(conflict);
 
     bool allWritten = true;
     if (args.Records.size() == 1) {
-        const auto report = SafeReportOf(args.Records[0], args.Options);
+        const auto report = SafeReportOf(args.Records[0], args);
         if (!report)
             return 1;
         if (args.Output.empty()) {
@@ -118,7 +133,7 @@ int main(int argc, char** argv)
     fs::create_directories(args.Output, ec);
     for (size_t i = 0; i < args.Records.size(); ++i) {
         const std::string& record = args.Records[i];
-        const auto report = SafeReportOf(record, args.Options);
+        const auto report = SafeReportOf(record, args);
         if (!report || !WriteFileAtomically(targets[i], *report)) {
             std::cerr << "no report for " << record << "\n";
             allWritten = false;

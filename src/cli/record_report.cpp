@@ -1,104 +1,70 @@
 #include "cli/record_report.h"
 
+#include "app/form_settle.h"
 #include "app/main_form.h"
-#include "cli/console_host.h"
-#include "core/commission.h"
-#include "core/loan_terms.h"
-#include "core/manual_grid_state.h"
 #include "platform/convert_error.h"
-#include "records/manual_schedule_mirror.h"
 #include "records/record_load.h"
+#include "core/command_guard.h"
+#include "core/deal_checks.h"
 #include "schedule/calculate_command.h"
-#include "schedule/report_file.h"
-#include "supervision/form_snapshot.h"
+#include "schedule/report_writer.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
-#include <cstdlib>
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// A private program folder for one report, removed when done.
-class ScratchFolder {
-public:
-    ScratchFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "zorvenka-report-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot create a temporary folder");
-        path_ = pattern;
-    }
-    ~ScratchFolder()
-    {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const fs::path& Path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
-void Settle(TForm1& form)
+bool LoadRecordForReport(TForm1& form, const std::string& recordPath,
+                         const RecordReportOptions& options, std::ostream& messages)
 {
-    constexpr int MaxTicks = 50;
-    std::string before = FormSnapshot(form);
-    for (int tick = 0; tick < MaxTicks; ++tick) {
-        form.Timer1.Tick();
-        std::string after = FormSnapshot(form);
-        if (after == before)
-            return;
-        before = std::move(after);
+    form.Calc.FirstTickDone = 1;  // the window is long past its first tick when a record opens
+    const fs::path record(recordPath);
+    if (!LoadRecordFile(form, {recordPath, record.filename().string()}))
+        return false;
+    try {
+        if (!options.AsIs)
+            SettleForm(form);
+        FillUnstoredValues(form);
+    } catch (const EConvertError& e) {
+        messages << e.what() << '\n';
+        return false;
     }
+    return true;
 }
 
-// What a record does not store: the commission amount and, with the grid open, its
-// numbers, dates and balance row.
-void FillUnstored(TForm1& form)
+std::optional<CalculatedRecord> CalculateRecord(const std::string& recordPath,
+                                                const RecordReportOptions& options,
+                                                std::ostream& messages)
 {
-    UpdateCommissionAmount(form);
-    if (IsManualGridOpen(form) && CheckLoanTerms(form, 0)) {
-        MirrorManualSchedule(form);
-        form.Calc.EventsEnabled = 1;
-    }
-}
-
-std::optional<std::string> ReadWhole(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    CalculatedRecord calculated;
+    calculated.Host = std::make_unique<ConsoleHost>(messages, options.Today);
+    // Nothing is written beside this program file: the calculation alone is wanted.
+    calculated.Host->SetProgramFile((fs::path(recordPath).parent_path() / "zorvenka").string());
+    calculated.Form = CreateMainForm(*calculated.Host);
+    TForm1& form = *calculated.Form;
+    if (!LoadRecordForReport(form, recordPath, options, messages))
         return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    bool done = false;
+    RunGuardedCommand(form, [&] {
+        if (!CheckDealWithMessages(form))
+            return;
+        ComputeSchedule(form);
+        form.Calc.EventsEnabled = 1;
+        done = true;
+    });
+    if (!done)
+        return std::nullopt;
+    return calculated;
 }
-
-} // namespace
 
 std::optional<std::string> ReportOfRecord(const std::string& recordPath,
                                           const RecordReportOptions& options,
                                           std::ostream& messages)
 {
-    ScratchFolder folder;
-    ConsoleHost host(messages, options.Today);
-    host.SetProgramFile((folder.Path() / "zorvenka").string());
-    auto form = CreateMainForm(host);
-    form->Calc.FirstTickDone = 1;  // the window is long past its first tick when a record opens
-    const fs::path record(recordPath);
-    if (!LoadRecordFile(*form, {recordPath, record.filename().string()}))
+    auto calculated = CalculateRecord(recordPath, options, messages);
+    if (!calculated)
         return std::nullopt;
-    try {
-        if (!options.AsIs)
-            Settle(*form);
-        FillUnstored(*form);
-    } catch (const EConvertError& e) {
-        messages << e.what() << '\n';
-        return std::nullopt;
-    }
-    SpeedButton6Click(*form);
-    return ReadWhole(folder.Path() / ReportFileName);
+    std::optional<std::string> report;
+    RunGuardedCommand(*calculated->Form,
+                      [&] { report = ComposeReportBytes(*calculated->Form); });
+    return report;
 }

@@ -7,7 +7,7 @@
 // standard output), `output`/name + extension for several.
 std::vector<std::string> ReportTargets(const std::vector<std::string>& records,
                                        const std::string& output,
-                                       const std::string& extension = ".txt");
+                                       const std::string& extension);
 
 // Why writing the report of records[i] to targets[i] would lose data, or an empty text:
 // a target that is one of the records (the same file by device and inode, whatever path

@@ -2,7 +2,10 @@
 
 #include "platform/utf8.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -24,6 +27,20 @@ constexpr std::array<char32_t, 128> UpperHalf = {
     0x0438, 0x0439, 0x043A, 0x043B, 0x043C, 0x043D, 0x043E, 0x043F,
     0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447,
     0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,};
+
+// Eight bytes at a time: the report's lines are long runs of digits and blanks.
+bool IsAscii(std::string_view text)
+{
+    size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        uint64_t word;
+        std::memcpy(&word, text.data() + i, sizeof word);
+        if (word & 0x8080808080808080ull)
+            return false;
+    }
+    return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(i), text.end(),
+                       [](char c) { return (c & 0x80) == 0; });
+}
 
 } // namespace
 
@@ -54,6 +71,20 @@ std::optional<std::string> Utf8ToCp1251(const std::string& utf8)
         out += static_cast<char>(code);
     }
     return out;
+}
+
+void AppendCp1251(std::string& out, std::string_view utf8)
+{
+    // Report lines are mostly digits and blanks: plain ASCII goes over as it is.
+    if (IsAscii(utf8)) {
+        out.append(utf8);
+        return;
+    }
+    ForEachCodePoint(utf8, [&out](char32_t ch) {
+        const int code = Cp1251Code(ch);
+        if (code >= 0)
+            out += static_cast<char>(code);
+    });
 }
 
 std::string Cp1251ToUtf8(const std::string& bytes)

@@ -19,11 +19,25 @@ public:
     bool Visible = false;
     TCursor Cursor = TCursor::Default;
     TNotifyEvent OnMouseMove;  // over the window's own background
+    // The Enter and Escape keys anywhere in the window, as a dialog's default and cancel
+    // buttons answer them; unbound, the keys do nothing here.
+    TNotifyEvent OnDefaultKey;
+    TNotifyEvent OnCancelKey;
 
     void MouseMove()
     {
         if (OnMouseMove)
             OnMouseMove();
+    }
+    void DefaultKey()
+    {
+        if (OnDefaultKey)
+            OnDefaultKey();
+    }
+    void CancelKey()
+    {
+        if (OnCancelKey)
+            OnCancelKey();
     }
     // Hides the window; a modal showing ends, and closing the main window ends the program.
     void Close() { Visible = false; }

@@ -63,18 +63,34 @@ TDateTime EncodeDate(int year, int month, int day)
 
 DateParts DecodeDate(TDateTime date)
 {
-    const auto serial = static_cast<int>(std::floor(date));
-    const year_month_day ymd{sys_days{days{serial - UnixEpochSerial}}};
-    return {static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
-            static_cast<int>(static_cast<unsigned>(ymd.day()))};
+    // The civil calendar from a day count in eras of 400 years, from 1 March 0000 on
+    // (H. Hinnant's days-to-civil); cheaper than the library's conversion in the report's
+    // and the grid's thousands of dates.
+    const auto serial = static_cast<int64_t>(std::floor(date));
+    const int64_t z = serial - UnixEpochSerial + 719468;
+    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const int64_t dayOfEra = z - era * 146097;
+    const int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const int64_t shifted = (5 * dayOfYear + 2) / 153;  // months from March
+    const int day = static_cast<int>(dayOfYear - (153 * shifted + 2) / 5 + 1);
+    const int month = static_cast<int>(shifted < 10 ? shifted + 3 : shifted - 9);
+    const int year = static_cast<int>(yearOfEra + era * 400 + (month <= 2 ? 1 : 0));
+    return {year, month, day};
 }
 
 std::string DateToStr(TDateTime date)
 {
     const DateParts p = DecodeDate(date);
-    char buf[24];
-    std::snprintf(buf, sizeof buf, "%02d.%02d.%04d", p.Day, p.Month, p.Year);
-    return buf;
+    if (p.Year < 0 || p.Year > 9999) {
+        char buf[24];
+        std::snprintf(buf, sizeof buf, "%02d.%02d.%04d", p.Day, p.Month, p.Year);
+        return buf;
+    }
+    // Reports and the grid write thousands of dates: digits by hand, not a format string.
+    const auto digit = [](int n) { return static_cast<char>('0' + n % 10); };
+    return {digit(p.Day / 10), digit(p.Day), '.', digit(p.Month / 10), digit(p.Month), '.',
+            digit(p.Year / 1000), digit(p.Year / 100), digit(p.Year / 10), digit(p.Year)};
 }
 
 TDateTime StrToDate(const std::string& text)

@@ -1,6 +1,8 @@
 #include "platform/number_format.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -25,6 +27,13 @@ std::string FormatGeneral(long double value)
         return value > 0 ? "INF" : "-INF";
     if (value == 0)
         return "0";
+    // Whole numbers below 1E15 (the grid's row numbers, most amounts) are their own
+    // shortest form; the general path below takes a hundred times longer.
+    if (std::fabs(value) < 1e15L && value == std::truncl(value)) {
+        char digits[24];
+        return std::string(digits, std::to_chars(digits, digits + sizeof digits,
+                                                 static_cast<int64_t>(value)).ptr);
+    }
 
     // 15 significant digits, then decide between fixed and exponent form from the
     // exponent of the rounded value (9,99999999999999995 rounds up into the next decade).

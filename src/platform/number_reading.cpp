@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -14,6 +15,33 @@ bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 [[noreturn]] void NotANumber(const std::string& text)
 {
     throw EConvertError("\"" + text + "\" не является правильным числом");
+}
+
+// Up to 18 digits with an optional point: the digits as an integer are exact in extended,
+// and one correctly rounded division by a power of ten gives the correctly rounded value
+// that the general conversion gives, at a fraction of its cost.
+std::optional<long double> PlainDecimal(const std::string& plain)
+{
+    const bool negative = plain[0] == '-';
+    uint64_t digits = 0;
+    int count = 0, decimals = -1;
+    for (size_t i = negative ? 1 : 0; i < plain.size(); ++i) {
+        const char c = plain[i];
+        if (c == '.') {
+            decimals = 0;
+            continue;
+        }
+        if (!IsAsciiDigit(c) || ++count > 18)
+            return std::nullopt;
+        digits = digits * 10 + static_cast<uint64_t>(c - '0');
+        if (decimals >= 0)
+            ++decimals;
+    }
+    long double scale = 1;
+    for (int k = 0; k < decimals; ++k)
+        scale *= 10;
+    const long double value = static_cast<long double>(digits) / scale;
+    return negative ? -value : value;
 }
 
 } // namespace
@@ -82,6 +110,8 @@ long double ReadDecimal(const std::string& text)
     if (i != end)
         NotANumber(text);
 
+    if (const auto exact = PlainDecimal(plain))
+        return *exact;
     long double value = 0;
     const char* first = plain.data();
     if (*first == '-')

@@ -1,6 +1,40 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
+
+// Calls visit(code point) for each character of a UTF-8 text; a stray or cut-off byte
+// stands for itself as U+FFFD.
+template <typename Visit>
+void ForEachCodePoint(std::string_view text, Visit&& visit)
+{
+    for (size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        const int extra = b < 0x80 ? 0 : b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : -1;
+        if (extra < 0 || i + static_cast<size_t>(extra) >= text.size()) {
+            visit(char32_t{0xFFFD});
+            ++i;
+            continue;
+        }
+        char32_t cp = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
+        bool ok = true;
+        for (int k = 1; k <= extra; ++k) {
+            const auto c = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
+            if ((c & 0xC0) != 0x80) {
+                ok = false;
+                break;
+            }
+            cp = (cp << 6) | (c & 0x3F);
+        }
+        if (!ok) {
+            visit(char32_t{0xFFFD});
+            ++i;
+            continue;
+        }
+        visit(cp);
+        i += static_cast<size_t>(extra) + 1;
+    }
+}
 
 // Text inside the program is UTF-8; these count and cut it by characters (code points).
 std::u32string Utf8ToCodePoints(const std::string& text);

@@ -2,8 +2,10 @@
 #include <string>
 
 // A number right-aligned in a field of `width`, with `decimals` decimals and a point
-// whatever the locale; a number wider than its field is written whole.
+// whatever the locale, rounded to the nearest (halves to even) on its exact value; a
+// number wider than its field is written whole, and one that rounds to zero has no minus.
 std::string FixedField(long double value, int width, int decimals);
+void AppendFixedField(std::string& out, long double value, int width, int decimals);
 
 // A rule of underscores as wide as the report's table.
 std::string ReportRule();

@@ -3,7 +3,6 @@
 #include "platform/file_write.h"
 
 #include "platform/cp1251.h"
-#include "platform/utf8.h"
 #include "schedule/report_writer.h"
 
 #include <fcntl.h>
@@ -23,18 +22,6 @@ const char* const ViewerFailedMessage =
     "самостоятельно и открыть\r\nфайл: Trenvik.txt из текущего каталога программы.";
 
 namespace {
-
-std::string Cp1251Line(const std::string& utf8Line)
-{
-    std::string bytes;
-    bytes.reserve(utf8Line.size() + 2);
-    for (char32_t ch : Utf8ToCodePoints(utf8Line)) {
-        const int code = Cp1251Code(ch);
-        if (code >= 0)
-            bytes += static_cast<char>(code);
-    }
-    return bytes + "\r\n";
-}
 
 void ShowReportIoError(TForm1& form)
 {
@@ -64,7 +51,13 @@ bool ReportFile::CreateInPlace()
 
 bool ReportFile::WriteLine(const std::string& utf8Line)
 {
-    const std::string bytes = Cp1251Line(utf8Line);
+    std::string bytes;
+    AppendCp1251(bytes, utf8Line);
+    return WriteBytes(bytes + "\r\n");
+}
+
+bool ReportFile::WriteBytes(const std::string& bytes)
+{
     if (inPlaceFd_ >= 0)
         return WriteAllBytes(inPlaceFd_, bytes);
     return file_.Write(bytes);

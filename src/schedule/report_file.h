@@ -22,6 +22,8 @@ public:
     bool Create();
     // A character the code page cannot hold is left out.
     bool WriteLine(const std::string& utf8Line);
+    // Bytes as they are, already in the code page with their line ends.
+    bool WriteBytes(const std::string& bytes);
     bool Close();
     // Closes and deletes an unfinished file; failures are ignored. A file this object did
     // not write is never deleted.

@@ -1,6 +1,5 @@
 #include "schedule/report_writer.h"
 
-#include "core/manual_grid_state.h"
 #include "core/payment_numbering.h"
 #include "core/schedule_walk.h"
 #include "core/single_payment.h"
@@ -8,30 +7,61 @@
 #include "schedule/report_fields.h"
 #include "schedule/report_file.h"
 #include "schedule/report_header.h"
+#include "schedule/report_rows.h"
+
+#include "platform/cp1251.h"
+
+#include <string_view>
 
 namespace {
 
-std::string SumLine(const char* label, long double days, long double principal,
-                    long double interest, long double payment)
+// Where the composed lines go: a list of UTF-8 lines, or the file's bytes.
+class ReportSink {
+public:
+    virtual ~ReportSink() = default;
+    virtual void Line(std::string_view utf8) = 0;
+};
+
+class LineListSink : public ReportSink {
+public:
+    void Line(std::string_view utf8) override { Lines.emplace_back(utf8); }
+    std::vector<std::string> Lines;
+};
+
+class FileBytesSink : public ReportSink {
+public:
+    // The longest report, 300 periods, takes some 30 kB.
+    FileBytesSink() { Bytes.reserve(32 * 1024); }
+    void Line(std::string_view utf8) override
+    {
+        AppendCp1251(Bytes, utf8);
+        Bytes += "\r\n";
+    }
+    std::string Bytes;
+};
+
+void AppendSumLine(std::string& line, const char* label, long double days, long double principal,
+                   long double interest, long double payment)
 {
-    return label + FixedField(days, 9, 0) + std::string(14, ' ') + FixedField(principal, 12, 2) +
-        FixedField(interest, 11, 2) + FixedField(payment, 13, 2);
+    line += label;
+    AppendFixedField(line, days, 9, 0);
+    line.append(14, ' ');
+    AppendFixedField(line, principal, 12, 2);
+    AppendFixedField(line, interest, 11, 2);
+    AppendFixedField(line, payment, 13, 2);
 }
 
-std::string MoneyColumns(const CalcState& calc, int row, int month)
+void AppendMoneyColumns(std::string& line, const CalcState& calc, int row, int month)
 {
-    return FixedField(calc.SchedBalance[row][month], 14, 2) +
-        FixedField(calc.SchedPrincipal[row][month], 12, 2) +
-        FixedField(calc.SchedInterest[row][month], 11, 2) +
-        FixedField(calc.SchedTotal[row][month], 13, 2);
+    AppendFixedField(line, calc.SchedBalance[row][month], 14, 2);
+    AppendFixedField(line, calc.SchedPrincipal[row][month], 12, 2);
+    AppendFixedField(line, calc.SchedInterest[row][month], 11, 2);
+    AppendFixedField(line, calc.SchedTotal[row][month], 13, 2);
 }
 
 class ReportBody {
 public:
-    ReportBody(TForm1& form, std::vector<std::string>& lines)
-        : form_(form), calc_(form.Calc), lines_(lines)
-    {
-    }
+    ReportBody(TForm1& form, ReportSink& sink) : form_(form), calc_(form.Calc), sink_(sink) {}
 
     void Pass(bool fullTable)
     {
@@ -55,21 +85,25 @@ public:
             RowsByYear();
 
         if (fullTable)
-            Add({ReportRule(),
-                 SumLine("    Всего ", calc_.ReportTotalDays, calc_.ReportTotalPrincipal,
-                         calc_.ReportTotalInterest, calc_.ReportTotalPayment),
-                 ReportRule()});
-        else if (listEntry_ != 1)
-            lines_.push_back(calc_.PendingListLine);
+        {
+            sink_.Line(ReportRule());
+            line_.clear();
+            AppendSumLine(line_, "    Всего ", calc_.ReportTotalDays, calc_.ReportTotalPrincipal,
+                          calc_.ReportTotalInterest, calc_.ReportTotalPayment);
+            Add({line_, ReportRule()});
+        } else if (listEntry_ != 1) {
+            sink_.Line(calc_.PendingListLine);
+        }
         Add({"", ""});
     }
 
 private:
     bool FullTable() const { return calc_.FullTablePass != 0; }
 
-    void Add(std::initializer_list<std::string> lines)
+    void Add(std::initializer_list<std::string_view> lines)
     {
-        lines_.insert(lines_.end(), lines);
+        for (std::string_view line : lines)
+            sink_.Line(line);
     }
 
     void AddToTotals(int row, int column)
@@ -82,32 +116,34 @@ private:
 
     void YearLine(int row, int column)
     {
-        lines_.push_back(SumLine("    Итого ", calc_.SchedDays[row][column],
-                                 calc_.SchedPrincipal[row][column],
-                                 calc_.SchedInterest[row][column], calc_.SchedTotal[row][column]));
+        line_.clear();
+        AppendSumLine(line_, "    Итого ", calc_.SchedDays[row][column],
+                      calc_.SchedPrincipal[row][column], calc_.SchedInterest[row][column],
+                      calc_.SchedTotal[row][column]);
+        sink_.Line(line_);
     }
 
     // The only period sits in the first cell, whatever the issue month; its days are the
     // term as typed.
     void SinglePeriod()
     {
-        const std::string date = DateToStr(calc_.SchedDate[1][1]);
+        line_ = FullTable() ? "  1 " : "";
+        line_ += DateToStr(calc_.SchedDate[1][1]);
         if (!FullTable()) {
-            lines_.push_back(date + FixedField(calc_.SchedPrincipal[1][1], 12, 2));
+            AppendFixedField(line_, calc_.SchedPrincipal[1][1], 12, 2);
+            sink_.Line(line_);
             return;
         }
-        lines_.push_back("  1 " + date + FixedField(ReadDecimal(form_.Edit5.Text()), 5, 0) +
-                         MoneyColumns(calc_, 1, 1));
+        AppendFixedField(line_, ReadDecimal(form_.Edit5.Text()), 5, 0);
+        AppendMoneyColumns(line_, calc_, 1, 1);
+        sink_.Line(line_);
         AddToTotals(1, 1);
         YearLine(1, 1);
     }
 
     void RowsByYear()
     {
-        // In the hand-entered mode the issue month repays nothing unless interest is paid
-        // at month end, so its grid has no row for it.
-        const bool skipIssueMonth =
-            IsManualGridOpen(form_) && !form_.CheckBox5.Checked() && !form_.CheckBox1.Checked();
+        const bool skipIssueMonth = ReportSkipsIssueMonth(form_);
         int yearRow = 0;
         ForEachScheduleMonth(form_, [&](const SchedulePeriod& p) {
             if (skipIssueMonth && p.First)
@@ -135,19 +171,29 @@ private:
     {
         const std::string date = DateToStr(calc_.SchedDate[row][month]);
         if (FullTable()) {
-            lines_.push_back(FixedField(rowNumber_, 3, 0) + " " + date + " " +
-                             FixedField(calc_.SchedDays[row][month], 4, 0) +
-                             MoneyColumns(calc_, row, month));
+            line_.clear();
+            AppendFixedField(line_, rowNumber_, 3, 0);
+            line_ += ' ';
+            line_ += date;
+            line_ += ' ';
+            AppendFixedField(line_, calc_.SchedDays[row][month], 4, 0);
+            AppendMoneyColumns(line_, calc_, row, month);
+            sink_.Line(line_);
             ++rowNumber_;
             return;
         }
         const double principal = calc_.SchedPrincipal[row][month];
         if (principal == 0)
             return;
-        const std::string entry = date + "=" + FixedField(principal, 10, 2) + "; ";
-        calc_.PendingListLine = listEntry_ == 1 ? " " + entry : calc_.PendingListLine + entry;
+        std::string& pending = calc_.PendingListLine;
+        if (listEntry_ == 1)
+            pending = " ";
+        pending += date;
+        pending += '=';
+        AppendFixedField(pending, principal, 10, 2);
+        pending += "; ";
         if (++listEntry_ > 3) {
-            lines_.push_back(calc_.PendingListLine);
+            sink_.Line(pending);
             calc_.PendingListLine.clear();
             listEntry_ = 1;
         }
@@ -155,27 +201,40 @@ private:
 
     TForm1& form_;
     CalcState& calc_;
-    std::vector<std::string>& lines_;
+    ReportSink& sink_;
+    std::string line_;  // the line being put together, its buffer kept from line to line
     int rowNumber_ = 1;
     int listEntry_ = 1;
 };
+
+void Compose(TForm1& form, ReportSink& sink)
+{
+    for (const std::string& line : ReportHeaderLines(form))
+        sink.Line(line);
+    ReportBody body(form, sink);
+    body.Pass(true);
+    body.Pass(false);
+    for (std::string_view line : {"", "", "            Данные проверены  _________________"})
+        sink.Line(line);
+}
 
 } // namespace
 
 std::vector<std::string> ComposeReport(TForm1& form)
 {
-    std::vector<std::string> lines = ReportHeaderLines(form);
-    ReportBody body(form, lines);
-    body.Pass(true);
-    body.Pass(false);
-    lines.insert(lines.end(), {"", "", "            Данные проверены  _________________"});
-    return lines;
+    LineListSink sink;
+    Compose(form, sink);
+    return std::move(sink.Lines);
+}
+
+std::string ComposeReportBytes(TForm1& form)
+{
+    FileBytesSink sink;
+    Compose(form, sink);
+    return std::move(sink.Bytes);
 }
 
 bool WriteReport(TForm1& form, ReportFile& file)
 {
-    for (const std::string& line : ComposeReport(form))
-        if (!file.WriteLine(line))
-            return false;
-    return true;
+    return file.WriteBytes(ComposeReportBytes(form));
 }

@@ -11,6 +11,8 @@ class ReportFile;
 // values of CalcState (pass flag, list line, report totals).
 std::vector<std::string> ComposeReport(TForm1& form);
 
-// Writes the report into a created report file; false at the first failed write, after
-// which nothing more is written.
+// The same report as the report file holds it: Windows-1251, CR LF after every line.
+std::string ComposeReportBytes(TForm1& form);
+
+// Writes the report into a created report file in one write; false when it fails.
 bool WriteReport(TForm1& form, ReportFile& file);

@@ -41,4 +41,6 @@ void BindAboutBoxHandlers(TForm10& box, Host& host)
     box.Image3.OnMouseMove = [&box] { ShowHoverEmblem(box); };
     box.Image4.OnClick = [&box, &host] { AboutImage4Click(box, host); };
     box.SpeedButton1.OnClick = [&box] { box.Close(); };
+    box.OnDefaultKey = [&box] { box.Close(); };
+    box.OnCancelKey = [&box] { box.Close(); };
 }

@@ -48,4 +48,7 @@ void BindExitBoxHandlers(TForm55& box)
     box.Image4.OnClick = [&box] { ExitImage4Click(box); };
     box.Image5.OnClick = [&box] { ExitImage5Click(box); };
     box.Timer1.OnTimer = [&box] { ExitTimer1Timer(box); };
+    // Enter and Escape press the faces as the mouse does, so the box is answered alike.
+    box.OnDefaultKey = [&box] { ExitImage4Click(box); };
+    box.OnCancelKey = [&box] { ExitImage5Click(box); };
 }

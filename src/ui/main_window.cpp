@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSessionManager>
 
 namespace {
 
@@ -28,6 +29,16 @@ MainWindow::MainWindow(TForm1& form, ModelDriver& driver)
     driver.OnErrorBoxOpening = [&form] { form.Calc.EventsEnabled = 0; };
     driver.OnErrorBoxClosed = [&form] { form.Calc.EventsEnabled = 1; };
     renderer_ = driver.AddRenderer([this] { Render(); });
+    // A session that ends with the user at hand asks too; No keeps the session going.
+    QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, this,
+                     [this](QSessionManager& session) {
+                         if (!session.allowsInteraction())
+                             return;
+                         AskToExit();
+                         if (form_.Visible)
+                             session.cancel();
+                         session.release();
+                     });
 }
 
 MainWindow::~MainWindow() { driver_.RemoveRenderer(renderer_); }
@@ -51,8 +62,22 @@ void MainWindow::ShowCentred()
         first->setFocus(Qt::OtherFocusReason);
 }
 
+void MainWindow::AskToExit()
+{
+    if (!form_.Visible || asking_)
+        return;
+    asking_ = true;
+    driver_.Run([this] { form_.SpeedButton5.Click(); });
+    asking_ = false;
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    form_.Visible = false;
-    event->accept();
+    // Whoever asks to close (the title bar, Alt+F4, the session ending) gets the exit
+    // question first; the window goes only once the model has closed it.
+    AskToExit();
+    if (form_.Visible)
+        event->ignore();
+    else
+        event->accept();
 }

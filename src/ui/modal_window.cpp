@@ -3,6 +3,7 @@
 #include "ui/qt_text.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 
 namespace {
 
@@ -49,11 +50,21 @@ void ModalWindow::showEvent(QShowEvent* event)
         first->setFocus(Qt::OtherFocusReason);
 }
 
+void ModalWindow::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (enter && plain) {
+        driver_.Run([this] { form_.DefaultKey(); });
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void ModalWindow::reject()
 {
-    // Escape: the about box closes as its way back does; the exit box has no keyboard answer.
-    if (frame_ == Frame::Dialog)
-        driver_.Run([this] { form_.Close(); });
+    // Escape answers as the model says; the dialog itself never just disappears.
+    driver_.Run([this] { form_.CancelKey(); });
 }
 
 void ModalWindow::closeEvent(QCloseEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 // A box window of a model shown modally over its owner: it opens on ShowModal and ends its
-// modal loop once the model has closed it (Visible cleared).
+// modal loop once the model has closed it (Visible cleared). Enter and Escape go to the
+// model's default and cancel keys.
 #include "platform/custom_form.h"
 #include "ui/form_view.h"
 #include "ui/model_driver.h"
@@ -10,8 +11,8 @@
 class ModalWindow : public QDialog {
 public:
     enum class Frame {
-        Dialog,      // a title without buttons; Escape closes it like the way back does
-        Borderless,  // a bare picture, answered with the mouse only
+        Dialog,      // a title without buttons
+        Borderless,  // a bare picture
     };
     ModalWindow(TCustomForm& form, Frame frame, QWidget* owner, ModelDriver& driver);
     ~ModalWindow() override;
@@ -21,6 +22,7 @@ public:
     FormView& View() { return *view_; }
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void reject() override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;

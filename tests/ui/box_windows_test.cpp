@@ -3,6 +3,7 @@
 #include "shell/about_box.h"
 #include "ui/box_windows.h"
 
+#include <QCloseEvent>
 #include <QDialog>
 #include <QTest>
 #include <QTimer>
@@ -122,8 +123,6 @@ TEST_F(BoxWindowsTest, ExitNoKeepsTheWindowYesClosesIt)
     ModalWindow* exitBox = Box("Form55");
     bool pressedShown = false;
     WhileOpen(exitBox, [&] {
-        QTest::keyClick(exitBox, Qt::Key_Escape);  // no keyboard answer
-        EXPECT_TRUE(exitBox->isVisible());
         QTest::mouseClick(In(exitBox, "Image5"), Qt::LeftButton, {}, QPoint(5, 5));
         pressedShown = !In(exitBox, "Image3")->isHidden() && In(exitBox, "Image5")->isHidden();
     });
@@ -136,6 +135,62 @@ TEST_F(BoxWindowsTest, ExitNoKeepsTheWindowYesClosesIt)
     WhileOpen(exitBox, [&] { QTest::mouseClick(In(exitBox, "Image4"), Qt::LeftButton, {}, QPoint(5, 5)); });
     ClickMain("SpeedButton5");
     EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(BoxWindowsTest, EnterAndEscapeAnswerTheBoxesAsTheirButtonsDo)
+{
+    ModalWindow* exitBox = Box("Form55");
+    struct Case {
+        Qt::Key Key;
+        const char* PressedFace;
+        bool WindowStays;
+    } cases[] = {{Qt::Key_Escape, "Image3", true}, {Qt::Key_Return, "Image2", false}};
+    for (const Case& c : cases) {
+        bool pressedShown = false;
+        WhileOpen(exitBox, [&] {
+            QTest::keyClick(exitBox, c.Key);
+            pressedShown = !In(exitBox, c.PressedFace)->isHidden();
+        });
+        ClickMain("SpeedButton5");
+        EXPECT_TRUE(pressedShown) << c.PressedFace;
+        EXPECT_FALSE(exitBox->isVisible());
+        EXPECT_EQ(window.isVisible(), c.WindowStays) << c.PressedFace;
+    }
+
+    ModalWindow* about = Box("Form10");
+    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Enter}) {
+        WhileOpen(about, [&] { QTest::keyClick(about->focusWidget(), key); });
+        form->SpeedButton7.Click();
+        EXPECT_FALSE(about->isVisible()) << key;
+    }
+}
+
+TEST_F(BoxWindowsTest, EveryCloseRequestGoesThroughTheExitQuestion)
+{
+    ModalWindow* exitBox = Box("Form55");
+    form->Timer1.Enabled = false;  // the first tick would put in the initial conditions
+    form->Edit1.SetText("Иванов");
+    driver.RenderAll();
+    int asked = 0;
+    WhileOpen(exitBox, [&] {
+        ++asked;
+        QTest::mouseClick(In(exitBox, "Image5"), Qt::LeftButton, {}, QPoint(5, 5));
+    });
+    QCloseEvent refused;
+    QApplication::sendEvent(&window, &refused);
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(refused.isAccepted());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(form->Edit1.Text(), "Иванов");
+
+    WhileOpen(exitBox, [&] {
+        ++asked;
+        QTest::mouseClick(In(exitBox, "Image4"), Qt::LeftButton, {}, QPoint(5, 5));
+    });
+    EXPECT_TRUE(window.close());  // as the window manager's button and Alt+F4 ask
+    EXPECT_EQ(asked, 2);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(form->Visible);
 }
 
 } // namespace

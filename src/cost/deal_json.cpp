@@ -1,0 +1,104 @@
+#include "cost/deal_json.h"
+
+#include "schedule/report_fields.h"
+
+#include <cstdio>
+
+namespace {
+
+std::string Quoted(const std::string& text)
+{
+    std::string out = "\"";
+    for (const char ch : text) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (ch == '"' || ch == '\\') {
+            out += '\\';
+            out += ch;
+        } else if (byte < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", byte);
+            out += escape;
+        } else {
+            out += ch;  // UTF-8 passes as it is
+        }
+    }
+    return out + "\"";
+}
+
+std::string Decimal(long double value, int decimals)
+{
+    return Quoted(FixedField(value, 0, decimals));
+}
+
+std::string Money(long double value) { return Decimal(value, 2); }
+
+std::string IsoDate(TDateTime date)
+{
+    const DateParts d = DecodeDate(date);
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.Year, d.Month, d.Day);
+    return Quoted(text);
+}
+
+template <typename T>
+std::string OrNull(const std::optional<T>& value, std::string (*show)(T))
+{
+    return value ? show(*value) : "null";
+}
+
+// "name": value pairs, one a line at the given indent.
+std::string Members(const std::vector<std::pair<const char*, std::string>>& members,
+                    const std::string& indent)
+{
+    std::string out;
+    for (size_t i = 0; i < members.size(); ++i)
+        out += indent + Quoted(members[i].first) + ": " + members[i].second +
+            (i + 1 < members.size() ? ",\n" : "\n");
+    return out;
+}
+
+std::string Row(const PaymentRow& row)
+{
+    return "{\"number\": " + std::to_string(row.Number) + ", \"date\": " + IsoDate(row.Date) +
+        ", \"days\": " + std::to_string(row.Days) + ", \"balance\": " + Money(row.Balance) +
+        ", \"principal\": " + Money(row.Principal) + ", \"interest\": " + Money(row.Interest) +
+        ", \"total\": " + Money(row.Total) + "}";
+}
+
+} // namespace
+
+std::string DealJson(const std::string& borrower, const std::optional<std::string>& mode,
+                     const DealSummary& s)
+{
+    const auto percent2 = [](long double v) { return Decimal(v, 2); };
+    const auto percent3 = [](long double v) { return Decimal(v, 3); };
+    const std::string summary = Members(
+        {
+            {"amount", Money(s.Amount)},
+            {"issue_date", IsoDate(s.IssueDate)},
+            {"return_date", IsoDate(s.ReturnDate)},
+            {"term_days", std::to_string(s.TermDays)},
+            {"mode", mode ? Quoted(*mode) : "null"},
+            {"total_principal", Money(s.TotalPrincipal)},
+            {"total_interest", Money(s.TotalInterest)},
+            {"commission", Money(s.Commission)},
+            {"total_paid", Money(s.TotalPaid)},
+            {"overpayment", Money(s.Overpayment)},
+            {"overpayment_percent", OrNull<long double>(s.OverpaymentPercent, +percent2)},
+            {"full_cost_percent", OrNull<long double>(s.FullCostPercent, +percent3)},
+            {"full_cost_amount", Money(s.FullCostAmount)},
+            {"largest_payment", Money(s.LargestPayment)},
+            {"smallest_payment", Money(s.SmallestPayment)},
+        },
+        "    ");
+    std::string rows;
+    for (size_t i = 0; i < s.Rows.size(); ++i)
+        rows += "    " + Row(s.Rows[i]) + (i + 1 < s.Rows.size() ? ",\n" : "\n");
+    return "{\n" +
+        Members({{"version", std::to_string(DealJsonVersion)},
+                 {"borrower", Quoted(borrower)},
+                 {"summary", "{\n" + summary + "  }"},
+                 {"rows", s.Rows.empty() ? "[]" : "[\n" + rows + "  ]"}},
+                "  ") +
+        "}\n";
+}

@@ -1,0 +1,64 @@
+#include "cost/deal_summary.h"
+
+#include "core/money.h"
+#include "cost/full_cost_rate.h"
+#include "platform/convert_error.h"
+
+#include <algorithm>
+
+namespace {
+
+// Kopecks as a whole number, so that sums of many periods stay exact.
+int64_t Kopecks(long double roubles) { return Round(roubles * 100); }
+double Roubles(int64_t kopecks) { return static_cast<double>(kopecks / 100.0L); }
+
+// The commission amount as the field shows it; a field not yet filled counts as none.
+long double CommissionAmount(const TForm1& form)
+{
+    try {
+        return ReadDecimal(form.Edit8.Text());
+    } catch (const EConvertError&) {
+        return 0;
+    }
+}
+
+} // namespace
+
+DealSummary SummarizeDeal(const TForm1& form)
+{
+    DealSummary s;
+    s.Amount = LoanAmount(form);
+    s.TermDays = static_cast<int>(Round(ReadDecimal(form.Edit5.Text())));
+    s.IssueDate = form.DateTimePicker1.Date;
+    s.ReturnDate = form.DateTimePicker2.Date;
+    s.Rows = ReportPaymentRows(form);
+    s.Commission = Round2(CommissionAmount(form));
+
+    int64_t principal = 0, interest = 0, paid = 0;
+    std::vector<CashFlow> flows{{s.IssueDate, -s.Amount}, {s.IssueDate, s.Commission}};
+    bool anyPayment = false;
+    for (const PaymentRow& row : s.Rows) {
+        principal += Kopecks(row.Principal);
+        interest += Kopecks(row.Interest);
+        paid += Kopecks(row.Total);
+        if (row.Total == 0)
+            continue;
+        flows.push_back({row.Date, row.Total});
+        if (!anyPayment)
+            s.FirstPayment = row.Total;
+        s.LargestPayment = anyPayment ? std::max(s.LargestPayment, row.Total) : row.Total;
+        s.SmallestPayment = anyPayment ? std::min(s.SmallestPayment, row.Total) : row.Total;
+        anyPayment = true;
+    }
+    s.TotalPrincipal = Roubles(principal);
+    s.TotalInterest = Roubles(interest);
+    s.TotalPaid = Roubles(paid);
+    const int64_t commission = Kopecks(s.Commission);
+    s.Overpayment = Roubles(paid + commission - Kopecks(s.Amount));
+    if (s.Amount != 0)
+        s.OverpaymentPercent = s.Overpayment / s.Amount * 100;
+    s.FullCostAmount = Roubles(interest + commission);
+    if (const auto percent = FullCostPercent(flows, s.IssueDate))
+        s.FullCostPercent = RoundFullCostPercent(*percent);
+    return s;
+}

@@ -1,0 +1,137 @@
+#include "cost/mode_comparison.h"
+
+#include "app/form_settle.h"
+#include "app/main_form.h"
+#include "core/deal_checks.h"
+#include "core/manual_grid_state.h"
+#include "core/options.h"
+#include "platform/convert_error.h"
+#include "platform/scripted_host.h"
+#include "schedule/calculate_command.h"
+
+namespace {
+
+// The input the user typed and chose, as a record keeps it; the grid stays closed, since
+// every mode compared is one the program shares out itself.
+void CopyInput(const TForm1& from, TForm1& to)
+{
+    CalcState& calc = to.Calc;
+    calc.FirstTickDone = 1;
+    calc.EventsEnabled = 0;
+    calc.OptionSyncEnabled = 0;
+    for (auto [source, target] : {std::pair{&from.Edit1, &to.Edit1}, {&from.Edit2, &to.Edit2},
+                                  {&from.Edit3, &to.Edit3}, {&from.Edit4, &to.Edit4},
+                                  {&from.Edit5, &to.Edit5}, {&from.Edit6, &to.Edit6},
+                                  {&from.Edit7, &to.Edit7}, {&from.Edit8, &to.Edit8}})
+        target->SetText(source->Text());
+    to.DateTimePicker1.Date = from.DateTimePicker1.Date;
+    to.DateTimePicker2.Date = from.DateTimePicker2.Date;
+    to.DateTimePicker3.Date = from.DateTimePicker3.Date;
+    for (auto [source, target] :
+         {std::pair{&from.CheckBox1, &to.CheckBox1}, {&from.CheckBox2, &to.CheckBox2},
+          {&from.CheckBox3, &to.CheckBox3}, {&from.CheckBox4, &to.CheckBox4},
+          {&from.CheckBox5, &to.CheckBox5}, {&from.CheckBox6, &to.CheckBox6},
+          {&from.CheckBox7, &to.CheckBox7}, {&from.CheckBox8, &to.CheckBox8}})
+        target->SetChecked(source->Checked());
+    CloseManualGrid(to);
+    SyncOptionCaptions(to);
+    calc.ClearChangeFlags();
+    calc.EventsEnabled = 1;
+    calc.OptionSyncEnabled = 1;
+}
+
+// Switches the mode as the user's clicks would, each box's handler running; the rounding
+// of the principal is put back as the user had it, since it is no part of the mode.
+void SwitchMode(TForm1& form, CalculationMode mode)
+{
+    const bool wholeRoubles = form.CheckBox6.Checked();
+    if (mode == CalculationMode::Annuity) {
+        form.CheckBox7.SetChecked(true);
+        return;
+    }
+    form.CheckBox7.SetChecked(false);
+    if (mode == CalculationMode::MonthEndPayments) {
+        form.CheckBox1.SetChecked(true);
+    } else {
+        const bool byDays = mode == CalculationMode::EvenByDaysInterestOnPaymentDay ||
+            mode == CalculationMode::EvenByDaysInterestAtMonthEnd;
+        const bool monthEndInterest = mode == CalculationMode::EvenByPaymentsInterestAtMonthEnd ||
+            mode == CalculationMode::EvenByDaysInterestAtMonthEnd;
+        form.CheckBox2.SetChecked(true);
+        form.CheckBox5.SetChecked(monthEndInterest);
+        form.CheckBox4.SetChecked(byDays);
+    }
+    form.CheckBox6.SetChecked(wholeRoubles);
+}
+
+ModeOutcome Calculate(const TForm1& user, CalculationMode mode)
+{
+    ModeOutcome outcome;
+    outcome.Mode = mode;
+    ScriptedHost host;
+    host.TodayValue = user.host.Today();
+    host.ProgramFilePath = user.host.ProgramFile();
+    const auto form = CreateMainForm(host);
+    try {
+        CopyInput(user, *form);
+        SwitchMode(*form, mode);
+        SettleForm(*form);
+        FillUnstoredValues(*form);
+        if (CheckDealWithMessages(*form)) {
+            ComputeSchedule(*form);
+            outcome.Summary = SummarizeDeal(*form);
+        }
+    } catch (const EConvertError& error) {
+        outcome.Refusal = error.what();
+    }
+    if (!outcome.Summary && outcome.Refusal.empty() && !host.Boxes.empty())
+        outcome.Refusal = host.Boxes.back().Text;
+    return outcome;
+}
+
+} // namespace
+
+const char* CalculationModeName(CalculationMode mode)
+{
+    switch (mode) {
+    case CalculationMode::Annuity:
+        return "Аннуитет";
+    case CalculationMode::EvenByPaymentsInterestOnPaymentDay:
+        return "Равными долями по платежам, % в день платежа";
+    case CalculationMode::EvenByPaymentsInterestAtMonthEnd:
+        return "Равными долями по платежам, % в конце месяца";
+    case CalculationMode::EvenByDaysInterestOnPaymentDay:
+        return "Равномерно по дням, % в день платежа";
+    case CalculationMode::EvenByDaysInterestAtMonthEnd:
+        return "Равномерно по дням, % в конце месяца";
+    case CalculationMode::MonthEndPayments:
+        return "Платежи и % в конце месяца";
+    }
+    return "";
+}
+
+std::optional<CalculationMode> CurrentCalculationMode(const TForm1& form)
+{
+    if (IsManualGridOpen(form))
+        return std::nullopt;
+    if (form.CheckBox7.Checked())
+        return CalculationMode::Annuity;
+    if (form.CheckBox1.Checked())
+        return CalculationMode::MonthEndPayments;
+    if (form.CheckBox4.Checked())
+        return form.CheckBox5.Checked() ? CalculationMode::EvenByDaysInterestAtMonthEnd
+                                        : CalculationMode::EvenByDaysInterestOnPaymentDay;
+    return form.CheckBox5.Checked() ? CalculationMode::EvenByPaymentsInterestAtMonthEnd
+                                    : CalculationMode::EvenByPaymentsInterestOnPaymentDay;
+}
+
+std::vector<ModeOutcome> CompareModes(const TForm1& form)
+{
+    const auto current = CurrentCalculationMode(form);
+    std::vector<ModeOutcome> outcomes;
+    for (CalculationMode mode : AllCalculationModes) {
+        outcomes.push_back(Calculate(form, mode));
+        outcomes.back().Current = current == mode;
+    }
+    return outcomes;
+}

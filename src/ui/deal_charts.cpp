@@ -1,0 +1,147 @@
+#include "ui/deal_charts.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QDateTime>
+#include <QDateTimeAxis>
+#include <QLineSeries>
+#include <QPainter>
+#include <QStackedBarSeries>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+namespace {
+
+// Serial day numbers count from 30.12.1899.
+QDateTime DateTimeOf(TDateTime date)
+{
+    return QDateTime(QDate(1899, 12, 30).addDays(static_cast<qint64>(date)), QTime(0, 0));
+}
+
+QChartView* MakeView(const char* name, QWidget* parent)
+{
+    auto* chart = new QChart;
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    auto* view = new QChartView(chart, parent);
+    view->setObjectName(name);
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setMinimumHeight(220);
+    return view;
+}
+
+void ClearChart(QChart& chart)
+{
+    chart.removeAllSeries();
+    for (QAbstractAxis* axis : chart.axes()) {
+        chart.removeAxis(axis);
+        delete axis;
+    }
+}
+
+QValueAxis* RoublesAxis(qreal top)
+{
+    auto* axis = new QValueAxis;
+    axis->setRange(0, top > 0 ? top : 1);
+    axis->setLabelFormat("%.0f");
+    axis->applyNiceNumbers();
+    axis->setTitleText("руб.");
+    return axis;
+}
+
+void ShowBalance(QChart& chart, const DealSummary& s)
+{
+    chart.setTitle("Задолженность по кредиту");
+    auto* series = new QLineSeries;
+    series->setName("Остаток основного долга");
+    // Steps: the debt holds until a payment day and drops by that day's principal.
+    qreal debt = static_cast<qreal>(s.Amount);
+    series->append(DateTimeOf(s.IssueDate).toMSecsSinceEpoch(), debt);
+    for (const PaymentRow& row : s.Rows) {
+        const qint64 at = DateTimeOf(row.Date).toMSecsSinceEpoch();
+        series->append(at, debt);
+        debt = row.Balance - row.Principal;
+        series->append(at, debt);
+    }
+    chart.addSeries(series);
+    auto* time = new QDateTimeAxis;
+    time->setFormat("MM.yyyy");
+    time->setTickCount(std::min<int>(static_cast<int>(s.Rows.size()) + 1, 13));
+    chart.addAxis(time, Qt::AlignBottom);
+    auto* money = RoublesAxis(static_cast<qreal>(s.Amount));
+    chart.addAxis(money, Qt::AlignLeft);
+    series->attachAxis(time);
+    series->attachAxis(money);
+}
+
+void ShowPayments(QChart& chart, const DealSummary& s)
+{
+    chart.setTitle("Платежи: основной долг и проценты");
+    auto* principal = new QBarSet("Основной долг");
+    auto* interest = new QBarSet("Проценты");
+    QStringList numbers;
+    for (const PaymentRow& row : s.Rows) {
+        *principal << row.Principal;
+        *interest << row.Interest;
+        numbers << QString::number(row.Number);
+    }
+    auto* series = new QStackedBarSeries;
+    series->append(principal);
+    series->append(interest);
+    chart.addSeries(series);
+    auto* axis = new QBarCategoryAxis;
+    axis->append(numbers);
+    axis->setTitleText("№ платежа");
+    // Past a few dozen payments the numbers would run into each other.
+    axis->setLabelsVisible(numbers.size() <= 36);
+    chart.addAxis(axis, Qt::AlignBottom);
+    auto* money = RoublesAxis(s.LargestPayment);
+    chart.addAxis(money, Qt::AlignLeft);
+    series->attachAxis(axis);
+    series->attachAxis(money);
+}
+
+// Renders a chart into `target`, laid out as on a screen 900 pixels wide and scaled, so
+// that its text keeps its proportions on any device; its place on screen stays as it was.
+void PaintChart(QChart& chart, QPainter& painter, const QRectF& target)
+{
+    const QRectF onScreen = chart.geometry();
+    constexpr qreal LayoutWidth = 900;
+    chart.setGeometry(
+        QRectF(0, 0, LayoutWidth, LayoutWidth * target.height() / target.width()));
+    chart.scene()->render(&painter, target, chart.geometry());
+    chart.setGeometry(onScreen);
+}
+
+} // namespace
+
+DealCharts::DealCharts(QWidget* parent)
+    : QWidget(parent), balance_(MakeView("BalanceChart", this)),
+      payments_(MakeView("PaymentsChart", this))
+{
+    setObjectName("DealCharts");
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(balance_);
+    layout->addWidget(payments_);
+}
+
+QChart& DealCharts::BalanceChart() const { return *balance_->chart(); }
+QChart& DealCharts::PaymentsChart() const { return *payments_->chart(); }
+
+void DealCharts::Show(const DealSummary& summary)
+{
+    ClearChart(BalanceChart());
+    ShowBalance(BalanceChart(), summary);
+    ClearChart(PaymentsChart());
+    ShowPayments(PaymentsChart(), summary);
+}
+
+void DealCharts::Paint(QPainter& painter, const QRectF& area) const
+{
+    const qreal half = area.height() / 2;
+    PaintChart(BalanceChart(), painter, QRectF(area.topLeft(), QSizeF(area.width(), half)));
+    PaintChart(PaymentsChart(), painter,
+               QRectF(area.topLeft() + QPointF(0, half), QSizeF(area.width(), half)));
+}

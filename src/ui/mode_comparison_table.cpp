@@ -1,0 +1,57 @@
+#include "ui/mode_comparison_table.h"
+
+#include "ui/cost_text.h"
+
+#include <QHeaderView>
+
+namespace {
+
+// Sums in roubles.
+const QStringList Headers = {"Режим расчета", "Проценты",   "Всего выплачено",
+                             "1-й платеж",    "Наибольший", "ПСК"};
+
+QStringList Cells(const ModeOutcome& o)
+{
+    const QString mark = o.Current ? "► " : "";
+    QStringList cells{mark + QString::fromUtf8(CalculationModeName(o.Mode))};
+    if (!o.Summary)
+        return cells << "—" << "—" << "—" << "—" << "—";
+    const DealSummary& s = *o.Summary;
+    return cells << MoneyText(s.TotalInterest) << MoneyText(s.TotalPaid)
+                 << MoneyText(s.FirstPayment) << MoneyText(s.LargestPayment)
+                 << (s.FullCostPercent ? PercentText(*s.FullCostPercent, 3) : "—");
+}
+
+} // namespace
+
+ModeComparisonTable::ModeComparisonTable(QWidget* parent) : QTableWidget(parent)
+{
+    setObjectName("ModeComparisonTable");
+    setColumnCount(static_cast<int>(Headers.size()));
+    setHorizontalHeaderLabels(Headers);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    horizontalHeader()->setStretchLastSection(true);
+}
+
+void ModeComparisonTable::Show(const std::vector<ModeOutcome>& outcomes)
+{
+    setRowCount(static_cast<int>(outcomes.size()));
+    for (int row = 0; row < rowCount(); ++row) {
+        const ModeOutcome& o = outcomes[static_cast<size_t>(row)];
+        const QStringList cells = Cells(o);
+        for (int column = 0; column < cells.size(); ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            if (column > 0)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            QFont font = item->font();
+            font.setBold(o.Current);
+            item->setFont(font);
+            if (!o.Summary)
+                item->setToolTip(QString::fromStdString(o.Refusal));
+            setItem(row, column, item);
+        }
+    }
+}
