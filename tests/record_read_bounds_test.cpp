@@ -2,7 +2,9 @@
 #include "platform/scripted_host.h"
 #include "records/record_check.h"
 #include "records/record_commands.h"
+#include "records/record_format.h"
 #include "records/record_lines.h"
+#include "records/record_writer.h"
 #include "temp_program_dir.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +38,7 @@ struct RecordReadBoundsTest : ::testing::Test {
     }
     std::string LastBox() const { return host.Boxes.empty() ? "" : host.Boxes.back().Text; }
 
-    // The largest record a save writes: the longest borrower name a file name allows and
+    // The largest record the save command writes: the longest borrower name a file name allows and
     // every manual row filled with a long amount.
     std::string SaveLargestRecord()
     {
@@ -46,9 +48,7 @@ struct RecordReadBoundsTest : ::testing::Test {
             form->StringGrid1.SetCell(0, row, std::to_string(row));
             form->StringGrid1.SetCell(2, row, "999999999999,99");
         }
-        const fs::path saved = dir.Records() / (form->Edit1.Text() + ".kvt");
-        SpeedButton4Click(*form);
-        fs::rename(saved, Record());
+        EXPECT_EQ(WriteRecordFile(Record().string(), BuildRecord(*form)), "");
         return TempProgramDir::ReadBytes(Record());
     }
 };

@@ -186,7 +186,7 @@ TEST_F(ReportToolTest, FullDiskLeavesTheFormerOutputAndNoPart)
     const fs::path out = dir.Path() / "out.txt";
     TempProgramDir::WriteBytes(out, "former report");
     {
-        const FileSizeLimit limit(4096);  // the report is several times larger
+        const FileSizeLimit limit(1024);  // the report is three times larger
         EXPECT_EQ(RunTool(Quoted(Record("Иванов")) + " -o " + Quoted(out), errors).Status, 1);
     }
     EXPECT_EQ(TempProgramDir::ReadBytes(out), "former report");
