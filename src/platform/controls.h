@@ -6,6 +6,7 @@
 #include "platform/milliseconds.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -193,6 +194,9 @@ public:
     TStringGrid(std::string name, int colCount, int rowCount);
 
     int ColCount() const { return static_cast<int>(colWidths_.size()); }
+    // Grows whenever a cell gets a different text, so that a reader can tell that nothing
+    // changed since it last looked.
+    uint64_t CellRevision() const { return cellRevision_; }
     int RowCount = 0;
     int DefaultRowHeight = 20;
     int Col = 0, Row = 1;  // the current cell
@@ -213,6 +217,7 @@ public:
 private:
     std::vector<int> colWidths_;
     std::vector<std::array<std::string, StoreRows>> cells_;
+    uint64_t cellRevision_ = 0;
 };
 
 class TTimer {

@@ -2,10 +2,10 @@
 
 #include "core/initial_conditions.h"
 #include "platform/convert_error.h"
-#include "records/manual_schedule_mirror.h"
 #include "supervision/date_stages.h"
 #include "supervision/field_cleaning.h"
 #include "supervision/first_payment_stages.h"
+#include "supervision/grid_stage.h"
 #include "supervision/readiness.h"
 #include "supervision/tick_failure.h"
 #include "supervision/typing_pause.h"
@@ -20,8 +20,7 @@ void Supervise(TForm1& form)
     DeferralStage(form);
     if (!CheckTermsOnTick(form))
         return;  // the check has set EventsEnabled again
-    MirrorManualSchedule(form);
-    ShowReadiness(form, DataReady(form));
+    MirrorAndShowReadiness(form, CalcState(form.Calc));
     form.Calc.EventsEnabled = 1;
 }
 
