@@ -1,4 +1,5 @@
 #include "app/main_form.h"
+#include "file_size_limit.h"
 #include "core/commission.h"
 #include "core/loan_terms.h"
 #include "option_test_support.h"
@@ -101,6 +102,66 @@ TEST_F(ReportToolTest, FolderOfRecordsWithOneBadRecord)
     EXPECT_FALSE(fs::exists(out / "Плохой.txt"));
     EXPECT_NE(TempProgramDir::ReadBytes(errors).find("Файл ~Плохой.kvt~ не является файлом"),
               std::string::npos);
+}
+
+TEST_F(ReportToolTest, OutputThatIsOneOfTheRecordsIsRefused)
+{
+    SaveDeal("Иванов", "28", false);
+    const std::string record = TempProgramDir::ReadBytes(Record("Иванов"));
+    const fs::path link = dir.Path() / "link.kvt";
+    fs::create_hard_link(Record("Иванов"), link);
+    // A record named like the report another record's run would write into the folder.
+    const fs::path folder = dir.Path() / "out";
+    fs::create_directory(folder);
+    fs::copy_file(Record("Иванов"), folder / "Иванов.txt");
+    const std::string inFolder = TempProgramDir::ReadBytes(folder / "Иванов.txt");
+
+    for (const std::string& arguments :
+         {Quoted(Record("Иванов")) + " -o " + Quoted(Record("Иванов")),
+          Quoted(Record("Иванов")) + " -o " + Quoted(dir.Records() / ".." / "zaem" / "Иванов.kvt"),
+          Quoted(Record("Иванов")) + " -o " + Quoted(link),
+          Quoted(folder / "Иванов.txt") + " " + Quoted(link) + " -o " + Quoted(folder)}) {
+        EXPECT_EQ(RunTool(arguments, errors).Status, 2) << arguments;
+        EXPECT_NE(TempProgramDir::ReadBytes(errors).find("is one of the records"),
+                  std::string::npos)
+            << arguments;
+    }
+    EXPECT_EQ(TempProgramDir::ReadBytes(Record("Иванов")), record);
+    EXPECT_EQ(TempProgramDir::ReadBytes(folder / "Иванов.txt"), inFolder);
+    EXPECT_FALSE(fs::exists(folder / "link.txt"));
+}
+
+TEST_F(ReportToolTest, RecordsOfTheSameNameFromTwoFoldersAreRefused)
+{
+    SaveDeal("Иванов", "28", false);
+    const fs::path other = dir.Path() / "other";
+    fs::create_directory(other);
+    fs::copy_file(Record("Иванов"), other / "Иванов.kvt");
+    const fs::path out = dir.Path() / "reports";
+
+    const ToolRun run = RunTool(Quoted(Record("Иванов")) + " " + Quoted(other / "Иванов.kvt") +
+                                    " -o " + Quoted(out),
+                                errors);
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_NE(TempProgramDir::ReadBytes(errors).find(Record("Иванов").string() + " and " +
+                                                     (other / "Иванов.kvt").string() +
+                                                     " would both write"),
+              std::string::npos);
+    EXPECT_FALSE(fs::exists(out));
+}
+
+TEST_F(ReportToolTest, FullDiskLeavesTheFormerOutputAndNoPart)
+{
+    SaveDeal("Иванов", "28", false);
+    const fs::path out = dir.Path() / "out.txt";
+    TempProgramDir::WriteBytes(out, "former report");
+    {
+        const FileSizeLimit limit(1024);  // the report is three times larger
+        EXPECT_EQ(RunTool(Quoted(Record("Иванов")) + " -o " + Quoted(out), errors).Status, 1);
+    }
+    EXPECT_EQ(TempProgramDir::ReadBytes(out), "former report");
+    for (const auto& entry : fs::directory_iterator(dir.Path()))
+        EXPECT_EQ(entry.path().filename().string().find(".out.txt.~"), std::string::npos);
 }
 
 TEST_F(ReportToolTest, UsageErrors)

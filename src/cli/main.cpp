@@ -2,6 +2,7 @@
 #include "cli/record_json.h"
 #include "cli/record_report.h"
 #include "cli/report_format.h"
+#include "cli/report_targets.h"
 #include "platform/atomic_file.h"
 #include "platform/convert_error.h"
 #include "platform/host.h"
@@ -23,7 +24,8 @@ constexpr const char* Usage =
     "\n"
     "  one record       the report goes to PATH when -o is given, else to standard output\n"
     "  several records  -o names a folder (created when missing); name.kvt gives name.txt;\n"
-    "                   a bad record does not stop the others\n"
+    "                   a bad record does not stop the others; two records of the same\n"
+    "                   name (from different folders) are refused\n"
     "  --format FORMAT  txt (default): the report file's bytes; csv: the table's payment\n"
     "                   rows for spreadsheets (UTF-8, ';', decimal comma); pdf: the pages\n"
     "                   the window prints; in a folder name.kvt gives name.csv, name.pdf\n"
@@ -37,8 +39,10 @@ constexpr const char* Usage =
     "  --help           this text\n"
     "\n"
     "Every message box the window would show is written to standard error.\n"
+    "A report file appears whole or not at all. An output that is one of the records is\n"
+    "refused.\n"
     "Exit status: 0 every report written; 1 a record failed (invalid record, terms or\n"
-    "balance refused, report not written); 2 usage error.\n";
+    "balance refused, report not written); 2 usage error or refused output.\n";
 
 struct Arguments {
     std::vector<std::string> Records;
@@ -115,8 +119,12 @@ int main(int argc, char** argv)
         return UsageError("no record given");
     if (args.Records.size() > 1 && args.Output.empty())
         return UsageError("several records need -o FOLDER");
-
     const ReportConverter converter(args.Format);
+    const std::vector<std::string> targets =
+        ReportTargets(args.Records, args.Output, converter.Extension());
+    if (const std::string conflict = OutputConflict(args.Records, targets); !conflict.empty())
+        return UsageError(conflict);
+
     bool allWritten = true;
     if (args.Records.size() == 1) {
         const auto report = SafeReportOf(args.Records[0], args, converter);
@@ -134,11 +142,10 @@ int main(int argc, char** argv)
     }
     std::error_code ec;
     fs::create_directories(args.Output, ec);
-    for (const std::string& record : args.Records) {
+    for (size_t i = 0; i < args.Records.size(); ++i) {
+        const std::string& record = args.Records[i];
         const auto report = SafeReportOf(record, args, converter);
-        const fs::path target =
-            fs::path(args.Output) / fs::path(record).stem().concat(converter.Extension());
-        if (!report || !WriteFileAtomically(target.string(), *report)) {
+        if (!report || !WriteFileAtomically(targets[i], *report)) {
             std::cerr << "no report for " << record << "\n";
             allWritten = false;
         }

@@ -127,7 +127,9 @@ bool CheckRecordFile(TForm1& form, const RecordFileRef& file, std::vector<std::s
         calc.EventsEnabled = 1;
         return false;
     }
-    const RecordCheckResult result = CheckRecordLines(read.Lines);
+    // Too large to be a record: invalid, with nothing read to show.
+    const RecordCheckResult result =
+        read.TooLarge ? RecordCheckResult{} : CheckRecordLines(read.Lines);
     calc.CheckText = Cp1251ToUtf8(result.CheckText);
     calc.LineText = Cp1251ToUtf8(result.LastLineRead);
     if (!result.Valid)

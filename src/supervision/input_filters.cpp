@@ -51,6 +51,8 @@ void BindInputFilters(TForm1& form)
         {&form.Edit4, Edit4KeyPress}, {&form.Edit5, Edit5KeyPress}, {&form.Edit6, Edit6KeyPress},
         {&form.Edit7, Edit7KeyPress},
     };
-    for (const auto& [edit, filter] : filters)
-        edit->OnKeyPress = [&form, filter](char32_t& key) { filter(form, key); };
+    for (const auto& entry : filters)
+        entry.first->OnKeyPress = [&form, filter = entry.second](char32_t& key) {
+            filter(form, key);
+        };
 }

@@ -1,0 +1,52 @@
+#include "cli/report_targets.h"
+
+#include <filesystem>
+#include <map>
+#include <sys/stat.h>
+
+namespace {
+
+bool SameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+} // namespace
+
+std::vector<std::string> ReportTargets(const std::vector<std::string>& records,
+                                       const std::string& output, const std::string& extension)
+{
+    if (output.empty())
+        return {};
+    if (records.size() == 1)
+        return {output};
+    std::vector<std::string> targets;
+    for (const std::string& record : records)
+        targets.push_back(
+            (std::filesystem::path(output) / std::filesystem::path(record).stem().concat(extension))
+                .string());
+    return targets;
+}
+
+std::string OutputConflict(const std::vector<std::string>& records,
+                           const std::vector<std::string>& targets)
+{
+    std::vector<struct stat> inputs;
+    for (const std::string& record : records) {
+        struct stat info {};
+        if (::stat(record.c_str(), &info) == 0)
+            inputs.push_back(info);
+    }
+    std::map<std::string, const std::string*> firstRecordOf;
+    for (size_t i = 0; i < targets.size() && i < records.size(); ++i) {
+        struct stat target {};
+        if (::stat(targets[i].c_str(), &target) == 0)
+            for (const struct stat& input : inputs)
+                if (SameFile(input, target))
+                    return "the output " + targets[i] + " is one of the records";
+        const auto [first, added] = firstRecordOf.emplace(targets[i], &records[i]);
+        if (!added)
+            return *first->second + " and " + records[i] + " would both write " + targets[i];
+    }
+    return {};
+}

@@ -1,0 +1,106 @@
+#include "app/main_form.h"
+#include "platform/scripted_host.h"
+#include "records/record_check.h"
+#include "records/record_commands.h"
+#include "records/record_format.h"
+#include "records/record_lines.h"
+#include "records/record_writer.h"
+#include "temp_program_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string EmptyInvalidMessage = "Файл ~x.kvt~ не является файлом платежей или испорчен !\r\n"
+                                        "Возможно нет контрольной суммы:\r\n"
+                                        "Контрольной сумма на файле=\r\n"
+                                        "Сформированная контрольная сумма=\r\n";
+
+struct RecordReadBoundsTest : ::testing::Test {
+    TempProgramDir dir;
+    ScriptedHost host = [this] {
+        ScriptedHost h;
+        h.ProgramFilePath = dir.ProgramFile();
+        return h;
+    }();
+    std::unique_ptr<TForm1> form = CreateMainForm(host);
+    fs::path Record() const { return dir.Records() / "x.kvt"; }
+
+    bool Check(const fs::path& file)
+    {
+        host.Boxes.clear();
+        std::vector<std::string> lines;
+        return CheckRecordFile(*form, {file.string(), "x.kvt"}, lines);
+    }
+    std::string LastBox() const { return host.Boxes.empty() ? "" : host.Boxes.back().Text; }
+
+    // The largest record the save command writes: the longest borrower name a file name allows and
+    // every manual row filled with a long amount.
+    std::string SaveLargestRecord()
+    {
+        form->Edit1.SetText(std::string(251, 'x'));
+        form->SpeedButton10.Visible = true;
+        for (int row = 1; row <= ManualLastRow; ++row) {
+            form->StringGrid1.SetCell(0, row, std::to_string(row));
+            form->StringGrid1.SetCell(2, row, "999999999999,99");
+        }
+        EXPECT_EQ(WriteRecordFile(Record().string(), BuildRecord(*form)), "");
+        return TempProgramDir::ReadBytes(Record());
+    }
+};
+
+TEST_F(RecordReadBoundsTest, RecordsUpToTheLimitAreReadLargerOnesRefusedUnread)
+{
+    const std::string largest = SaveLargestRecord();
+    EXPECT_LE(largest.size(), MaxRecordBytes);
+    EXPECT_TRUE(Check(Record())) << LastBox();
+
+    // Lines after the last line are ignored, up to the limit.
+    const std::string padded = largest + std::string(RecordReadLimit - largest.size(), '\n');
+    TempProgramDir::WriteBytes(Record(), padded);
+    EXPECT_TRUE(Check(Record())) << LastBox();
+
+    TempProgramDir::WriteBytes(Record(), padded + "\n");
+    EXPECT_FALSE(Check(Record()));
+    EXPECT_EQ(LastBox(), EmptyInvalidMessage);
+    EXPECT_EQ(form->Calc.IoStep, "19");
+    EXPECT_EQ(form->Calc.EventsEnabled, 1);
+
+    // A hundred megabytes of line feeds, never allocated: the size alone refuses it.
+    fs::resize_file(Record(), 100u << 20);
+    EXPECT_FALSE(Check(Record()));
+    EXPECT_EQ(LastBox(), EmptyInvalidMessage);
+}
+
+TEST_F(RecordReadBoundsTest, OnlyRegularFilesAreReadAndNothingWaits)
+{
+    const fs::path fifo = dir.Records() / "fifo.kvt";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const fs::path& file : {fifo, fs::path("/dev/zero"), dir.Records()}) {
+        if (!fs::exists(file))
+            continue;
+        EXPECT_FALSE(Check(file)) << file;
+        EXPECT_EQ(LastBox(), "   При чтении файла по адресу: x.kvt\r\n"
+                             "                Произошла системная ошибка №1 !\r\n"
+                             "\r\nЕсли ошибка будет повторяться, то следует перегрузить систему."
+                             "\r\nПопробуйте так же запустить программу от имени администратора.\r\n")
+            << file;
+    }
+}
+
+TEST_F(RecordReadBoundsTest, OpenCommandRefusesAnOversizeRecordAndKeepsTheForm)
+{
+    form->Edit1.SetText("Иванов");
+    TempProgramDir::WriteBytes(Record(), std::string(RecordReadLimit + 1, '\n'));
+    host.DialogAnswers.push_back(Record().string());
+    SpeedButton1Click(*form);
+    EXPECT_EQ(LastBox(), EmptyInvalidMessage);
+    EXPECT_EQ(form->Edit1.Text(), "Иванов");
+    EXPECT_EQ(form->Calc.EventsEnabled, 1);
+}
+
+} // namespace
