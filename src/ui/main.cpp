@@ -5,6 +5,7 @@
 #include "ui/main_window.h"
 #include "ui/model_driver.h"
 #include "ui/qt_host.h"
+#include "ui/russian_qt.h"
 
 #include <QApplication>
 
@@ -13,6 +14,7 @@ int main(int, char** argv)
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
+    UseRussianQt(app);
 
     QtHost host;
     const auto form = CreateMainForm(host);
