@@ -11,6 +11,7 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <sys/resource.h>
 
 namespace {
@@ -186,6 +187,49 @@ TEST_F(CalculateCommandTest, AcceptedPaymentsOfADecemberIssueSitOnTheirDates)
             EXPECT_EQ(f.StringGrid1.Cell(column, row), expected[row - 1][column])
                 << "row " << row << " column " << column;
     ExpectResponsive();
+}
+
+// The accept command replaces amounts the user typed only after a Yes; an empty grid or
+// one that already holds the plan is filled without a question.
+TEST_F(CalculateCommandTest, AcceptedPaymentsAskBeforeReplacingTypedAmounts)
+{
+    const std::vector<std::string> typed = {"30000", "30000", "12345,67"};
+    struct Case {
+        std::vector<std::string> amounts;  // in grid rows 1 to 3 before the command
+        std::optional<MsgResult> answer;   // none: no question
+        std::vector<std::string> after;
+    } cases[] = {
+        {{"", "", ""}, std::nullopt, {"1000", "1000", "1000"}},
+        {{"1000", "1000", "1000"}, std::nullopt, {"1000", "1000", "1000"}},
+        {{"1000", "", ""}, std::nullopt, {"1000", "1000", "1000"}},
+        {typed, MsgResult::No, typed},
+        {typed, MsgResult::Yes, {"1000", "1000", "1000"}},
+        {{"", "", "999"}, MsgResult::No, {"", "", "999"}},
+    };
+    for (const Case& c : cases) {
+        EnterDecemberDeal();
+        SetOptions("28", true);
+        for (int row = 1; row <= 3; ++row)
+            f.StringGrid1.SetCell(2, row, c.amounts[static_cast<size_t>(row - 1)]);
+        host.Boxes.clear();
+        if (c.answer)
+            host.Answers.push_back(*c.answer);
+        calc.EventsEnabled = 1;
+        f.SpeedButton3.Click();
+
+        if (c.answer) {
+            ASSERT_EQ(host.Boxes.size(), 1u);
+            EXPECT_EQ(host.Boxes[0].Kind, MsgKind::Warning);
+            EXPECT_EQ(host.Boxes[0].Buttons, MsgButtons::YesNo);
+            EXPECT_EQ(host.Boxes[0].Text, "Заменить введенные суммы платежей расчетными?\r\n");
+        } else {
+            EXPECT_TRUE(host.Boxes.empty());
+        }
+        for (int row = 1; row <= 3; ++row)
+            EXPECT_EQ(f.StringGrid1.Cell(2, row), c.after[static_cast<size_t>(row - 1)])
+                << c.amounts[0] << " row " << row;
+        ExpectResponsive();
+    }
 }
 
 TEST_F(CalculateCommandTest, AcceptedPaymentsNumberThePaymentOnTheIssueDayZero)

@@ -21,11 +21,20 @@ TEST_F(FieldCleaning, PastedTextDefaultsAndLimits)
 {
     struct Case {
         TEdit TForm1::*field;
-        const char* pasted;
+        std::string pasted;
         const char* cleaned;
         int beeps;
     } cases[] = {
         {&TForm1::Edit2, "1a2", "12", 0},
+        {&TForm1::Edit2, "1000.50", "1000,50", 0},
+        {&TForm1::Edit2, "999999999999,99", "999999999999,99", 0},
+        {&TForm1::Edit2, "1000000000000", "999999999999,99", 1},
+        {&TForm1::Edit2, std::string(400, '9'), "999999999999,99", 1},
+        {&TForm1::Edit4, "18.5", "18,5", 0},
+        {&TForm1::Edit4, "100", "100", 0},
+        {&TForm1::Edit4, "185", "100", 1},
+        {&TForm1::Edit4, "100,01", "100", 1},
+        {&TForm1::Edit7, "1.5", "1,5", 0},
         {&TForm1::Edit2, "", "0", 0},
         {&TForm1::Edit1, "Иванов/Петров", "ИвановПетров", 0},
         {&TForm1::Edit1, "Ivanov Иванов: <1|2>", "Ivanov Иванов: <1|2>", 0},

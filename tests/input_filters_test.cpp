@@ -13,16 +13,17 @@ struct InputFilters : ::testing::Test {
 
 TEST_F(InputFilters, NumberFieldsTakeDigitsCommasWhereAllowedAndControlKeys)
 {
-    const std::u32string keys = U"07,-a+ \b\r\x16";
+    const std::u32string keys = U"07,.-a+ \b\r\x16";
     struct Case {
         TEdit TForm1::*field;
         std::u32string passed;
     } cases[] = {
-        {&TForm1::Edit2, U"07,\b\r\x16"},
-        {&TForm1::Edit4, U"07,\b\r\x16"},
-        {&TForm1::Edit7, U"07,\b\r\x16"},
+        {&TForm1::Edit2, U"07,,\b\r\x16"},  // a point is the decimal comma
+        {&TForm1::Edit4, U"07,,\b\r\x16"},
+        {&TForm1::Edit7, U"07,,\b\r\x16"},
         {&TForm1::Edit3, U"07\b\r\x16"},
         {&TForm1::Edit5, U"07\b\r\x16"},
+        {&TForm1::Edit6, U"07\b\r\x16"},
     };
     for (const auto& c : cases) {
         TEdit& edit = f.*c.field;
@@ -34,7 +35,6 @@ TEST_F(InputFilters, NumberFieldsTakeDigitsCommasWhereAllowedAndControlKeys)
     }
     EXPECT_EQ(host.Beeps, 0);
     EXPECT_TRUE(host.Boxes.empty());
-    EXPECT_EQ(f.Edit6.KeyPress(U'x'), U'x');  // the payment day has no filter
 }
 
 TEST_F(InputFilters, NameRefusesFileNameCharactersWithAMessage)

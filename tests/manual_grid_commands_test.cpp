@@ -133,7 +133,7 @@ TEST_F(ManualGridTest, TypingOnlyInTheAmountColumn)
         char32_t key;
         bool accepted;
     } cases[] = {
-        {2, U'5', true},  {2, U',', true},  {2, 8, true},     {2, U'-', false},
+        {2, U'5', true},  {2, U',', true},  {2, U'.', true},  {2, 8, true},     {2, U'-', false},
         {2, U'a', false}, {2, U'ж', false}, {0, U'1', false}, {0, 8, false},
         {1, U'1', false}, {1, 8, false},
     };
@@ -141,6 +141,8 @@ TEST_F(ManualGridTest, TypingOnlyInTheAmountColumn)
         g.Col = c.col;
         EXPECT_EQ(g.KeyPress(c.key) != 0, c.accepted) << c.col << " " << uint32_t(c.key);
     }
+    g.Col = 2;
+    EXPECT_EQ(g.KeyPress(U'.'), U',');  // the decimal comma
 }
 
 } // namespace

@@ -6,13 +6,24 @@
 #include "records/manual_schedule_mirror.h"
 #include "supervision/form_snapshot.h"
 
+namespace {
+
+// Cheaper than comparing the grid's thousand cells: any cell that took a different text
+// has moved its revision.
+std::string SettleSnapshot(TForm1& form)
+{
+    return ControlsSnapshot(form) + std::to_string(form.StringGrid1.CellRevision());
+}
+
+} // namespace
+
 void SettleForm(TForm1& form)
 {
     constexpr int MaxTicks = 50;
-    std::string before = FormSnapshot(form);
+    std::string before = SettleSnapshot(form);
     for (int tick = 0; tick < MaxTicks; ++tick) {
         form.Timer1.Tick();
-        std::string after = FormSnapshot(form);
+        std::string after = SettleSnapshot(form);
         if (after == before)
             return;
         before = std::move(after);

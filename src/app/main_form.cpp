@@ -10,6 +10,7 @@
 #include "supervision/form_create.h"
 #include "supervision/input_filters.h"
 #include "supervision/supervision_tick.h"
+#include "supervision/typing_pause.h"
 
 std::unique_ptr<TForm1> CreateMainForm(Host& host)
 {
@@ -31,4 +32,5 @@ void BindMainFormHandlers(TForm1& form)
     BindShellHandlers(form);
     BindRecordCommands(form);
     BindManualGridCommands(form);
+    BindTypingPause(form);  // last: it wraps the commands bound above
 }

@@ -1,10 +1,13 @@
 #include "core/amount_normalisation.h"
 
+#include "core/char_classes.h"
 #include "platform/utf8.h"
 
 std::string NormaliseAmountOnce(const std::string& text)
 {
-    const std::u32string s = Utf8ToCodePoints(text);
+    std::u32string s = Utf8ToCodePoints(text);
+    for (char32_t& ch : s)
+        ch = PointAsComma(ch);
     std::u32string field = s;
     if (s.size() > 1 && s[0] == U'0' && s[1] != U',')
         field.erase(0, 1);

@@ -7,6 +7,17 @@ constexpr bool IsControlKey(char32_t ch) { return ch < 32; }
 constexpr bool IsDigit(char32_t ch) { return ch >= U'0' && ch <= U'9'; }
 constexpr bool IsDigitOrComma(char32_t ch) { return IsDigit(ch) || ch == U','; }
 
+// A point typed or pasted where a fraction belongs is the decimal comma: numeric keypads
+// and pasted figures bring points.
+constexpr char32_t PointAsComma(char32_t ch) { return ch == U'.' ? U',' : ch; }
+// A character of a fraction field as kept: a digit or the comma, or 0 when it has no place.
+constexpr char32_t DecimalChar(char32_t ch)
+{
+    return IsDigitOrComma(PointAsComma(ch)) ? PointAsComma(ch) : 0;
+}
+// The key filter of a fraction field: control keys pass as well.
+constexpr char32_t DecimalKey(char32_t key) { return IsControlKey(key) ? key : DecimalChar(key); }
+
 // Characters refused in a borrower's name (it becomes a file name): " * , . / ? \ .
 // A set over the codes 32..95, bit i standing for code 32 + i.
 inline constexpr uint64_t ForbiddenNameChars =

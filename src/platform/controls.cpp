@@ -65,7 +65,11 @@ void TStringGrid::SetCell(int col, int row, const std::string& text)
 {
     if (col < 0 || col >= ColCount() || row < 0 || row >= StoreRows)
         throw std::out_of_range("grid cell out of range");
-    cells_[static_cast<size_t>(col)][static_cast<size_t>(row)] = text;
+    std::string& cell = cells_[static_cast<size_t>(col)][static_cast<size_t>(row)];
+    if (cell == text)
+        return;
+    cell = text;
+    ++cellRevision_;
 }
 
 char32_t TStringGrid::KeyPress(char32_t key)

@@ -3,8 +3,10 @@
 // They hold exactly what the routines read and write and raise events with that library's
 // semantics; the Qt view renders them and forwards what the user does.
 #include "platform/date_value.h"
+#include "platform/milliseconds.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -52,12 +54,29 @@ public:
     }
     void MouseMove() { Fire(OnMouseMove); }
 
+    // The user's typing: when the last key came and whether the user is still in the
+    // control, so that the tick can wait for a pause instead of rewriting half a number.
+    void UserTyped(TMilliseconds at)
+    {
+        typedAt_ = at;
+        typing_ = true;
+    }
+    void UserLeft() { typing_ = false; }
+    bool TypedWithin(TMilliseconds now, TMilliseconds pause) const
+    {
+        return typing_ && now - typedAt_ < pause;
+    }
+
 protected:
     static void Fire(const TNotifyEvent& event)
     {
         if (event)
             event();
     }
+
+private:
+    TMilliseconds typedAt_ = 0;
+    bool typing_ = false;
 };
 
 class TLabel : public TControl {
@@ -75,6 +94,12 @@ public:
     const std::string& Text() const { return text_; }
     // A different text raises OnChange, whoever sets it.
     void SetText(const std::string& text);
+    // What the user's typing (or pasting) does: the new text, stamped with the time.
+    void UserEdit(const std::string& text, TMilliseconds at)
+    {
+        UserTyped(at);
+        SetText(text);
+    }
     // Runs the key filter; returns the character to insert, or 0 when refused.
     char32_t KeyPress(char32_t key);
 
@@ -175,6 +200,9 @@ public:
     TStringGrid(std::string name, int colCount, int rowCount);
 
     int ColCount() const { return static_cast<int>(colWidths_.size()); }
+    // Grows whenever a cell gets a different text, so that a reader can tell that nothing
+    // changed since it last looked.
+    uint64_t CellRevision() const { return cellRevision_; }
     int RowCount = 0;
     int DefaultRowHeight = 20;
     int Col = 0, Row = 1;  // the current cell
@@ -182,6 +210,12 @@ public:
 
     const std::string& Cell(int col, int row) const;
     void SetCell(int col, int row, const std::string& text);
+    // A cell's text as the user typed it, stamped with the time.
+    void UserEditCell(int col, int row, const std::string& text, TMilliseconds at)
+    {
+        UserTyped(at);
+        SetCell(col, row, text);
+    }
     char32_t KeyPress(char32_t key);
 
     TKeyPressEvent OnKeyPress;
@@ -189,6 +223,7 @@ public:
 private:
     std::vector<int> colWidths_;
     std::vector<std::array<std::string, StoreRows>> cells_;
+    uint64_t cellRevision_ = 0;
 };
 
 class TTimer {

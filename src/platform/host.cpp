@@ -19,6 +19,12 @@ TDateTime SystemToday()
     return EncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
+TMilliseconds Host::Now()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
 MsgResult FirstButton(MsgButtons buttons)
 {
     switch (buttons) {

@@ -3,6 +3,7 @@
 // opening a document, today's date, the program file. The window uses the Qt host, tests
 // a scripted one, the report tool a console one.
 #include "platform/date_value.h"
+#include "platform/milliseconds.h"
 
 #include <optional>
 #include <string>
@@ -33,6 +34,8 @@ public:
     // Opens a document with the desktop's associated program without waiting; false on failure.
     virtual bool OpenDocument(const std::string& path) = 0;
     virtual TDateTime Today() = 0;
+    // A steady clock for waits measured against the user's typing.
+    virtual TMilliseconds Now();
     // Full path of the running program file.
     virtual std::string ProgramFile() = 0;
     // Runs the pending events of a nested modal loop (the window's timers among them);

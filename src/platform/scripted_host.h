@@ -20,6 +20,7 @@ public:
     std::optional<std::string> OpenFileDialog(const OpenDialogRequest& request) override;
     bool OpenDocument(const std::string& path) override;
     TDateTime Today() override { return TodayValue; }
+    TMilliseconds Now() override { return Clock; }
     std::string ProgramFile() override { return ProgramFilePath; }
     void ProcessEvents() override
     {
@@ -36,6 +37,7 @@ public:
     std::deque<std::optional<std::string>> DialogAnswers;
     bool OpenDocumentSucceeds = true;
     TDateTime TodayValue = EncodeDate(2008, 5, 14);
+    TMilliseconds Clock = 0;  // moved on by the test
     std::string ProgramFilePath = "/opt/zorvenka/zorvenka";
     std::function<void()> OnProcessEvents;
     // Runs while a box is "open", as the window's timer would in a nested loop.

@@ -87,8 +87,7 @@ void SpeedButton12Click(TForm1& form)
 void StringGrid1KeyPress(TForm1& form, char32_t& key)
 {
     const bool amountColumn = form.StringGrid1.Col == 2;
-    if (!amountColumn || !(IsControlKey(key) || IsDigitOrComma(key)))
-        key = 0;
+    key = amountColumn ? DecimalKey(key) : 0;
 }
 
 void BindManualGridCommands(TForm1& form)

@@ -11,30 +11,72 @@
 #include "platform/number_format.h"
 #include "schedule/principal_split.h"
 
-void AcceptPayments(TForm1& form)
+#include <array>
+#include <vector>
+
+namespace {
+
+const char* const AskReplaceTypedAmounts =
+    "Заменить введенные суммы платежей расчетными?\r\n";
+
+using PlanRow = std::array<std::string, 3>;  // number, date, principal
+
+// The rows the program would write: its own schedule, from the first grid row on.
+std::vector<PlanRow> PlannedRows(TForm1& form)
 {
     CalcState& calc = form.Calc;
-    calc.EventsEnabled = 0;
-    if (!CheckLoanTerms(form, 1))
-        return;
     CountPeriodDays(form);
     // From here the Issue fields hold the issue date; the rows keep their one base.
     DecodeLoanDates(form);
     FillMonthDays(calc, calc.IssueYear);
     ComputeRepayments(form);
 
-    TStringGrid& grid = form.StringGrid1;
+    std::vector<PlanRow> rows;
     const int offset = PaymentNumberOffset(form);
-    int row = ManualFirstRow;
     ForEachScheduleMonth(form, [&](const SchedulePeriod& p) {
         const TDateTime date = calc.SchedDate[p.Row][p.Column];
+        const int row = ManualFirstRow + static_cast<int>(rows.size());
         if (date == 0 || row > ManualLastRow)
             return;
-        grid.SetCell(0, row, FormatGeneral(row - offset));
-        grid.SetCell(1, row, DateToStr(date));
-        grid.SetCell(2, row, FormatGeneral(calc.SchedPrincipal[p.Row][p.Column]));
-        ++row;
+        rows.push_back({FormatGeneral(row - offset), DateToStr(date),
+                        FormatGeneral(calc.SchedPrincipal[p.Row][p.Column])});
     });
+    return rows;
+}
+
+// Whether the grid holds an amount the plan would not write there: the user's own.
+bool ReplacesTypedAmounts(const TStringGrid& grid, const std::vector<PlanRow>& plan)
+{
+    for (size_t i = 0; i < plan.size(); ++i) {
+        const std::string& typed = grid.Cell(2, ManualFirstRow + static_cast<int>(i));
+        if (!typed.empty() && typed != plan[i][2])
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void AcceptPayments(TForm1& form)
+{
+    CalcState& calc = form.Calc;
+    calc.EventsEnabled = 0;
+    if (!CheckLoanTerms(form, 1))
+        return;
+    const std::vector<PlanRow> plan = PlannedRows(form);
+    TStringGrid& grid = form.StringGrid1;
+    if (ReplacesTypedAmounts(grid, plan) &&
+        form.host.MessageBox(MsgKind::Warning, MsgButtons::YesNo, AskReplaceTypedAmounts) !=
+            MsgResult::Yes) {
+        calc.EventsEnabled = 1;
+        return;
+    }
+    int row = ManualFirstRow;
+    for (const PlanRow& planned : plan) {
+        for (int col = 0; col < 3; ++col)
+            grid.SetCell(col, row, planned[static_cast<size_t>(col)]);
+        ++row;
+    }
     ClearManualRows(form, row + 1);
     calc.EventsEnabled = 1;
 }

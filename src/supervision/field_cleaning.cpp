@@ -13,7 +13,13 @@
 namespace {
 
 constexpr int64_t MaxPaymentDay = 31;
-constexpr long double MaxCommissionPercent = 10;
+constexpr const char* MaxCommissionPercent = "10";
+constexpr const char* MaxRatePercent = "100";
+// The largest loan the calculation keeps exact to the kopeck: the tables hold doubles, and
+// even the largest sum they reach (the loan plus 100 % a year of interest for 25 years,
+// about 2.6e13) keeps a step below half a kopeck there (2^-8 rouble). A larger amount
+// would report sums off by kopecks and, far larger, infinities.
+constexpr const char* MaxLoanAmount = "999999999999,99";
 constexpr int64_t MaxDeferral = 316;
 
 // The arrow beside the dates shows the grid's state, unless the mouse is on it.
@@ -32,24 +38,33 @@ void SyncArrowsWithGrid(TForm1& form)
     }
 }
 
+// Rebuilds the field from what keep makes of each character: the character to keep, or 0.
 template <typename Keep>
 void KeepOnly(CalcState& calc, TEdit& edit, Keep keep)
 {
     calc.LineText.clear();
     for (const char32_t ch : Utf8ToCodePoints(edit.Text()))
-        if (keep(ch))
-            calc.LineText += CodePointToUtf8(ch);
+        if (const char32_t kept = keep(ch))
+            calc.LineText += CodePointToUtf8(kept);
     edit.SetText(calc.LineText);
+}
+
+template <bool (*Test)(char32_t)>
+char32_t KeepIf(char32_t ch)
+{
+    return Test(ch) ? ch : 0;
 }
 
 void CleanCharacters(TForm1& form)
 {
     CalcState& c = form.Calc;
-    KeepOnly(c, form.Edit1, IsNameChar);
-    KeepOnly(c, form.Edit2, IsDigitOrComma);
-    KeepOnly(c, form.Edit3, IsDigit);
-    KeepOnly(c, form.Edit4, IsDigitOrComma);
-    KeepOnly(c, form.Edit5, IsDigit);
+    KeepOnly(c, form.Edit1, KeepIf<IsNameChar>);
+    KeepOnly(c, form.Edit2, DecimalChar);
+    KeepOnly(c, form.Edit3, KeepIf<IsDigit>);
+    KeepOnly(c, form.Edit4, DecimalChar);
+    KeepOnly(c, form.Edit5, KeepIf<IsDigit>);
+    // The commission keeps what it holds, but a pasted point is the comma there too.
+    KeepOnly(c, form.Edit7, PointAsComma);
 }
 
 void DefaultIfEmpty(TEdit& edit, const char* text)
@@ -73,11 +88,11 @@ void CapInteger(TForm1& form, TEdit& edit, int64_t max)
     }
 }
 
-void CapCommissionPercent(TForm1& form)
+void CapDecimal(TForm1& form, TEdit& edit, const char* max)
 {
-    if (ReadDecimal(form.Edit7.Text()) > MaxCommissionPercent) {
+    if (ReadDecimal(edit.Text()) > ReadDecimal(max)) {
         form.host.Beep();
-        form.Edit7.SetText("10");
+        edit.SetText(max);
     }
 }
 
@@ -118,12 +133,14 @@ void CleanFields(TForm1& form)
 
     AtLeastOne(form.Edit6);
     CapInteger(form, form.Edit6, MaxPaymentDay);
-    CapCommissionPercent(form);
+    CapDecimal(form, form.Edit7, MaxCommissionPercent);
     DefaultIfEmpty(form.Edit2, "0");
+    CapDecimal(form, form.Edit2, MaxLoanAmount);
     UpdateCommissionAmount(form);
 
     AtLeastOne(form.Edit3);
     DefaultIfEmpty(form.Edit4, "0");
+    CapDecimal(form, form.Edit4, MaxRatePercent);
     CapInteger(form, form.Edit3, MaxDeferral);
     AtLeastOne(form.Edit5);
     CapInteger(form, form.Edit5, MaxTermDays);

@@ -1,6 +1,6 @@
 #include "supervision/form_snapshot.h"
 
-std::string FormSnapshot(TForm1& form)
+std::string ControlsSnapshot(TForm1& form)
 {
     std::string s;
     for (TControl* c : form.Controls()) {
@@ -13,6 +13,12 @@ std::string FormSnapshot(TForm1& form)
             s += std::to_string(p->Date);
         s += '\x1f';
     }
+    return s;
+}
+
+std::string FormSnapshot(TForm1& form)
+{
+    std::string s = ControlsSnapshot(form);
     for (int row = 0; row < TStringGrid::StoreRows; ++row)
         for (int col = 0; col < form.StringGrid1.ColCount(); ++col)
             s += form.StringGrid1.Cell(col, row) + '\x1f';

@@ -10,11 +10,7 @@ const char* const NameCharRefusedHead = "Этот знак <";
 const char* const NameCharRefusedTail = "> не принимается в имени заемщика!";
 const char* const NameCharRefusedSignature = "                        Разработчик программы";
 
-void KeepDigitOrComma(char32_t& key)
-{
-    if (!IsControlKey(key) && !IsDigitOrComma(key))
-        key = 0;
-}
+void KeepDigitOrComma(char32_t& key) { key = DecimalKey(key); }
 
 void KeepDigit(char32_t& key)
 {
@@ -46,12 +42,14 @@ void Edit4KeyPress(TForm1&, char32_t& key) { KeepDigitOrComma(key); }
 void Edit7KeyPress(TForm1&, char32_t& key) { KeepDigitOrComma(key); }
 void Edit3KeyPress(TForm1&, char32_t& key) { KeepDigit(key); }
 void Edit5KeyPress(TForm1&, char32_t& key) { KeepDigit(key); }
+void Edit6KeyPress(TForm1&, char32_t& key) { KeepDigit(key); }
 
 void BindInputFilters(TForm1& form)
 {
     const std::pair<TEdit*, void (*)(TForm1&, char32_t&)> filters[] = {
         {&form.Edit1, Edit1KeyPress}, {&form.Edit2, Edit2KeyPress}, {&form.Edit3, Edit3KeyPress},
-        {&form.Edit4, Edit4KeyPress}, {&form.Edit5, Edit5KeyPress}, {&form.Edit7, Edit7KeyPress},
+        {&form.Edit4, Edit4KeyPress}, {&form.Edit5, Edit5KeyPress}, {&form.Edit6, Edit6KeyPress},
+        {&form.Edit7, Edit7KeyPress},
     };
     for (const auto& [edit, filter] : filters)
         edit->OnKeyPress = [&form, filter](char32_t& key) { filter(form, key); };

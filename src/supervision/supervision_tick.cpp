@@ -2,12 +2,13 @@
 
 #include "core/initial_conditions.h"
 #include "platform/convert_error.h"
-#include "records/manual_schedule_mirror.h"
 #include "supervision/date_stages.h"
 #include "supervision/field_cleaning.h"
 #include "supervision/first_payment_stages.h"
-#include "supervision/form_snapshot.h"
+#include "supervision/grid_stage.h"
 #include "supervision/readiness.h"
+#include "supervision/tick_failure.h"
+#include "supervision/typing_pause.h"
 
 namespace {
 
@@ -19,8 +20,7 @@ void Supervise(TForm1& form)
     DeferralStage(form);
     if (!CheckTermsOnTick(form))
         return;  // the check has set EventsEnabled again
-    MirrorManualSchedule(form);
-    ShowReadiness(form, DataReady(form));
+    MirrorAndShowReadiness(form, CalcState(form.Calc));
     form.Calc.EventsEnabled = 1;
 }
 
@@ -29,7 +29,7 @@ void Supervise(TForm1& form)
 void Timer1Timer(TForm1& form)
 {
     CalcState& calc = form.Calc;
-    if (!calc.EventsEnabled)
+    if (!calc.EventsEnabled || UserIsTyping(form))
         return;
     calc.EventsEnabled = 0;
     // The first tick only lays down the initial conditions; supervision starts with the second.
@@ -43,13 +43,13 @@ void Timer1Timer(TForm1& form)
         Supervise(form);
         calc.ReportedTickFailure.clear();
     } catch (const EConvertError& error) {
-        // A field that cannot be read abandons the tick and is reported once; the same
-        // failure on the same form ends the next ticks quietly until the user corrects it.
+        // A field that cannot be read abandons the tick and is reported once; while that
+        // field keeps the same text, the next ticks end quietly at the same place.
         ShowReadiness(form, false);
-        std::string failure = error.what() + std::string("\x1f") + FormSnapshot(form);
-        if (failure != calc.ReportedTickFailure) {
-            calc.ReportedTickFailure = std::move(failure);
-            throw;
+        TickFailure failure = DescribeTickFailure(form, error);
+        if (failure.Key != calc.ReportedTickFailure) {
+            calc.ReportedTickFailure = std::move(failure.Key);
+            throw EConvertError(failure.Message);
         }
         calc.EventsEnabled = 1;
     }

@@ -13,8 +13,10 @@ EditView::EditView(TEdit& edit, QWidget* parent, ModelDriver& driver)
         return result;
     };
     QObject::connect(edit_, &QLineEdit::textEdited, [this](const QString& text) {
-        driver_.Run([&] { model_.SetText(FromQt(text)); });
+        driver_.Run([&] { model_.UserEdit(FromQt(text), driver_.Now()); });
     });
+    // Enter, Tab and a click elsewhere end the typing: the tick need not wait for the pause.
+    QObject::connect(edit_, &QLineEdit::editingFinished, [this] { model_.UserLeft(); });
 }
 
 void EditView::RenderOwn()

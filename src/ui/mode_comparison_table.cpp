@@ -32,8 +32,9 @@ ModeComparisonTable::ModeComparisonTable(QWidget* parent) : QTableWidget(parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     verticalHeader()->hide();
+    // The figures keep beside the names; the names take what width is left.
     horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    horizontalHeader()->setStretchLastSection(true);
+    horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
 }
 
 void ModeComparisonTable::Show(const std::vector<ModeOutcome>& outcomes)

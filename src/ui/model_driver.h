@@ -14,6 +14,8 @@ public:
     ModelDriver& operator=(const ModelDriver&) = delete;
 
     void Run(const std::function<void()>& action);
+    // The host's clock, to stamp the user's typing.
+    TMilliseconds Now() { return host_.Now(); }
     void RenderAll();
     // A window's render, run after every action until the window removes it.
     int AddRenderer(std::function<void()> render);

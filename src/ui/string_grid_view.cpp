@@ -141,8 +141,10 @@ FilteredLineEdit* StringGridView::MakeEditor(QWidget* parent, int col, int row)
     auto* editor = new FilteredLineEdit(parent);
     editor->setFrame(false);
     editor->KeyFilter = [this, col, row](char32_t key) { return FilterKey(col, row, key); };
-    QObject::connect(editor, &QLineEdit::textEdited,
-                     [this, col, row](const QString& text) { Commit(col, row, text); });
+    QObject::connect(editor, &QLineEdit::textEdited, [this, col, row](const QString& text) {
+        driver_.Run([&] { model_.UserEditCell(col, row, FromQt(text), driver_.Now()); });
+    });
+    QObject::connect(editor, &QLineEdit::editingFinished, [this] { model_.UserLeft(); });
     editor_ = editor;
     editorCol_ = col;
     editorRow_ = row;
@@ -151,6 +153,7 @@ FilteredLineEdit* StringGridView::MakeEditor(QWidget* parent, int col, int row)
 
 void StringGridView::Commit(int col, int row, const QString& text)
 {
+    model_.UserLeft();  // the editor is closing
     const std::string value = FromQt(text);
     if (model_.Cell(col, row) != value)
         driver_.Run([&] { model_.SetCell(col, row, value); });

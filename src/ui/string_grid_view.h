@@ -15,7 +15,7 @@ public:
     StringGridView(TStringGrid& grid, QWidget* parent, ModelDriver& driver);
     void SetEditableColumns(std::set<int> columns);
 
-    // The editor's side, for its delegate.
+    // The editor's side, for its delegate; Commit runs as the editor closes.
     FilteredLineEdit* MakeEditor(QWidget* parent, int col, int row);
     void Commit(int col, int row, const QString& text);
 

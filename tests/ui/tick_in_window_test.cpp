@@ -1,6 +1,7 @@
 #include "app/main_form.h"
 #include "platform/scripted_host.h"
 #include "qt_test_app.h"
+#include "supervision/typing_pause.h"
 #include "ui/main_window.h"
 
 #include <QLineEdit>
@@ -32,7 +33,8 @@ TEST_F(TickInWindow, UnreadableFieldShowsOneBoxAndTheFormWorksOn)
     Tick(5);
     ASSERT_EQ(host.Boxes.size(), 1u);
     EXPECT_EQ(host.Boxes[0].Kind, MsgKind::Error);
-    EXPECT_EQ(host.Boxes[0].Text, "\"1,2,3\" не является правильным числом");
+    EXPECT_EQ(host.Boxes[0].Text,
+              "Сумма кредита в рублях\r\n\"1,2,3\" не является правильным числом");
     EXPECT_EQ(form->Calc.EventsEnabled, 1);
 
     auto* amount = window.findChild<QLineEdit*>("Edit2");
@@ -40,6 +42,7 @@ TEST_F(TickInWindow, UnreadableFieldShowsOneBoxAndTheFormWorksOn)
     amount->setFocus();
     amount->selectAll();
     QTest::keyClicks(amount, "2a");  // the filter drops the letter
+    host.Clock += TypingPause;        // the tick waits for the user's pause
     Tick();
     EXPECT_EQ(form->Edit2.Text(), "2");
     EXPECT_EQ(window.findChild<QLineEdit*>("Edit8")->text(), "0,02");
