@@ -9,6 +9,8 @@ TForm1::TForm1(Host& hostRef) : TCustomForm("Form1"), host(hostRef)
     Cursor = TCursor::NoDrop;
     ApplyDesign();
     ApplyLayout();
+    ApplyShortcuts();
+    ApplyAccessibility();
 }
 
 std::vector<TControl*> TForm1::Controls()

@@ -74,4 +74,6 @@ public:
 private:
     void ApplyDesign();
     void ApplyLayout();
+    void ApplyShortcuts();
+    void ApplyAccessibility();
 };

@@ -41,6 +41,8 @@ public:
     TCursor Cursor = TCursor::Default;
     int TabOrder = -1;  // -1: not a tab stop
     TFontSpec Font;
+    // What a screen reader says; empty means the control's own text (AccessibleNameOf).
+    std::string AccessibleName, AccessibleDescription;
     TNotifyEvent OnMouseMove;
 
     void SetBounds(int left, int top, int width, int height)
@@ -81,6 +83,7 @@ class TLabel : public TControl {
 public:
     using TControl::TControl;
     std::string Caption;
+    TControl* FocusControl = nullptr;  // the field this label names (its buddy)
     bool Transparent = true;
     bool WordWrap = false;
 };
@@ -165,6 +168,9 @@ public:
     using TControl::TControl;
     std::string Caption;
     std::string Glyph;  // name of the picture the view draws
+    // A key sequence ("Ctrl+S", "F9") that clicks the button while it is shown and enabled;
+    // the tooltip names it.
+    std::string ShortCut;
     bool Flat = false;
     TNotifyEvent OnClick;
     void Click() { Fire(OnClick); }

@@ -1,5 +1,6 @@
 #include "ui/control_view.h"
 
+#include "platform/accessible_text.h"
 #include "ui/qt_style.h"
 #include "ui/qt_text.h"
 
@@ -21,6 +22,8 @@ void ControlView::Render()
     RenderOwn();
 }
 
+QString ControlView::ToolTip() const { return ToQt(control_.Hint); }
+
 void ControlView::RenderCommon()
 {
     const QRect bounds(control_.Left, control_.Top, control_.Width, control_.Height);
@@ -31,9 +34,15 @@ void ControlView::RenderCommon()
     const bool enabled = control_.Enabled || !GreysWhenDisabled();
     if (widget_->isEnabled() != enabled)
         widget_->setEnabled(enabled);
-    const QString hint = ToQt(control_.Hint);
-    if (widget_->toolTip() != hint)
-        widget_->setToolTip(hint);
+    const QString tip = ToolTip();
+    if (widget_->toolTip() != tip)
+        widget_->setToolTip(tip);
+    const QString name = ToQt(AccessibleNameOf(control_));
+    if (widget_->accessibleName() != name)
+        widget_->setAccessibleName(name);
+    const QString description = ToQt(AccessibleDescriptionOf(control_));
+    if (widget_->accessibleDescription() != description)
+        widget_->setAccessibleDescription(description);
     if (cursor_ != control_.Cursor) {
         cursor_ = control_.Cursor;
         widget_->setCursor(ToCursorShape(control_.Cursor, defaultCursor_));

@@ -23,6 +23,8 @@ public:
 protected:
     // What only this kind of control has.
     virtual void RenderOwn() {}
+    // The tooltip: the model's hint.
+    virtual QString ToolTip() const;
     // Whether the model's Enabled greys the widget; pictures keep their look and let the
     // model decide what a click does.
     virtual bool GreysWhenDisabled() const { return true; }

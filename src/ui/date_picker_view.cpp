@@ -2,6 +2,7 @@
 
 #include "ui/qt_style.h"
 #include "ui/qt_text.h"
+#include "ui/russian_qt.h"
 
 #include <QCalendarWidget>
 #include <QFocusEvent>
@@ -14,10 +15,12 @@ DatePickerView::DatePickerView(TDateTimePicker& picker, QWidget* parent, ModelDr
     : ControlView(picker, new QDateEdit(parent), driver), model_(picker),
       edit_(static_cast<QDateEdit*>(Widget()))
 {
+    edit_->setLocale(RussianLocale());
     edit_->setDisplayFormat("dd.MM.yyyy");
     edit_->setCalendarPopup(true);
     edit_->setKeyboardTracking(true);
     calendar_ = edit_->calendarWidget();
+    calendar_->setLocale(RussianLocale());
     edit_->installEventFilter(this);
     if (QLineEdit* text = edit_->findChild<QLineEdit*>())
         text->installEventFilter(this);

@@ -5,6 +5,9 @@
 #include "ui/up_down_view.h"
 
 #include <QChildEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <algorithm>
 
@@ -13,6 +16,7 @@ FormView::FormView(TCustomForm& form, QWidget& surface, ModelDriver& driver)
 {
     BuildControls();
     LinkSpinners();
+    LinkBuddies();
     ApplyTabOrder();
     BuildTimers();
     Watch(&surface_);
@@ -37,6 +41,8 @@ void FormView::BuildControls()
         views_.push_back(MakeControlView(*control, parent, driver_));
         viewOf_[control] = views_.back().get();
         controlOf_[views_.back()->Widget()] = control;
+        if (auto* button = dynamic_cast<TSpeedButton*>(control); button && !button->ShortCut.empty())
+            commandKeys_.emplace_back(ToQt(button->ShortCut), QKeySequence::PortableText);
     }
 }
 
@@ -49,6 +55,16 @@ void FormView::LinkSpinners()
         const TEdit* associate = static_cast<TUpDown&>(spinner->Control()).Associate;
         if (ControlView* edit = associate ? ViewOf(*associate) : nullptr)
             spinner->WatchArrowKeys(edit->Widget());
+    }
+}
+
+void FormView::LinkBuddies()
+{
+    for (auto& view : views_) {
+        const auto* label = dynamic_cast<const TLabel*>(&view->Control());
+        ControlView* field = label && label->FocusControl ? ViewOf(*label->FocusControl) : nullptr;
+        if (field)
+            static_cast<QLabel*>(view->Widget())->setBuddy(field->Widget());
     }
 }
 
@@ -120,6 +136,14 @@ bool FormView::eventFilter(QObject* watched, QEvent* event)
         QObject* child = static_cast<QChildEvent*>(event)->child();
         if (child->isWidgetType())
             Watch(static_cast<QWidget*>(child));
+    } else if (event->type() == QEvent::ShortcutOverride) {
+        // Ignored here, the key goes on to the button's shortcut instead of the field.
+        if (IsCommandKey(*static_cast<QKeyEvent*>(event))) {
+            event->ignore();
+            return true;
+        }
+    } else if (event->type() == QEvent::KeyPress) {
+        return MoveOnWithEnter(static_cast<QWidget*>(watched), *static_cast<QKeyEvent*>(event));
     } else if (event->type() == QEvent::MouseMove) {
         // Parents see a move that their child ignored; only the widget under the
         // pointer's deepest spot counts.
@@ -130,17 +154,47 @@ bool FormView::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void FormView::MouseMovedOver(QWidget* widget)
+TControl* FormView::ControlAt(QWidget* widget)
 {
     for (QWidget* w = widget; w && w != &surface_; w = w->parentWidget()) {
         const auto found = controlOf_.find(w);
-        if (found == controlOf_.end())
-            continue;
-        TControl* control = found->second;
+        if (found != controlOf_.end())
+            return found->second;
+    }
+    return nullptr;
+}
+
+void FormView::MouseMovedOver(QWidget* widget)
+{
+    if (TControl* control = ControlAt(widget)) {
         if (control->OnMouseMove)
             driver_.Run([control] { control->MouseMove(); });
         return;
     }
     if (form_.OnMouseMove)
         driver_.Run([this] { form_.MouseMove(); });
+}
+
+bool FormView::IsCommandKey(const QKeyEvent& key) const
+{
+    const QKeySequence pressed(key.keyCombination());
+    return std::find(commandKeys_.begin(), commandKeys_.end(), pressed) != commandKeys_.end();
+}
+
+bool FormView::MoveOnWithEnter(QWidget* widget, const QKeyEvent& key)
+{
+    const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    if (!enter || (key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    TControl* control = ControlAt(widget);
+    // The grid keeps Enter for its cell editor.
+    const bool field = dynamic_cast<TEdit*>(control) || dynamic_cast<TDateTimePicker*>(control)
+                       || dynamic_cast<TCheckBox*>(control) || dynamic_cast<TUpDown*>(control);
+    if (!field)
+        return false;
+    // The window moves on from the focused field; a date picker sent Tab itself would
+    // step through its day, month and year first.
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(surface_.window(), &tab);
+    return true;
 }

@@ -1,11 +1,13 @@
 #pragma once
 // The widgets of one window model on a surface widget: builds a view for every control,
 // runs the model's timers, sends mouse moves to the control under the pointer (or to the
-// window's background) and renders everything through the driver.
+// window's background) and renders everything through the driver. The buttons' keys win
+// over a field's own editing keys, and Enter in a field moves on as Tab does.
 #include "platform/custom_form.h"
 #include "ui/control_view.h"
 #include "ui/model_driver.h"
 
+#include <QKeySequence>
 #include <QObject>
 #include <QTimer>
 #include <unordered_map>
@@ -27,10 +29,14 @@ protected:
 private:
     void BuildControls();
     void LinkSpinners();
+    void LinkBuddies();
     void ApplyTabOrder();
     void BuildTimers();
     void Watch(QWidget* widget);
     void MouseMovedOver(QWidget* widget);
+    TControl* ControlAt(QWidget* widget);
+    bool IsCommandKey(const QKeyEvent& key) const;
+    bool MoveOnWithEnter(QWidget* widget, const QKeyEvent& key);
 
     TCustomForm& form_;
     QWidget& surface_;
@@ -41,4 +47,5 @@ private:
     std::vector<std::pair<TTimer*, QTimer*>> timers_;
     std::optional<TCursor> cursor_;
     QWidget* firstTabStop_ = nullptr;
+    std::vector<QKeySequence> commandKeys_;
 };

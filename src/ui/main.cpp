@@ -5,7 +5,9 @@
 #include "ui/main_window.h"
 #include "ui/model_driver.h"
 #include "ui/qt_host.h"
+#include "ui/deal_cost_attach.h"
 #include "ui/report_viewer.h"
+#include "ui/russian_qt.h"
 
 #include <QApplication>
 
@@ -14,6 +16,7 @@ int main(int, char** argv)
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
+    UseRussianQt(app);
 
     QtHost host;
     const auto form = CreateMainForm(host);
@@ -21,6 +24,9 @@ int main(int, char** argv)
     MainWindow window(*form, driver);
     CreateBoxWindows(*form, window, driver, host);
     ReportViewer viewer(window, host);
+    viewer.OnReportWindowMade = [&form = *form](ReportWindow& reports) {
+        AttachDealCost(reports, form);
+    };
     host.SetReportViewer(&viewer);
 
     window.ShowCentred();

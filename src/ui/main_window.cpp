@@ -2,9 +2,14 @@
 
 #include "ui/string_grid_view.h"
 
+#include "ui/screen_placement.h"
+
+#include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
+#include <QTimer>
+#include <QWindow>
 #include <QSessionManager>
 
 namespace {
@@ -19,9 +24,21 @@ MainWindow::MainWindow(TForm1& form, ModelDriver& driver)
                            | Qt::WindowMinimizeButtonHint),
       form_(form), driver_(driver)
 {
-    setObjectName("Form1");
-    setFixedSize(form.ClientWidth, form.ClientHeight);
-    view_ = new FormView(form, *this, driver);
+    setObjectName("Form1Window");
+    surface_ = new QWidget;
+    surface_->setObjectName("Form1");
+    surface_->setFixedSize(form.ClientWidth, form.ClientHeight);
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    scroll_->setWidget(surface_);
+    setFixedSize(surface_->size());
+    view_ = new FormView(form, *surface_, driver);
+    // On a screen too small for the window the field that takes the focus scrolls into sight.
+    focusWatch_ = QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && surface_->isAncestorOf(now))
+            scroll_->ensureWidgetVisible(now);
+    });
     if (auto* grid = dynamic_cast<StringGridView*>(view_->ViewOf(form.StringGrid1)))
         grid->SetEditableColumns({GridAmountColumn});
     // A handler that failed halfway may have left the tick switched off; the tick waits
@@ -41,7 +58,12 @@ MainWindow::MainWindow(TForm1& form, ModelDriver& driver)
                      });
 }
 
-MainWindow::~MainWindow() { driver_.RemoveRenderer(renderer_); }
+MainWindow::~MainWindow()
+{
+    // The widgets going away move the focus; the surface is no longer there to ask.
+    QObject::disconnect(focusWatch_);
+    driver_.RemoveRenderer(renderer_);
+}
 
 void MainWindow::Render()
 {
@@ -52,14 +74,47 @@ void MainWindow::Render()
 
 void MainWindow::ShowCentred()
 {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect desktop = screen->availableGeometry();
-        move(desktop.center() - QPoint(form_.Width / 2, form_.Height / 2));
-    }
     form_.Visible = true;
+    FitToScreen();
     show();
     if (QWidget* first = view_->FirstTabStop())
         first->setFocus(Qt::OtherFocusReason);
+    // The window manager's real frame is known once the window is up, and the window may
+    // later move to a screen of another size or scale.
+    QTimer::singleShot(0, this, [this] { FitToScreen(); });
+    if (QWindow* handle = windowHandle())
+        QObject::connect(handle, &QWindow::screenChanged, this, [this] { FitToScreen(); });
+}
+
+QMargins MainWindow::FrameMargins() const
+{
+    if (isVisible() && frameGeometry() != geometry())
+        return {geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                frameGeometry().right() - geometry().right(),
+                frameGeometry().bottom() - geometry().bottom()};
+    // Until the window manager has framed the window: the frame of its design.
+    const int side = (form_.Width - form_.ClientWidth) / 2;
+    return {side, form_.Height - form_.ClientHeight - side, side, side};
+}
+
+void MainWindow::FitToScreen()
+{
+    if (const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen())
+        FitInto(shown->availableGeometry());
+}
+
+void MainWindow::FitInto(const QRect& available)
+{
+    const WindowPlace place = PlaceOnScreen(surface_->size(), FrameMargins(), available,
+                                            style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    setFixedSize(place.Client);
+    move(place.FrameTopLeft);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    scroll_->setGeometry(rect());
 }
 
 void MainWindow::AskToExit()

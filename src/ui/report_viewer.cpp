@@ -34,7 +34,14 @@ ReportWindow& ReportViewer::Made(QPointer<ReportWindow>& window, const char* nam
     return *window;
 }
 
-ReportWindow& ReportViewer::Reports() { return Made(reports_, "ReportWindow"); }
+ReportWindow& ReportViewer::Reports()
+{
+    const bool isNew = !reports_;
+    ReportWindow& window = Made(reports_, "ReportWindow");
+    if (isNew && OnReportWindowMade)
+        OnReportWindowMade(window);
+    return window;
+}
 
 ReportWindow& ReportViewer::Examples() { return Made(examples_, "ExamplesWindow"); }
 

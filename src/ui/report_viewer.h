@@ -5,6 +5,7 @@
 #include "ui/report_window.h"
 
 #include <QPointer>
+#include <functional>
 #include <string>
 
 class ReportViewer {
@@ -18,6 +19,8 @@ public:
     bool ShowExamples(const std::string& document);
 
     ReportWindow& Reports();
+    // Runs once, when the report window is first made (to add what it shows beside the text).
+    std::function<void(ReportWindow&)> OnReportWindowMade;
     ReportWindow& Examples();
 
 private:

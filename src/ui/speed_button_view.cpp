@@ -18,6 +18,11 @@ void SpeedButtonView::RenderOwn()
     const QString caption = ButtonText(model_.Caption);
     if (button_->text() != caption)
         button_->setText(caption);
+    // After the text, which sets a key of its own (its mnemonic). A hidden or disabled
+    // button's key does nothing, as its click would not.
+    const QKeySequence key(ToQt(model_.ShortCut), QKeySequence::PortableText);
+    if (button_->shortcut() != key)
+        button_->setShortcut(key);
     if (button_->autoRaise() != model_.Flat)
         button_->setAutoRaise(model_.Flat);
     const QSize size = GlyphSize(QSize(model_.Width, model_.Height));
@@ -32,4 +37,15 @@ void SpeedButtonView::RenderOwn()
                                                 : Qt::ToolButtonTextBesideIcon;
     if (button_->toolButtonStyle() != style)
         button_->setToolButtonStyle(style);
+}
+
+QString SpeedButtonView::ToolTip() const
+{
+    QString tip = ControlView::ToolTip();
+    const QKeySequence key(ToQt(model_.ShortCut), QKeySequence::PortableText);
+    if (key.isEmpty())
+        return tip;
+    if (!tip.endsWith(' '))
+        tip += ' ';
+    return tip + '(' + key.toString(QKeySequence::NativeText) + ')';
 }

@@ -11,6 +11,8 @@ public:
 
 private:
     void RenderOwn() override;
+    // The hint, then the key that clicks the button.
+    QString ToolTip() const override;
     TSpeedButton& model_;
     QToolButton* button_;
     std::string glyph_;

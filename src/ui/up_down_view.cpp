@@ -20,8 +20,10 @@ UpDownView::UpDownView(TUpDown& upDown, QWidget* parent, ModelDriver& driver)
 
 void UpDownView::WatchArrowKeys(QWidget* associate) { associate->installEventFilter(this); }
 
-bool UpDownView::eventFilter(QObject*, QEvent* event)
+bool UpDownView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == Widget() && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        ShowFocus(event->type() == QEvent::FocusIn);
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
@@ -47,4 +49,18 @@ void UpDownView::RenderOwn()
         up_->setGeometry(upRect);
     if (down_->geometry() != downRect)
         down_->setGeometry(downRect);
+}
+
+void UpDownView::ShowFocus(bool focused)
+{
+    // The spinner draws nothing of its own; its arrows take the highlight colour instead.
+    for (QToolButton* button : {up_, down_}) {
+        QPalette palette = button->palette();
+        const QPalette standard;
+        palette.setColor(QPalette::Button, focused ? standard.color(QPalette::Highlight)
+                                                   : standard.color(QPalette::Button));
+        palette.setColor(QPalette::ButtonText, focused ? standard.color(QPalette::HighlightedText)
+                                                       : standard.color(QPalette::ButtonText));
+        button->setPalette(palette);
+    }
 }

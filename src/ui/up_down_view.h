@@ -4,7 +4,7 @@
 class QToolButton;
 
 // A spinner: two stacked arrow buttons beside its edit. Its arrows, the Up and Down keys
-// on it and on its edit step the model.
+// on it and on its edit step the model. It shows the keyboard focus in its arrows.
 class UpDownView : public ControlView, public QObject {
 public:
     UpDownView(TUpDown& upDown, QWidget* parent, ModelDriver& driver);
@@ -17,6 +17,7 @@ protected:
 private:
     void RenderOwn() override;
     void Step(bool up);
+    void ShowFocus(bool focused);
     TUpDown& model_;
     QToolButton* up_;
     QToolButton* down_;

@@ -46,7 +46,10 @@ TEST_F(MainWindowTest, EveryControlIsBuiltAtItsPlace)
                   QRect(control->Left, control->Top, control->Width, control->Height))
             << control->Name;
         EXPECT_EQ(widget->isHidden(), !control->Visible) << control->Name;
-        EXPECT_EQ(widget->toolTip().toStdString(), control->Hint) << control->Name;
+        if (!control->Hint.empty()) {  // a button's key may follow the hint
+            EXPECT_TRUE(widget->toolTip().startsWith(QString::fromStdString(control->Hint)))
+                << control->Name;
+        }
         const TControl* panel = form->ParentOf(*control);
         EXPECT_EQ(widget->parentWidget()->objectName().toStdString(),
                   panel ? panel->Name : std::string("Form1"))
@@ -65,7 +68,7 @@ TEST_F(MainWindowTest, EveryControlIsBuiltAtItsPlace)
     EXPECT_EQ(Find<QLabel>("Label12")->font().family(), "DejaVu Sans");
     EXPECT_EQ(Find<QToolButton>("SpeedButton1")->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(Find<QLabel>("Label1")->cursor().shape(), Qt::ForbiddenCursor);
-    EXPECT_EQ(window.cursor().shape(), Qt::ForbiddenCursor);
+    EXPECT_EQ(window.Surface().cursor().shape(), Qt::ForbiddenCursor);
 }
 
 TEST_F(MainWindowTest, ChangesInTheFormReachTheirWidgetsAfterRender)
@@ -89,7 +92,7 @@ TEST_F(MainWindowTest, ChangesInTheFormReachTheirWidgetsAfterRender)
     EXPECT_EQ(Find<QLabel>("Label12")->text(), "среда");
     EXPECT_EQ(Find<QDateEdit>("DateTimePicker2")->date(), QDate(2007, 1, 9));
     EXPECT_FALSE(Find<QToolButton>("SpeedButton4")->isHidden());
-    EXPECT_EQ(Find<QToolButton>("SpeedButton4")->toolTip(), " Сохранить запись Иванов ");
+    EXPECT_EQ(Find<QToolButton>("SpeedButton4")->toolTip(), " Сохранить запись Иванов (Ctrl+S)");
     EXPECT_EQ(Find<QWidget>("Image2")->cursor().shape(), Qt::PointingHandCursor);
     auto* grid = Find<QTableWidget>("StringGrid1");
     EXPECT_FALSE(grid->isHidden());
@@ -285,7 +288,7 @@ TEST_F(MainWindowTest, MouseMovesReachTheControlUnderThePointer)
         form->Image4.Visible = true;
     };
     MoveOver(Find<QWidget>("Label13"), QPoint(3, 3));
-    MoveOver(&window, QPoint(660, 300));
+    MoveOver(&window.Surface(), QPoint(660, 300));
     MoveOver(Find<QWidget>("Panel2"), QPoint(437, 232));
     MoveOver(Find<QWidget>("CheckBox7"), QPoint(5, 5));  // no handler of its own
     MoveOver(Find<QWidget>("Image1"), QPoint(4, 8));

@@ -1,0 +1,39 @@
+#include "platform/accessible_text.h"
+
+std::string CollapseBlanks(const std::string& text)
+{
+    std::string result;
+    bool blank = false;
+    for (const char ch : text) {
+        if (ch == ' ') {
+            blank = !result.empty();
+            continue;
+        }
+        if (blank)
+            result += ' ';
+        blank = false;
+        result += ch;
+    }
+    return result;
+}
+
+std::string AccessibleNameOf(const TControl& control)
+{
+    if (!control.AccessibleName.empty())
+        return control.AccessibleName;
+    if (const auto* box = dynamic_cast<const TCheckBox*>(&control))
+        return CollapseBlanks(box->Caption);
+    if (const auto* button = dynamic_cast<const TSpeedButton*>(&control); button && button->Hint.empty())
+        return CollapseBlanks(button->Caption);
+    return CollapseBlanks(control.Hint);
+}
+
+std::string AccessibleDescriptionOf(const TControl& control)
+{
+    if (!control.AccessibleDescription.empty())
+        return control.AccessibleDescription;
+    std::string description = CollapseBlanks(control.Hint);
+    if (const auto* button = dynamic_cast<const TSpeedButton*>(&control); button && !button->ShortCut.empty())
+        description += (description.empty() ? "" : ", ") + std::string("клавиша ") + button->ShortCut;
+    return description;
+}

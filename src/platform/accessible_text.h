@@ -1,0 +1,10 @@
+#pragma once
+// What a screen reader says for a control: its set name and description, or else what the
+// control shows (a check box its caption, a button or picture its hint), blanks tidied.
+#include "platform/controls.h"
+
+std::string AccessibleNameOf(const TControl& control);
+std::string AccessibleDescriptionOf(const TControl& control);
+
+// The text without blanks at either end and with inner runs of blanks as one.
+std::string CollapseBlanks(const std::string& text);
