@@ -5,10 +5,14 @@
 #include "qt_test_app.h"
 #include "schedule/calculate_command.h"
 #include "supervision/form_snapshot.h"
+#include "../temp_folder.h"
+#include "schedule/report_writer.h"
 #include "ui/deal_charts.h"
+#include "ui/deal_cost_attach.h"
 #include "ui/deal_cost_extras.h"
 #include "ui/deal_summary_panel.h"
 #include "ui/mode_comparison_table.h"
+#include "ui/report_viewer.h"
 
 #include <QBarSet>
 #include <QChart>
@@ -17,6 +21,8 @@
 #include <QLineSeries>
 #include <QPainter>
 #include <QStackedBarSeries>
+#include <QTabWidget>
+#include <fstream>
 #include <gtest/gtest.h>
 
 #include "app/main_form.h"
@@ -180,6 +186,30 @@ TEST_F(DealCostWidgetsTest, PrintedPageHoldsTextAndCharts)
     EXPECT_TRUE(inkIn(800, 1050, 50, 750));
     EXPECT_FALSE(inkIn(0, 50, 0, 800));
     EXPECT_FALSE(inkIn(1050, 1100, 0, 800));
+}
+
+TEST_F(DealCostWidgetsTest, ReportWindowShowsTheCostBesideTheReport)
+{
+    TempFolder folder;
+    QWidget owner;
+    ReportViewer viewer(owner, host);
+    viewer.OnReportWindowMade = [this](ReportWindow& window) { AttachDealCost(window, *form); };
+    const auto report = folder.Path() / "Trenvik.txt";
+    std::ofstream(report, std::ios::binary) << ComposeReportBytes(*form);
+    ASSERT_TRUE(viewer.ShowReportFile(report.string()));
+
+    ReportWindow& window = viewer.Reports();
+    ASSERT_EQ(window.Tabs().count(), 3);
+    EXPECT_EQ(window.Tabs().tabText(1), "Графики");
+    EXPECT_EQ(window.Tabs().tabText(2), "Режимы расчета");
+    const auto* panel = window.findChild<DealSummaryPanel*>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(Shown(*panel, "SummaryCommission"), "10\u00A0000,00 руб.");
+    EXPECT_EQ(window.Printed().ExtraPages.size(), 1u);
+
+    // The window is reused: a second report adds no second set of tabs.
+    ASSERT_TRUE(viewer.ShowReportFile(report.string()));
+    EXPECT_EQ(window.Tabs().count(), 3);
 }
 
 } // namespace
