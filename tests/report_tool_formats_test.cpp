@@ -55,6 +55,9 @@ TEST_F(ToolFormatsTest, CsvIsTheTablesRows)
 
 TEST_F(ToolFormatsTest, PdfHoldsEveryLineOfTheReport)
 {
+#ifndef ZORVENKA_PDF
+    GTEST_SKIP() << "a build without Qt writes no PDF";
+#endif
     const fs::path pdf = folder.Path() / "report.pdf";
     const ToolRun run = Run("--format pdf -o " + Quoted(pdf));
     EXPECT_EQ(run.Status, 0) << ReadBytes(errors);
