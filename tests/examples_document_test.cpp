@@ -1,3 +1,4 @@
+#include "support/test_paths.h"
 #include "app/main_form.h"
 #include "examples/example_report.h"
 #include "examples/examples_document.h"
@@ -20,7 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path ShippedDocument = fs::path(ZORVENKA_BIN_DIR) / HelpDocumentName;
+const fs::path ShippedDocument = fs::path(BuildBinDir()) / HelpDocumentName;
 
 // The text a reader of the document sees, in Windows-1251: escapes decoded, paragraph and
 // line ends as LF, control words, the font table and other hidden groups left out.

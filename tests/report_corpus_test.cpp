@@ -2,6 +2,7 @@
 // the program wrote before: reworking how numbers, dates and lines are put together must
 // not move a single byte. With ZORVENKA_WRITE_REPORT_CORPUS set to a file, the test writes
 // the digests there instead (run it before such a rework, then keep the file).
+#include "support/test_paths.h"
 #include "schedule_fixture.h"
 
 #include "records/manual_schedule_mirror.h"
@@ -136,7 +137,7 @@ TEST_F(ReportCorpusTest, ReportsKeepEveryByte)
         GTEST_SKIP() << "digests written to " << target;
     }
 
-    std::ifstream in(std::string(ZORVENKA_TEST_DATA_DIR) + "/report_corpus.txt");
+    std::ifstream in(TestDataDir() + "/report_corpus.txt");
     std::vector<std::string> expected;
     for (std::string line; std::getline(in, line);)
         expected.push_back(line);

@@ -1,3 +1,4 @@
+#include "support/test_paths.h"
 #include "app/main_form.h"
 #include "file_size_limit.h"
 #include "core/commission.h"
@@ -181,8 +182,8 @@ namespace {
 // "principal interest paid rows mode", or the validator's complaint.
 ToolRun CheckJson(const fs::path& json)
 {
-    return RunCommand(std::string("python3 '") + ZORVENKA_SOURCE_DIR +
-                      "/tests/tools/check_report_json.py' '" + ZORVENKA_SOURCE_DIR +
+    return RunCommand(std::string("python3 '") + SourceDir() +
+                      "/tests/tools/check_report_json.py' '" + SourceDir() +
                       "/docs/report.schema.json' '" + json.string() + "' 2>&1");
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 // Runs the report tool built beside the tests, as a user runs it from a shell.
+#include "support/test_paths.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -30,7 +32,7 @@ inline ToolRun RunCommand(const std::string& command)
 // `errors`.
 inline ToolRun RunTool(const std::string& arguments, const std::filesystem::path& errors)
 {
-    return RunCommand(std::string("'") + ZORVENKA_BIN_DIR + "/zorvenka-report' " + arguments +
+    return RunCommand(std::string("'") + BuildBinDir() + "/zorvenka-report' " + arguments +
                       " 2>'" + errors.string() + "'");
 }
 
