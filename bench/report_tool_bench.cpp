@@ -12,12 +12,12 @@
 #include "records/record_format.h"
 #include "records/record_writer.h"
 #include "support/generated_deals.h"
+#include "support/temp_folder.h"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <sstream>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -25,28 +25,19 @@ namespace {
 
 constexpr int BatchSize = 10000;
 
-// A folder with the program file and its record folder, removed at the end.
-class BatchFolder {
-public:
-    BatchFolder()
+// The program folder of the batch, with a folder for the written reports.
+struct BatchFolder : TempProgramDir {
+    BatchFolder() : TempProgramDir(fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path())
     {
-        const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-        path_ = base / ("zorvenka-bench-" + std::to_string(::getpid()));
-        fs::create_directories(path_ / "zaem");
-        fs::create_directories(path_ / "out");
+        fs::create_directory(Path() / "out");
     }
-    ~BatchFolder() { fs::remove_all(path_); }
-    const fs::path& Path() const { return path_; }
-
-private:
-    fs::path path_;
 };
 
 // Saves the records of generated deals that the window accepts, until the batch is full.
 std::vector<std::string> SaveBatch(const BatchFolder& folder)
 {
     ScriptedHost host;
-    host.ProgramFilePath = (folder.Path() / "zorvenka").string();
+    host.ProgramFilePath = folder.ProgramFile();
     DealGenerator generator(515);
     std::vector<std::string> records;
     while (static_cast<int>(records.size()) < BatchSize) {
