@@ -107,7 +107,7 @@ bool WriteReportFile(TForm1& form)
 {
     form.Calc.FullTablePass = 1;
     ReportFile file(ReportPath(form.Calc));
-    if (file.Create() && WriteReport(form, file) && file.Close())
+    if (file.Create() && file.WriteBytes(ComposeReportBytes(form)) && file.Close())
         return true;
     file.Discard();
     ShowReportIoError(form);
