@@ -1,13 +1,16 @@
 // The report tool over a batch of 10 000 records of random consistent deals in every
 // mode: each record loaded, settled, calculated and its report composed in memory; then
-// the same with each report written as the tool writes it. The batch lives in /dev/shm
-// where there is one, so that the disk does not set the pace.
+// the same with each report written as the tool writes a batch (each file synced and
+// renamed into place, the folder listed once and synced once at the end). The batch
+// lives in /dev/shm (tmpfs) where there is one, so that the disk does not set the pace;
+// the "OnDisk" run writes its reports under the system's temporary folder instead (the
+// records stay in tmpfs).
 #include "app/form_settle.h"
 #include "app/main_form.h"
 #include "cli/record_report.h"
 #include "core/loan_terms.h"
 #include "core/deal_checks.h"
-#include "platform/atomic_file.h"
+#include "platform/atomic_batch.h"
 #include "platform/scripted_host.h"
 #include "records/record_format.h"
 #include "records/record_writer.h"
@@ -24,16 +27,19 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int BatchSize = 10000;
+// Records saved into folders of this many, as the window saves one record at a time and
+// lists its folder on every save.
+constexpr int RecordsPerFolder = 100;
 
-// A folder with the program file and its record folder, removed at the end.
+// A scratch folder, removed at the end.
 class BatchFolder {
 public:
-    BatchFolder()
+    explicit BatchFolder(bool tmpfs, const std::string& name)
     {
-        const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-        path_ = base / ("zorvenka-bench-" + std::to_string(::getpid()));
-        fs::create_directories(path_ / "zaem");
-        fs::create_directories(path_ / "out");
+        const fs::path base =
+            tmpfs && fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+        path_ = base / ("zorvenka-bench-" + std::to_string(::getpid()) + "-" + name);
+        fs::create_directories(path_);
     }
     ~BatchFolder() { fs::remove_all(path_); }
     const fs::path& Path() const { return path_; }
@@ -46,10 +52,13 @@ private:
 std::vector<std::string> SaveBatch(const BatchFolder& folder)
 {
     ScriptedHost host;
-    host.ProgramFilePath = (folder.Path() / "zorvenka").string();
     DealGenerator generator(515);
     std::vector<std::string> records;
     while (static_cast<int>(records.size()) < BatchSize) {
+        const fs::path program =
+            folder.Path() / ("p" + std::to_string(records.size() / RecordsPerFolder));
+        fs::create_directories(program / "zaem");
+        host.ProgramFilePath = (program / "zorvenka").string();
         auto form = CreateMainForm(host);
         TForm1& f = *form;
         Deal deal = generator.Next().deal;
@@ -90,33 +99,44 @@ std::string FirstProblem(const std::string& messages)
     return "";
 }
 
-void RunBatch(benchmark::State& state, bool write)
+enum class Output { InMemory, Tmpfs, Disk };
+
+void RunBatch(benchmark::State& state, Output output)
 {
-    BatchFolder folder;
-    const std::vector<std::string> records = SaveBatch(folder);
+    const BatchFolder recordFolder(true, "records");
+    const BatchFolder reportFolder(output != Output::Disk, "reports");
+    const std::vector<std::string> records = SaveBatch(recordFolder);
     RecordReportOptions options;
     options.Today = EncodeDate(2026, 12, 15);
     std::ostringstream messages;
-    size_t next = 0, refused = 0;
+    AtomicFileBatch batch;
+    size_t next = 0, refused = 0, unwritten = 0;
     for (auto _ : state) {
         const std::string& record = records[next];
         const auto report = ReportOfRecord(record, options, messages);
         if (!report)
             ++refused;
-        else if (write)
-            WriteFileAtomically((folder.Path() / "out" / fs::path(record).stem()).string() + ".txt",
-                                *report);
+        else if (output != Output::InMemory &&
+                 !batch.Write((reportFolder.Path() / fs::path(record).stem()).string() + ".txt",
+                              *report))
+            ++unwritten;
         next = next + 1 == records.size() ? 0 : next + 1;
+        if (next == 0 && !batch.Finish())
+            ++unwritten;
     }
     state.SetItemsProcessed(state.iterations());
     if (refused * 100 > static_cast<size_t>(state.iterations()))
         state.SkipWithError(("the tool refused records the window saved: " + FirstProblem(messages.str())).c_str());
+    if (unwritten != 0)
+        state.SkipWithError("reports not written");
 }
 
-void BM_ReportToolBatchInMemory(benchmark::State& s) { RunBatch(s, false); }
-void BM_ReportToolBatchWritten(benchmark::State& s) { RunBatch(s, true); }
+void BM_ReportToolBatchInMemory(benchmark::State& s) { RunBatch(s, Output::InMemory); }
+void BM_ReportToolBatchWrittenTmpfs(benchmark::State& s) { RunBatch(s, Output::Tmpfs); }
+void BM_ReportToolBatchWrittenOnDisk(benchmark::State& s) { RunBatch(s, Output::Disk); }
 
 BENCHMARK(BM_ReportToolBatchInMemory)->Unit(benchmark::kMicrosecond)->Iterations(BatchSize);
-BENCHMARK(BM_ReportToolBatchWritten)->Unit(benchmark::kMicrosecond)->Iterations(BatchSize);
+BENCHMARK(BM_ReportToolBatchWrittenTmpfs)->Unit(benchmark::kMicrosecond)->Iterations(BatchSize);
+BENCHMARK(BM_ReportToolBatchWrittenOnDisk)->Unit(benchmark::kMicrosecond)->Iterations(BatchSize);
 
 } // namespace

@@ -4,8 +4,8 @@
 // changed since the last tick, once with a typed amount changed before every tick.
 #include "app/form_settle.h"
 #include "app/main_form.h"
-#include "core/manual_grid_state.h"
-#include "records/manual_grid_commands.h"
+#include "form/manual_grid_state.h"
+#include "manual/manual_grid_commands.h"
 #include "platform/scripted_host.h"
 
 #include <benchmark/benchmark.h>

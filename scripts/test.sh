@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Sets everything up, builds and runs every test: the whole program, then the Qt-free
-# libraries again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# libraries again under AddressSanitizer and UndefinedBehaviorSanitizer, then once more with
+# clang and the fuzz targets, each of which runs for ZORVENKA_FUZZ_SECONDS (30) over its
+# kept corpus. A fuzz finding fails the run and stays in build-fuzz/fuzz-findings/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -10,3 +12,8 @@ bash scripts/build.sh build-sanitize -DZORVENKA_WITH_QT=OFF -DZORVENKA_SANITIZE=
   -DZORVENKA_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 (cd build-sanitize && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --output-on-failure -j "$(nproc)")
+bash scripts/build.sh build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DZORVENKA_FUZZ=ON \
+  -DZORVENKA_WITH_QT=OFF -DZORVENKA_BENCH=OFF
+(cd build-fuzz && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --output-on-failure -j "$(nproc)" -E '^fuzz\.')
+(cd build-fuzz && ctest --output-on-failure -j "$(nproc)" -R '^fuzz\.')

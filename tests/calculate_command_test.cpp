@@ -1,7 +1,7 @@
 #include "report_fixture.h"
 
 #include "core/manual_balance.h"
-#include "core/manual_grid_state.h"
+#include "form/manual_grid_state.h"
 #include "schedule/accept_payments.h"
 #include "schedule/calculate_command.h"
 #include "schedule/report_file.h"

@@ -3,11 +3,11 @@
 // exactly what running everything again leaves.
 #include "app/main_form.h"
 #include "core/loan_terms.h"
-#include "records/manual_schedule_mirror.h"
+#include "manual/manual_schedule_mirror.h"
+#include "platform/scripted_host.h"
 #include "supervision/grid_stage.h"
 #include "supervision/readiness.h"
 #include "support/generated_deals.h"
-#include "platform/scripted_host.h"
 
 #include <gtest/gtest.h>
 

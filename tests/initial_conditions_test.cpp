@@ -1,7 +1,7 @@
 #include "option_test_support.h"
 
 #include "core/initial_conditions.h"
-#include "core/manual_grid_state.h"
+#include "form/manual_grid_state.h"
 
 #include <gtest/gtest.h>
 

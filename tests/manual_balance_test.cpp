@@ -1,6 +1,6 @@
 #include "app/main_form.h"
 #include "core/manual_balance.h"
-#include "core/manual_grid_state.h"
+#include "form/manual_grid_state.h"
 #include "platform/scripted_host.h"
 
 #include <gtest/gtest.h>

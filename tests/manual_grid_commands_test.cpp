@@ -1,6 +1,6 @@
 #include "app/main_form.h"
+#include "manual/manual_grid_commands.h"
 #include "platform/scripted_host.h"
-#include "records/manual_grid_commands.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "option_test_support.h"
 
-#include "core/manual_grid_state.h"
+#include "form/manual_grid_state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "app/main_form.h"
 #include "core/loan_terms.h"
+#include "manual/manual_schedule_mirror.h"
 #include "option_test_support.h"
 #include "platform/convert_error.h"
 #include "platform/scripted_host.h"
-#include "records/manual_schedule_mirror.h"
 
 #include <gtest/gtest.h>
 

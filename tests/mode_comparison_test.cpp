@@ -1,7 +1,7 @@
 #include "app/form_settle.h"
 #include "core/deal_checks.h"
-#include "core/manual_grid_state.h"
 #include "cost/mode_comparison.h"
+#include "form/manual_grid_state.h"
 #include "option_test_support.h"
 #include "records/record_format.h"
 #include "schedule/calculate_command.h"

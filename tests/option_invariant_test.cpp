@@ -2,7 +2,7 @@
 // consistent and every caption reads as the state of its box.
 #include "option_test_support.h"
 
-#include "core/manual_grid_state.h"
+#include "form/manual_grid_state.h"
 
 #include <gtest/gtest.h>
 

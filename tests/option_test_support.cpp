@@ -1,8 +1,8 @@
 #include "option_test_support.h"
 
 #include "core/initial_conditions.h"
-#include "core/manual_grid_state.h"
-#include "core/options.h"
+#include "form/manual_grid_state.h"
+#include "options/options.h"
 
 TCheckBox& Box(TForm1& form, int number)
 {

@@ -1,8 +1,8 @@
 #include "app/main_form.h"
 #include "core/loan_terms.h"
+#include "manual/manual_schedule_mirror.h"
 #include "option_test_support.h"
 #include "platform/scripted_host.h"
-#include "records/manual_schedule_mirror.h"
 #include "records/record_commands.h"
 #include "temp_program_dir.h"
 

@@ -2,10 +2,10 @@
 // the program wrote before: reworking how numbers, dates and lines are put together must
 // not move a single byte. With ZORVENKA_WRITE_REPORT_CORPUS set to a file, the test writes
 // the digests there instead (run it before such a rework, then keep the file).
-#include "support/test_paths.h"
 #include "schedule_fixture.h"
+#include "support/test_paths.h"
 
-#include "records/manual_schedule_mirror.h"
+#include "manual/manual_schedule_mirror.h"
 #include "temp_program_dir.h"
 
 #include <cstdlib>

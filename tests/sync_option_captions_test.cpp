@@ -1,7 +1,7 @@
 #include "option_test_support.h"
 
-#include "core/manual_grid_state.h"
-#include "core/options.h"
+#include "form/manual_grid_state.h"
+#include "options/options.h"
 
 #include <gtest/gtest.h>
 

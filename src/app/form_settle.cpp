@@ -2,8 +2,8 @@
 
 #include "core/commission.h"
 #include "core/loan_terms.h"
-#include "core/manual_grid_state.h"
-#include "records/manual_schedule_mirror.h"
+#include "form/manual_grid_state.h"
+#include "manual/manual_schedule_mirror.h"
 #include "supervision/form_snapshot.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "app/main_form.h"
 
 #include "core/initial_conditions.h"
-#include "core/options.h"
-#include "schedule/calculate_command.h"
-#include "records/manual_grid_commands.h"
+#include "manual/manual_grid_commands.h"
+#include "options/options.h"
 #include "records/record_commands.h"
+#include "schedule/calculate_command.h"
 #include "shell/shell_handlers.h"
 #include "supervision/change_tracking.h"
 #include "supervision/form_create.h"

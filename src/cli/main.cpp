@@ -3,6 +3,7 @@
 #include "cli/record_report.h"
 #include "cli/report_format.h"
 #include "cli/report_targets.h"
+#include "platform/atomic_batch.h"
 #include "platform/atomic_file.h"
 #include "platform/convert_error.h"
 #include "platform/host.h"
@@ -142,13 +143,18 @@ int main(int argc, char** argv)
     }
     std::error_code ec;
     fs::create_directories(args.Output, ec);
+    AtomicFileBatch batch;
     for (size_t i = 0; i < args.Records.size(); ++i) {
         const std::string& record = args.Records[i];
         const auto report = SafeReportOf(record, args, converter);
-        if (!report || !WriteFileAtomically(targets[i], *report)) {
+        if (!report || !batch.Write(targets[i], *report)) {
             std::cerr << "no report for " << record << "\n";
             allWritten = false;
         }
+    }
+    if (!batch.Finish()) {
+        std::cerr << "cannot sync " << args.Output << "\n";
+        allWritten = false;
     }
     return allWritten ? 0 : 1;
 }

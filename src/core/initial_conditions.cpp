@@ -1,10 +1,10 @@
 #include "core/initial_conditions.h"
 
 #include "core/calendar.h"
-#include "core/manual_grid_state.h"
-#include "core/option_switches.h"
 #include "core/weekend_shift.h"
 #include "core/work_date.h"
+#include "form/manual_grid_state.h"
+#include "options/option_switches.h"
 #include "platform/number_format.h"
 #include "platform/rounding.h"
 

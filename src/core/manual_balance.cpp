@@ -1,7 +1,7 @@
 #include "core/manual_balance.h"
 
-#include "core/manual_grid_state.h"
 #include "core/money.h"
+#include "form/manual_grid_state.h"
 #include "platform/number_format.h"
 #include "platform/number_reading.h"
 

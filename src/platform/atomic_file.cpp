@@ -60,6 +60,15 @@ pid_t WriterOf(std::string_view rest)
     return static_cast<pid_t>(pid);
 }
 
+// `prefix` is the file name part of TemporaryPrefix.
+bool IsLeftover(const std::string& prefix, std::string_view name)
+{
+    if (name.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    const pid_t writer = WriterOf(name.substr(prefix.size()));
+    return writer != 0 && writer != ::getpid() && !IsRunning(writer);
+}
+
 // Temporaries of this path whose writer was killed before it could remove them.
 void RemoveLeftovers(const std::string& path)
 {
@@ -68,22 +77,9 @@ void RemoveLeftovers(const std::string& path)
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(FolderToOpen(folder), ec)) {
         const std::string name = entry.path().filename().string();
-        if (name.compare(0, prefix.size(), prefix) != 0)
-            continue;
-        const pid_t writer = WriterOf(std::string_view(name).substr(prefix.size()));
-        if (writer != 0 && writer != ::getpid() && !IsRunning(writer))
+        if (IsLeftover(prefix, name))
             ::unlink((folder + name).c_str());
     }
-}
-
-// A folder that cannot be synced (some file systems do not support it) is no failure.
-bool SyncFolder(const std::string& folder)
-{
-    const int fd = ::open(FolderToOpen(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
-    return ::close(fd) == 0 && synced;
 }
 
 } // namespace
@@ -94,11 +90,30 @@ std::string TemporaryPrefix(const std::string& path)
     return parts.Folder + "." + CutAtCharacter(parts.Name, MaxNameBytesInTemporary) + ".~";
 }
 
+bool IsLeftoverOf(const std::string& path, const std::string& name)
+{
+    return IsLeftover(Split(TemporaryPrefix(path)).Name, name);
+}
+
+bool SyncFolder(const std::string& folder)
+{
+    const int fd = ::open(FolderToOpen(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    return ::close(fd) == 0 && synced;
+}
+
 bool AtomicFile::Open()
+{
+    RemoveLeftovers(path_);
+    return OpenWithoutCleanup();
+}
+
+bool AtomicFile::OpenWithoutCleanup()
 {
     Discard();
     inPlace_ = false;
-    RemoveLeftovers(path_);
     const std::string prefix = TemporaryPrefix(path_) + std::to_string(::getpid()) + "-";
     for (int attempt = 0; attempt < CreateAttempts; ++attempt) {
         const std::string candidate = prefix + std::to_string(attempt);
@@ -117,6 +132,11 @@ bool AtomicFile::Write(std::string_view bytes) { return fd_ >= 0 && WriteAllByte
 
 bool AtomicFile::Commit()
 {
+    return CommitWithoutFolderSync() && SyncFolder(Split(path_).Folder);
+}
+
+bool AtomicFile::CommitWithoutFolderSync()
+{
     if (fd_ < 0)
         return false;
     const bool synced = ::fsync(fd_) == 0;
@@ -128,7 +148,7 @@ bool AtomicFile::Commit()
     }
     tempPath_.clear();
     inPlace_ = true;
-    return SyncFolder(Split(path_).Folder);
+    return true;
 }
 
 void AtomicFile::Discard()

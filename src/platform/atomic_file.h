@@ -18,12 +18,18 @@ public:
     AtomicFile& operator=(const AtomicFile&) = delete;
 
     bool Open();
+    // Open without looking for leftovers: for a writer that has looked once for the whole
+    // folder (AtomicFileBatch).
+    bool OpenWithoutCleanup();
     // Writes all of `bytes`, across short writes; false at a failure or when not open.
     bool Write(std::string_view bytes);
     // Syncs, closes and renames over the path, then syncs the folder. False on any failure;
     // InPlace() tells whether the new file has replaced the path all the same (the folder
     // sync after the rename failed).
     bool Commit();
+    // Commit without the folder sync, for a writer that syncs the folder once for many
+    // files: the file itself is synced before it replaces the path, so it is whole or absent.
+    bool CommitWithoutFolderSync();
     bool InPlace() const { return inPlace_; }
     // Closes and removes the temporary file; what the path holds is left as it is.
     void Discard();
@@ -45,3 +51,11 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes);
 // What every temporary name of `path` starts with: the folder, a dot, the file name (cut
 // at a character boundary when long, so that the temporary name still fits), ".~".
 std::string TemporaryPrefix(const std::string& path);
+
+// Whether `name` (a file name in the folder of `path`) is a temporary of `path` that a
+// writer no longer running left behind.
+bool IsLeftoverOf(const std::string& path, const std::string& name);
+
+// Syncs a folder ("" is the current one); one that cannot be synced (some file systems do
+// not support it) is no failure.
+bool SyncFolder(const std::string& folder);

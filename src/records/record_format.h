@@ -1,6 +1,6 @@
 #pragma once
 // The record file: a marker line, the deal's fields, two check sums; Windows-1251, CR LF.
-#include "core/manual_grid_state.h"
+#include "form/manual_grid_state.h"
 #include "form/t_form1.h"
 
 #include <optional>

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/manual_grid_state.h"
+#include "form/manual_grid_state.h"
 
 #include <cstddef>
 #include <string>

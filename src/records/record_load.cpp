@@ -1,7 +1,7 @@
 #include "records/record_load.h"
 
-#include "core/manual_grid_state.h"
-#include "core/options.h"
+#include "form/manual_grid_state.h"
+#include "options/options.h"
 #include "platform/convert_error.h"
 #include "platform/cp1251.h"
 #include "platform/number_reading.h"

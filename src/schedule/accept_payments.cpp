@@ -4,10 +4,10 @@
 #include "core/command_guard.h"
 #include "core/loan_dates.h"
 #include "core/loan_terms.h"
-#include "core/manual_grid_state.h"
 #include "core/payment_dates.h"
 #include "core/payment_numbering.h"
 #include "core/schedule_walk.h"
+#include "form/manual_grid_state.h"
 #include "platform/number_format.h"
 #include "schedule/principal_split.h"
 

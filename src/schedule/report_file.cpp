@@ -108,7 +108,7 @@ bool WriteReportFile(TForm1& form)
     form.Calc.FullTablePass = 1;
     PrepareDataFolder(form.Calc.Folders, form.Calc.Folders.Report);
     ReportFile file(ReportPath(form.Calc));
-    if (file.Create() && WriteReport(form, file) && file.Close())
+    if (file.Create() && file.WriteBytes(ComposeReportBytes(form)) && file.Close())
         return true;
     file.Discard();
     ShowReportIoError(form);

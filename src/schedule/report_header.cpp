@@ -1,6 +1,6 @@
 #include "schedule/report_header.h"
 
-#include "core/manual_grid_state.h"
+#include "form/manual_grid_state.h"
 #include "platform/utf8.h"
 #include "schedule/report_fields.h"
 

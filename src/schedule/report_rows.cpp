@@ -1,9 +1,9 @@
 #include "schedule/report_rows.h"
 
-#include "core/manual_grid_state.h"
 #include "core/payment_numbering.h"
 #include "core/schedule_walk.h"
 #include "core/single_payment.h"
+#include "form/manual_grid_state.h"
 #include "platform/number_reading.h"
 #include "platform/rounding.h"
 

@@ -5,7 +5,6 @@
 #include "core/single_payment.h"
 #include "platform/number_reading.h"
 #include "schedule/report_fields.h"
-#include "schedule/report_file.h"
 #include "schedule/report_header.h"
 #include "schedule/report_rows.h"
 
@@ -232,9 +231,4 @@ std::string ComposeReportBytes(TForm1& form)
     FileBytesSink sink;
     Compose(form, sink);
     return std::move(sink.Bytes);
-}
-
-bool WriteReport(TForm1& form, ReportFile& file)
-{
-    return file.WriteBytes(ComposeReportBytes(form));
 }

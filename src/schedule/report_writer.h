@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-class ReportFile;
-
 // The whole report, header, table and repayment list, as UTF-8 lines without line ends.
 // Reads the window and the finished calculation; writes only the writer's own working
 // values of CalcState (pass flag, list line, report totals).
@@ -13,6 +11,3 @@ std::vector<std::string> ComposeReport(TForm1& form);
 
 // The same report as the report file holds it: Windows-1251, CR LF after every line.
 std::string ComposeReportBytes(TForm1& form);
-
-// Writes the report into a created report file in one write; false when it fails.
-bool WriteReport(TForm1& form, ReportFile& file);

@@ -4,8 +4,8 @@
 #include "core/loan_dates.h"
 #include "core/manual_balance.h"
 #include "core/single_payment.h"
-#include "core/manual_grid_state.h"
-#include "records/manual_schedule_mirror.h"
+#include "form/manual_grid_state.h"
+#include "manual/manual_schedule_mirror.h"
 #include "supervision/readiness.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "supervision/tick_failure.h"
 
 #include "core/amount_normalisation.h"
-#include "core/manual_grid_state.h"
+#include "form/manual_grid_state.h"
 #include "platform/number_reading.h"
 
 #include <string_view>

@@ -65,8 +65,20 @@ GeneratedDeal DealGenerator::Next()
     d.WholeRoubles = !d.Annuity && Pick(0, 1);
     d.WeekendCheck = Pick(0, 1);
     d.PayDay = number(Pick(1, 31));
-    d.Rate = Pick(0, 5) == 0 ? "0" : number(Pick(1, 60)) + "," + number(Pick(0, 9));
-    d.Amount = number(Pick(1, 5'000'000)) + (Pick(0, 1) ? "," + number(Pick(10, 99)) : "");
+    // One draw per statement: the operands of + are unsequenced, so draws inside one
+    // expression would come in a different order from each compiler and give other deals.
+    // The order is the one the kept report digests were made with.
+    if (Pick(0, 5) == 0) {
+        d.Rate = "0";
+    } else {
+        const int tenths = Pick(0, 9);
+        const int whole = Pick(1, 60);
+        d.Rate = number(whole) + "," + number(tenths);
+    }
+    std::string kopecks;
+    if (Pick(0, 1))
+        kopecks = "," + number(Pick(10, 99));
+    d.Amount = number(Pick(1, 5'000'000)) + kopecks;
 
     const int start = static_cast<int>(EncodeDate(1945, 1, 1));
     const int end = static_cast<int>(EncodeDate(2099, 6, 30));

@@ -1,4 +1,4 @@
-#include "core/option_switches.h"
+#include "options/option_switches.h"
 
 using namespace OptionCaption;
 

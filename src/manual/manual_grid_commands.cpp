@@ -1,7 +1,7 @@
-#include "records/manual_grid_commands.h"
+#include "manual/manual_grid_commands.h"
 
 #include "core/char_classes.h"
-#include "core/manual_grid_state.h"
+#include "form/manual_grid_state.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "core/options.h"
+#include "options/options.h"
 
-#include "core/manual_grid_state.h"
-#include "core/option_switches.h"
+#include "form/manual_grid_state.h"
+#include "options/option_switches.h"
 
 using namespace OptionCaption;
 

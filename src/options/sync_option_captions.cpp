@@ -1,6 +1,6 @@
-#include "core/manual_grid_state.h"
-#include "core/option_switches.h"
-#include "core/options.h"
+#include "form/manual_grid_state.h"
+#include "options/option_switches.h"
+#include "options/options.h"
 
 using namespace OptionCaption;
 

@@ -1,4 +1,4 @@
-#include "core/manual_grid_state.h"
+#include "form/manual_grid_state.h"
 
 bool IsManualGridOpen(const TForm1& form) { return form.SpeedButton10.Visible; }
 

@@ -1,0 +1,32 @@
+#pragma once
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Many files, each written as AtomicFile writes one (whole or not at all), with the work
+// that concerns their folders done once per folder instead of once per file: the folder is
+// listed once for the temporaries that ended writers left, and synced once, by Finish.
+class AtomicFileBatch {
+public:
+    AtomicFileBatch() = default;
+    AtomicFileBatch(const AtomicFileBatch&) = delete;
+    AtomicFileBatch& operator=(const AtomicFileBatch&) = delete;
+    // A batch dropped without Finish still syncs its folders.
+    ~AtomicFileBatch() { Finish(); }
+
+    // The whole of `bytes` as the file at `path`; false when it could not replace the path.
+    bool Write(const std::string& path, std::string_view bytes);
+    // Syncs every folder a file was written into since the last Finish; false when one
+    // could not be synced (its files are in place, but may not survive a crash).
+    bool Finish();
+
+private:
+    struct Folder {
+        std::vector<std::string> HiddenNames;  // the listing's candidates for leftovers
+        bool Written = false;
+    };
+    Folder& Listed(const std::string& folder);
+
+    std::map<std::string, Folder> folders_;
+};

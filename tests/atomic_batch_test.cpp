@@ -1,0 +1,100 @@
+#include "dead_process.h"
+#include "file_size_limit.h"
+#include "platform/atomic_batch.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::set<std::string> Names(const fs::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+void Put(const fs::path& file, const std::string& bytes = "x")
+{
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+TEST(AtomicFileBatchTest, WritesEveryFileWholeAndRemovesOnlyTheLeftoversOfItsPaths)
+{
+    TempFolder folder;
+    const fs::path a = folder.Path() / "a.txt", b = folder.Path() / "b.txt";
+    fs::create_directory(folder.Path() / "sub");
+    const fs::path c = folder.Path() / "sub" / "c.txt";
+    Put(a, "former a");
+
+    const std::string ended = std::to_string(EndedProcessId());
+    const std::string running = std::to_string(getppid());
+    const std::set<std::string> kept = {
+        ".a.txt.~" + running + "-0",  // a write still going on in another process
+        ".z.txt.~" + ended + "-0",    // of a file the batch does not write
+        ".a.txt.~" + ended,           // not a temporary name
+    };
+    for (const std::string& name : kept)
+        Put(folder.Path() / name);
+    for (const std::string& name : {".a.txt.~" + ended + "-0", ".b.txt.~" + ended + "-3"})
+        Put(folder.Path() / name);
+    Put(folder.Path() / "sub" / (".c.txt.~" + ended + "-1"));
+
+    AtomicFileBatch batch;
+    // The same path twice: the second write replaces the first, as a second file would.
+    for (const auto& [path, bytes] : std::vector<std::pair<fs::path, std::string>>{
+             {a, "new a"}, {b, "new b"}, {c, "new c"}, {b, "newer b"}})
+        ASSERT_TRUE(batch.Write(path.string(), bytes)) << path;
+    EXPECT_TRUE(batch.Finish());
+
+    EXPECT_EQ(ReadBytes(a), "new a");
+    EXPECT_EQ(ReadBytes(b), "newer b");
+    EXPECT_EQ(ReadBytes(c), "new c");
+    std::set<std::string> expected = kept;
+    expected.insert({"a.txt", "b.txt", "sub"});
+    EXPECT_EQ(Names(folder.Path()), expected);
+    EXPECT_EQ(Names(folder.Path() / "sub"), std::set<std::string>{"c.txt"});
+}
+
+TEST(AtomicFileBatchTest, AFailedFileKeepsItsFormerBytesAndTheBatchGoesOn)
+{
+    TempFolder folder;
+    const fs::path a = folder.Path() / "a.txt", b = folder.Path() / "b.txt";
+    Put(a, "former");
+    fs::create_directory(folder.Path() / "busy");
+    Put(folder.Path() / "busy" / "inside");
+
+    AtomicFileBatch batch;
+    {
+        const FileSizeLimit limit(10);  // a full disk after ten bytes
+        EXPECT_FALSE(batch.Write(a.string(), std::string(4096, 'n')));
+    }
+    EXPECT_FALSE(batch.Write((folder.Path() / "busy").string(), "y"));  // a rename cannot replace it
+    EXPECT_FALSE(batch.Write((folder.Path() / "missing" / "x.txt").string(), "y"));
+    EXPECT_TRUE(batch.Write(b.string(), "b"));
+    EXPECT_TRUE(batch.Finish());
+
+    EXPECT_EQ(ReadBytes(a), "former");
+    EXPECT_EQ(ReadBytes(b), "b");
+    EXPECT_EQ(Names(folder.Path()), (std::set<std::string>{"a.txt", "b.txt", "busy"}));
+}
+
+TEST(AtomicFileBatchTest, FinishTellsAFolderThatCouldNotBeSynced)
+{
+    TempFolder folder;
+    const fs::path sub = folder.Path() / "sub";
+    fs::create_directory(sub);
+    AtomicFileBatch batch;
+    ASSERT_TRUE(batch.Write((sub / "x.txt").string(), "x"));
+    fs::remove_all(sub);
+    EXPECT_FALSE(batch.Finish());
+    // Each folder is synced once: a second Finish has nothing left to do.
+    EXPECT_TRUE(batch.Finish());
+}
+
+} // namespace
