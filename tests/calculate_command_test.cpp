@@ -255,7 +255,7 @@ TEST_F(CalculateCommandTest, AcceptedPaymentsNumberThePaymentOnTheIssueDayZero)
 
 TEST_F(CalculateCommandTest, RefusedInputTouchesNoReport)
 {
-    std::ofstream(Report()) << "old report";
+    WriteBytes(Report(), "old report");
 
     EnterExampleDeal();
     f.DateTimePicker2.Date = EncodeDate(2007, 1, 10);  // returned before it was issued
@@ -298,7 +298,7 @@ TEST_F(CalculateCommandTest, UndeletablePreviousReportAnsweredNoStops)
 {
     EnterExampleDeal();
     fs::create_directory(Report());
-    std::ofstream(Report() / "inside") << "x";
+    WriteBytes(Report() / "inside", "x");
     host.Answers = {MsgResult::No};
     Calculate();
 
@@ -324,7 +324,7 @@ TEST_F(CalculateCommandTest, WriteFailuresLeaveNoReportAndNoViewer)
         {"undeletable report answered OK",
          [&] {
              fs::create_directory(Report());
-             std::ofstream(Report() / "inside") << "x";
+             WriteBytes(Report() / "inside", "x");
              host.Answers = {MsgResult::Ok};
          },
          [&] { fs::remove_all(Report()); }},

@@ -4,7 +4,9 @@
 #include "option_test_support.h"
 #include "platform/scripted_host.h"
 #include "records/record_commands.h"
-#include "temp_program_dir.h"
+#include "support/generated_deals.h"
+#include "support/temp_folder.h"
+#include "support/whole_file.h"
 
 #include <gtest/gtest.h>
 
@@ -67,16 +69,18 @@ TEST_P(RecordRoundTrip, LoadGivesBackTheSavedDeal)
     const RoundTripCase& c = GetParam();
     auto saved = NewForm();
     TForm1& f = *saved;
-    f.Edit1.SetText("Сидоров-Петров <ООО Ромашка>");
-    f.Edit2.SetText("3000");
-    f.Edit3.SetText("2");
-    f.Edit4.SetText("12,5");
-    f.Edit5.SetText("91");
-    f.Edit6.SetText("15");
-    f.Edit7.SetText("0,5");
-    f.DateTimePicker1.Date = EncodeDate(2007, 12, 15);
-    f.DateTimePicker2.Date = EncodeDate(2008, 3, 15);
-    f.DateTimePicker3.Date = EncodeDate(2008, 2, 15);
+    Deal deal;
+    deal.Borrower = "Сидоров-Петров <ООО Ромашка>";
+    deal.Amount = "3000";
+    deal.Deferral = "2";
+    deal.Rate = "12,5";
+    deal.Term = "91";
+    deal.PayDay = "15";
+    deal.Commission = "0,5";
+    deal.Issue = EncodeDate(2007, 12, 15);
+    deal.Return = EncodeDate(2008, 3, 15);
+    deal.FirstPayment = EncodeDate(2008, 2, 15);
+    TypeDeal(f, deal);
     LoadOptions(f, c.checked, c.manual);
     int rows = 0;
     if (c.manual) {
@@ -135,12 +139,12 @@ TEST(RecordLoad, ShortRecordTakesTheDefaultsOfWhatItLacks)
     LoadOptions(*f, "15", false);  // no weekend check, CheckBox3 off
     SpeedButton4Click(*f);
     const fs::path file = dir.Records() / "Краткий.kvt";
-    std::string bytes = TempProgramDir::ReadBytes(file);
+    std::string bytes = ReadBytes(file);
     // Keep lines 1 to 17 only.
     size_t end = 0;
     for (int line = 0; line < 17; ++line)
         end = bytes.find("\r\n", end) + 2;
-    TempProgramDir::WriteBytes(file, bytes.substr(0, end));
+    WriteBytes(file, bytes.substr(0, end));
 
     auto g = CreateMainForm(host);
     LoadOptions(*g, "1235", false);
@@ -172,7 +176,7 @@ TEST(RecordLoad, ManualRecordTurnsTheAnnuityOff)
     ASSERT_TRUE(fs::exists(file));
 
     // Line 16 says annuity on (sums corrected): the open grid still wins.
-    std::string bytes = TempProgramDir::ReadBytes(file);
+    std::string bytes = ReadBytes(file);
     std::vector<std::string> lines;
     for (size_t start = 0; start < bytes.size();) {
         const size_t end = bytes.find("\r\n", start);
@@ -197,7 +201,7 @@ TEST(RecordLoad, ManualRecordTurnsTheAnnuityOff)
     std::string rebuilt;
     for (const auto& line : lines)
         rebuilt += line + "\r\n";
-    TempProgramDir::WriteBytes(file, rebuilt);
+    WriteBytes(file, rebuilt);
 
     auto g = CreateMainForm(host);
     host.DialogAnswers.push_back(file.string());
