@@ -4,7 +4,8 @@
 #include "platform/data_folders.h"
 #include "platform/scripted_host.h"
 #include "records/record_commands.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
+#include "support/whole_file.h"
 #include "schedule/report_file.h"
 #include "shell/help_command.h"
 
@@ -70,10 +71,10 @@ TEST(ChooseDataFolders, ExamplesDocumentBesideTheProgramElseInTheInstalledData)
     fs::create_directories(share);
     EXPECT_EQ(ChooseDataFolders(bin, false, "/d/").Documents, bin);  // none anywhere
 
-    std::ofstream(share + HelpDocumentName) << "installed";
+    WriteBytes(share + HelpDocumentName, "installed");
     EXPECT_EQ(ChooseDataFolders(bin, false, "/d/").Documents, share);
 
-    std::ofstream(bin + HelpDocumentName) << "portable";
+    WriteBytes(bin + HelpDocumentName, "portable");
     EXPECT_EQ(ChooseDataFolders(bin, true, "/d/").Documents, bin);
 }
 
@@ -125,7 +126,7 @@ TEST(MakeDataFolder, CreatesTheMissingFoldersForTheUserAlone)
     }
     EXPECT_TRUE(MakeDataFolder(folder));  // already there
 
-    std::ofstream(root.Dir() + "file") << "in the way";
+    WriteBytes(root.Dir() + "file", "in the way");
     EXPECT_FALSE(MakeDataFolder(root.Dir() + "file/zaem/"));
 }
 
