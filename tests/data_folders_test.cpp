@@ -188,7 +188,7 @@ TEST_F(InstalledProgramTest, HelpNamesTheFoldersInUse)
     const std::string& text = host.Boxes[0].Text;
     const auto& pieces = HelpTextPieces();
     const std::string note = "Записи лежат в папке: " + home + "zorvenka/zaem/\r\n" +
-                             "Отчет Trenvik.txt пишется в папку: " + home + "zorvenka/\r\n\r\n";
+                             "Отчет о расчете пишется в папку: " + home + "zorvenka/\r\n\r\n";
     EXPECT_EQ(text, pieces[0] + pieces[1] + note + pieces[2] + pieces[3] + pieces[4] + pieces[5]);
 }
 

@@ -1,7 +1,5 @@
 #include "shell/help_command.h"
 
-#include "schedule/report_file.h"
-
 namespace {
 
 const std::string Indent(34, ' ');
@@ -69,7 +67,7 @@ std::string HelpText(const DataFolders& folders)
     const auto& pieces = HelpTextPieces();
     std::string text = pieces[0] + pieces[1];
     text += "Записи лежат в папке: " + folders.Records + "\r\n";
-    text += "Отчет " + std::string(ReportFileName) + " пишется в папку: " + folders.Report + "\r\n\r\n";
+    text += "Отчет о расчете пишется в папку: " + folders.Report + "\r\n\r\n";
     for (size_t i = 2; i < pieces.size(); ++i)
         text += pieces[i];
     return text;
