@@ -94,7 +94,7 @@ TEST_F(CalculateCommandTest, ReadinessPictureRunsTheSameCommand)
 TEST_F(CalculateCommandTest, AnnuityKeepsItsOwnInterestAndPrintsItsPayment)
 {
     EnterExampleDeal();
-    SetOptions("27");
+    SetOptions(DealOptions{.PaymentDay = true, .Annuity = true});
     f.Edit2.SetText("1000");
     f.Edit4.SetText("12");
     f.Edit5.SetText("365");
@@ -137,7 +137,7 @@ TEST_F(CalculateCommandTest, SinglePaymentInMayHasTheOneRowForm)
 TEST_F(CalculateCommandTest, HandEnteredDecemberIssueEndToEnd)
 {
     EnterDecemberDeal();
-    SetOptions("28", true);
+    SetOptions(DealOptions{.PaymentDay = true, .WeekendCheck = true}, true);
     EnterGridRow(1, "1", "15.01.2008", "1000");
     EnterGridRow(2, "2", "15.02.2008", "500");
     EnterGridRow(3, "3", "17.03.2008", "1500");
@@ -170,7 +170,7 @@ TEST_F(CalculateCommandTest, ComputedDecemberIssueStartsInJanuary)
 TEST_F(CalculateCommandTest, AcceptedPaymentsOfADecemberIssueSitOnTheirDates)
 {
     EnterDecemberDeal();
-    SetOptions("28", true);
+    SetOptions(DealOptions{.PaymentDay = true, .WeekendCheck = true}, true);
     for (int row = 1; row <= 6; ++row)
         EnterGridRow(row, "x", "x", "x");
     calc.EventsEnabled = 1;
@@ -208,7 +208,7 @@ TEST_F(CalculateCommandTest, AcceptedPaymentsAskBeforeReplacingTypedAmounts)
     };
     for (const Case& c : cases) {
         EnterDecemberDeal();
-        SetOptions("28", true);
+        SetOptions(DealOptions{.PaymentDay = true, .WeekendCheck = true}, true);
         for (int row = 1; row <= 3; ++row)
             f.StringGrid1.SetCell(2, row, c.amounts[static_cast<size_t>(row - 1)]);
         host.Boxes.clear();
@@ -235,7 +235,7 @@ TEST_F(CalculateCommandTest, AcceptedPaymentsAskBeforeReplacingTypedAmounts)
 TEST_F(CalculateCommandTest, AcceptedPaymentsNumberThePaymentOnTheIssueDayZero)
 {
     EnterExampleDeal();
-    SetOptions("13");  // month end, issue on the last day allowed, no weekend check
+    SetOptions(DealOptions{.MonthEnd = true, .LastDayIssueAllowed = true});  // month end, issue on the last day allowed, no weekend check
     f.Edit2.SetText("12000");
     f.Edit5.SetText("365");
     f.DateTimePicker1.Date = EncodeDate(2007, 1, 31);
@@ -267,7 +267,7 @@ TEST_F(CalculateCommandTest, RefusedInputTouchesNoReport)
 
     host.Boxes.clear();
     EnterDecemberDeal();
-    SetOptions("28", true);
+    SetOptions(DealOptions{.PaymentDay = true, .WeekendCheck = true}, true);
     EnterGridRow(1, "1", "15.01.2008", "1000");
     EnterGridRow(2, "", UnbalancedRowText, "-2000");
     Calculate();
@@ -281,7 +281,7 @@ TEST_F(CalculateCommandTest, RefusedInputTouchesNoReport)
 TEST_F(CalculateCommandTest, ConversionFailureIsOneBoxNamingTheText)
 {
     EnterDecemberDeal();
-    SetOptions("28", true);
+    SetOptions(DealOptions{.PaymentDay = true, .WeekendCheck = true}, true);
     EnterGridRow(1, "1", "15.01.2008", "1000");
     EnterGridRow(2, "2", "15.02.2008", "1,,5");
     EnterGridRow(3, "", BalancedRowText, "0");

@@ -46,14 +46,13 @@ struct ReportFixture : ::testing::Test {
         deal.Return = EncodeDate(2007, 4, 16);
         deal.FirstPayment = EncodeDate(2007, 2, 15);
         TypeDeal(f, deal);
-        SetOptions("28");
+        SetOptions(DealOptions{.PaymentDay = true, .WeekendCheck = true});
     }
 
-    // The option boxes as a record loads them: `checked` names the checked boxes by
-    // number ("28": payment day, weekend check), captions synced.
-    void SetOptions(const std::string& checked, bool manual = false)
+    // The option boxes as a record loads them, captions synced.
+    void SetOptions(const DealOptions& options, bool manual = false)
     {
-        LoadOptions(f, checked, manual);
+        LoadOptions(f, options, manual);
     }
 
     // The example's finished calculation: rows keyed from February 2007, the first

@@ -34,7 +34,7 @@ struct ReportToolTest : ::testing::Test {
     fs::path errors = dir.Path() / "errors.txt";
 
     // Saves a deal and returns the report the window writes for it.
-    std::string SaveDeal(const std::string& borrower, const std::string& options, bool grid)
+    std::string SaveDeal(const std::string& borrower, const DealOptions& options, bool grid)
     {
         auto form = CreateMainForm(host);
         TForm1& f = *form;
@@ -68,7 +68,7 @@ struct ReportToolTest : ::testing::Test {
 
 TEST_F(ReportToolTest, OneRecordGivesTheWindowsReportByteForByte)
 {
-    const std::string expected = SaveDeal("Иванов", "28", false);
+    const std::string expected = SaveDeal("Иванов", DealOptions{.PaymentDay = true, .WeekendCheck = true}, false);
     ASSERT_FALSE(expected.empty());
     const ToolRun run = RunTool("--today 14.05.2008 " + Quoted(Record("Иванов")), errors);
     EXPECT_EQ(run.Status, 0);
@@ -85,7 +85,7 @@ TEST_F(ReportToolTest, OneRecordGivesTheWindowsReportByteForByte)
 
 TEST_F(ReportToolTest, HandEnteredRecordIsMirroredBeforeCalculating)
 {
-    const std::string expected = SaveDeal("Петров", "28", true);
+    const std::string expected = SaveDeal("Петров", DealOptions{.PaymentDay = true, .WeekendCheck = true}, true);
     const ToolRun run = RunTool("--as-is --today 14.05.2008 " + Quoted(Record("Петров")), errors);
     EXPECT_EQ(run.Status, 0) << ReadBytes(errors);
     EXPECT_EQ(run.Out, expected);
@@ -93,8 +93,8 @@ TEST_F(ReportToolTest, HandEnteredRecordIsMirroredBeforeCalculating)
 
 TEST_F(ReportToolTest, FolderOfRecordsWithOneBadRecord)
 {
-    const std::string first = SaveDeal("Первый", "158", false);
-    const std::string second = SaveDeal("Второй", "278", false);
+    const std::string first = SaveDeal("Первый", DealOptions{.MonthEnd = true, .InterestAtMonthEnd = true, .WeekendCheck = true}, false);
+    const std::string second = SaveDeal("Второй", DealOptions{.PaymentDay = true, .Annuity = true, .WeekendCheck = true}, false);
     WriteBytes(Record("Плохой"), "not a record\r\n");
     const fs::path out = dir.Path() / "reports";
     const ToolRun run = RunTool("--today 14.05.2008 " + Quoted(Record("Первый")) + " " +
@@ -111,7 +111,7 @@ TEST_F(ReportToolTest, FolderOfRecordsWithOneBadRecord)
 
 TEST_F(ReportToolTest, OutputThatIsOneOfTheRecordsIsRefused)
 {
-    SaveDeal("Иванов", "28", false);
+    SaveDeal("Иванов", DealOptions{.PaymentDay = true, .WeekendCheck = true}, false);
     const std::string record = ReadBytes(Record("Иванов"));
     const fs::path link = dir.Path() / "link.kvt";
     fs::create_hard_link(Record("Иванов"), link);
@@ -138,7 +138,7 @@ TEST_F(ReportToolTest, OutputThatIsOneOfTheRecordsIsRefused)
 
 TEST_F(ReportToolTest, RecordsOfTheSameNameFromTwoFoldersAreRefused)
 {
-    SaveDeal("Иванов", "28", false);
+    SaveDeal("Иванов", DealOptions{.PaymentDay = true, .WeekendCheck = true}, false);
     const fs::path other = dir.Path() / "other";
     fs::create_directory(other);
     fs::copy_file(Record("Иванов"), other / "Иванов.kvt");
@@ -157,7 +157,7 @@ TEST_F(ReportToolTest, RecordsOfTheSameNameFromTwoFoldersAreRefused)
 
 TEST_F(ReportToolTest, FullDiskLeavesTheFormerOutputAndNoPart)
 {
-    SaveDeal("Иванов", "28", false);
+    SaveDeal("Иванов", DealOptions{.PaymentDay = true, .WeekendCheck = true}, false);
     const fs::path out = dir.Path() / "out.txt";
     WriteBytes(out, "former report");
     {
@@ -221,14 +221,14 @@ TEST_F(ReportToolTest, JsonMatchesTheReportAndItsSchema)
 {
     struct Case {
         const char* Borrower;
-        const char* Options;
+        DealOptions Options;
         bool Grid;
         const char* Mode;
     };
     const Case cases[] = {
-        {"Иванов", "28", false, "Равными долями по платежам, % в день платежа"},
-        {"Сидоров", "278", false, "Аннуитет"},
-        {"Петров", "28", true, "-"},
+        {"Иванов", DealOptions{.PaymentDay = true, .WeekendCheck = true}, false, "Равными долями по платежам, % в день платежа"},
+        {"Сидоров", DealOptions{.PaymentDay = true, .Annuity = true, .WeekendCheck = true}, false, "Аннуитет"},
+        {"Петров", DealOptions{.PaymentDay = true, .WeekendCheck = true}, true, "-"},
     };
     for (const Case& c : cases) {
         const std::string report = SaveDeal(c.Borrower, c.Options, c.Grid);
@@ -250,7 +250,7 @@ TEST_F(ReportToolTest, JsonMatchesTheReportAndItsSchema)
 
 TEST_F(ReportToolTest, JsonOfAFolderOfRecordsSkipsTheBadOne)
 {
-    SaveDeal("Первый", "158", false);
+    SaveDeal("Первый", DealOptions{.MonthEnd = true, .InterestAtMonthEnd = true, .WeekendCheck = true}, false);
     WriteBytes(Record("Плохой"), "not a record\r\n");
     const fs::path out = dir.Path() / "json";
     const ToolRun run = RunTool("--format json " + Quoted(Record("Первый")) + " " +
