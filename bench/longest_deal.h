@@ -3,25 +3,25 @@
 // and payments on the 10th, 300 payments.
 #include "app/main_form.h"
 #include "platform/scripted_host.h"
+#include "support/generated_deals.h"
 
 #include <memory>
 
 inline std::unique_ptr<TForm1> LongestDeal(ScriptedHost& host, bool annuity)
 {
     auto form = CreateMainForm(host);
-    TForm1& f = *form;
-    f.Calc.OptionSyncEnabled = 0;
-    f.Edit2.SetText("1000000");
-    f.Edit4.SetText("18");
-    f.Edit5.SetText("9150");
-    f.Edit6.SetText("10");
-    f.DateTimePicker1.Date = EncodeDate(2000, 1, 1);
-    f.DateTimePicker2.Date = f.DateTimePicker1.Date + 9150;
-    f.DateTimePicker3.Date = EncodeDate(2000, 2, 10);
-    f.CheckBox1.SetChecked(false);
-    f.CheckBox2.SetChecked(true);
-    f.CheckBox7.SetChecked(annuity);
-    f.CheckBox5.SetChecked(!annuity);
-    f.CheckBox8.SetChecked(true);
+    Deal deal;
+    deal.Amount = "1000000";
+    deal.Rate = "18";
+    deal.Term = "9150";
+    deal.PayDay = "10";
+    deal.Issue = EncodeDate(2000, 1, 1);
+    deal.Return = deal.Issue + 9150;
+    deal.FirstPayment = EncodeDate(2000, 2, 10);
+    deal.Mode = PayMode::PaymentDay;
+    deal.Annuity = annuity;
+    deal.InterestAtMonthEnd = !annuity;
+    deal.WeekendCheck = true;
+    TypeDeal(*form, deal);
     return form;
 }

@@ -15,12 +15,12 @@
 #include "records/record_format.h"
 #include "records/record_writer.h"
 #include "support/generated_deals.h"
+#include "support/temp_folder.h"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <sstream>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -31,25 +31,14 @@ constexpr int BatchSize = 10000;
 // lists its folder on every save.
 constexpr int RecordsPerFolder = 100;
 
-// A scratch folder, removed at the end.
-class BatchFolder {
-public:
-    explicit BatchFolder(bool tmpfs, const std::string& name)
-    {
-        const fs::path base =
-            tmpfs && fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-        path_ = base / ("zorvenka-bench-" + std::to_string(::getpid()) + "-" + name);
-        fs::create_directories(path_);
-    }
-    ~BatchFolder() { fs::remove_all(path_); }
-    const fs::path& Path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+// Where scratch folders go: tmpfs where there is one and it is asked for.
+fs::path ScratchBase(bool tmpfs)
+{
+    return tmpfs && fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+}
 
 // Saves the records of generated deals that the window accepts, until the batch is full.
-std::vector<std::string> SaveBatch(const BatchFolder& folder)
+std::vector<std::string> SaveBatch(const TempFolder& folder)
 {
     ScriptedHost host;
     DealGenerator generator(515);
@@ -103,8 +92,8 @@ enum class Output { InMemory, Tmpfs, Disk };
 
 void RunBatch(benchmark::State& state, Output output)
 {
-    const BatchFolder recordFolder(true, "records");
-    const BatchFolder reportFolder(output != Output::Disk, "reports");
+    const TempFolder recordFolder(ScratchBase(true));
+    const TempFolder reportFolder(ScratchBase(output != Output::Disk));
     const std::vector<std::string> records = SaveBatch(recordFolder);
     RecordReportOptions options;
     options.Today = EncodeDate(2026, 12, 15);

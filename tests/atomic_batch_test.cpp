@@ -1,7 +1,8 @@
 #include "dead_process.h"
 #include "file_size_limit.h"
 #include "platform/atomic_batch.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
+#include "support/whole_file.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ std::set<std::string> Names(const fs::path& folder)
 
 void Put(const fs::path& file, const std::string& bytes = "x")
 {
-    std::ofstream(file, std::ios::binary) << bytes;
+    WriteBytes(file, bytes);
 }
 
 TEST(AtomicFileBatchTest, WritesEveryFileWholeAndRemovesOnlyTheLeftoversOfItsPaths)

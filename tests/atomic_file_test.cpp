@@ -1,7 +1,8 @@
 #include "dead_process.h"
 #include "file_size_limit.h"
 #include "platform/atomic_file.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
+#include "support/whole_file.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ struct AtomicFileTest : ::testing::Test {
     }
     void Put(const std::string& name, const std::string& bytes = "x") const
     {
-        std::ofstream(folder.Path() / name, std::ios::binary) << bytes;
+        WriteBytes(folder.Path() / name, bytes);
     }
 };
 

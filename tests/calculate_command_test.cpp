@@ -94,7 +94,7 @@ TEST_F(CalculateCommandTest, ReadinessPictureRunsTheSameCommand)
 TEST_F(CalculateCommandTest, AnnuityKeepsItsOwnInterestAndPrintsItsPayment)
 {
     EnterExampleDeal();
-    SetOptions("27");
+    SetOptions(DealOptions{.PaymentDay = true, .Annuity = true});
     f.Edit2.SetText("1000");
     f.Edit4.SetText("12");
     f.Edit5.SetText("365");
@@ -137,7 +137,7 @@ TEST_F(CalculateCommandTest, SinglePaymentInMayHasTheOneRowForm)
 TEST_F(CalculateCommandTest, HandEnteredDecemberIssueEndToEnd)
 {
     EnterDecemberDeal();
-    SetOptions("28", true);
+    SetOptions(DealOptions{.PaymentDay = true, .WeekendCheck = true}, true);
     EnterGridRow(1, "1", "15.01.2008", "1000");
     EnterGridRow(2, "2", "15.02.2008", "500");
     EnterGridRow(3, "3", "17.03.2008", "1500");
@@ -170,7 +170,7 @@ TEST_F(CalculateCommandTest, ComputedDecemberIssueStartsInJanuary)
 TEST_F(CalculateCommandTest, AcceptedPaymentsOfADecemberIssueSitOnTheirDates)
 {
     EnterDecemberDeal();
-    SetOptions("28", true);
+    SetOptions(DealOptions{.PaymentDay = true, .WeekendCheck = true}, true);
     for (int row = 1; row <= 6; ++row)
         EnterGridRow(row, "x", "x", "x");
     calc.EventsEnabled = 1;
@@ -208,7 +208,7 @@ TEST_F(CalculateCommandTest, AcceptedPaymentsAskBeforeReplacingTypedAmounts)
     };
     for (const Case& c : cases) {
         EnterDecemberDeal();
-        SetOptions("28", true);
+        SetOptions(DealOptions{.PaymentDay = true, .WeekendCheck = true}, true);
         for (int row = 1; row <= 3; ++row)
             f.StringGrid1.SetCell(2, row, c.amounts[static_cast<size_t>(row - 1)]);
         host.Boxes.clear();
@@ -235,7 +235,7 @@ TEST_F(CalculateCommandTest, AcceptedPaymentsAskBeforeReplacingTypedAmounts)
 TEST_F(CalculateCommandTest, AcceptedPaymentsNumberThePaymentOnTheIssueDayZero)
 {
     EnterExampleDeal();
-    SetOptions("13");  // month end, issue on the last day allowed, no weekend check
+    SetOptions(DealOptions{.MonthEnd = true, .LastDayIssueAllowed = true});  // month end, issue on the last day allowed, no weekend check
     f.Edit2.SetText("12000");
     f.Edit5.SetText("365");
     f.DateTimePicker1.Date = EncodeDate(2007, 1, 31);
@@ -255,7 +255,7 @@ TEST_F(CalculateCommandTest, AcceptedPaymentsNumberThePaymentOnTheIssueDayZero)
 
 TEST_F(CalculateCommandTest, RefusedInputTouchesNoReport)
 {
-    std::ofstream(Report()) << "old report";
+    WriteBytes(Report(), "old report");
 
     EnterExampleDeal();
     f.DateTimePicker2.Date = EncodeDate(2007, 1, 10);  // returned before it was issued
@@ -267,7 +267,7 @@ TEST_F(CalculateCommandTest, RefusedInputTouchesNoReport)
 
     host.Boxes.clear();
     EnterDecemberDeal();
-    SetOptions("28", true);
+    SetOptions(DealOptions{.PaymentDay = true, .WeekendCheck = true}, true);
     EnterGridRow(1, "1", "15.01.2008", "1000");
     EnterGridRow(2, "", UnbalancedRowText, "-2000");
     Calculate();
@@ -281,7 +281,7 @@ TEST_F(CalculateCommandTest, RefusedInputTouchesNoReport)
 TEST_F(CalculateCommandTest, ConversionFailureIsOneBoxNamingTheText)
 {
     EnterDecemberDeal();
-    SetOptions("28", true);
+    SetOptions(DealOptions{.PaymentDay = true, .WeekendCheck = true}, true);
     EnterGridRow(1, "1", "15.01.2008", "1000");
     EnterGridRow(2, "2", "15.02.2008", "1,,5");
     EnterGridRow(3, "", BalancedRowText, "0");
@@ -298,7 +298,7 @@ TEST_F(CalculateCommandTest, UndeletablePreviousReportAnsweredNoStops)
 {
     EnterExampleDeal();
     fs::create_directory(Report());
-    std::ofstream(Report() / "inside") << "x";
+    WriteBytes(Report() / "inside", "x");
     host.Answers = {MsgResult::No};
     Calculate();
 
@@ -319,12 +319,12 @@ TEST_F(CalculateCommandTest, WriteFailuresLeaveNoReportAndNoViewer)
     getrlimit(RLIMIT_FSIZE, &saved);
     void (*savedHandler)(int) = SIG_DFL;
     const Case cases[] = {
-        {"folder that cannot be written", [&] { calc.ProgramDir = folder.Dir() + "gone/"; },
-         [&] { calc.ProgramDir = folder.Dir(); }},
+        {"folder that cannot be written", [&] { calc.Folders.Report = folder.Dir() + "gone/"; },
+         [&] { calc.Folders.Report = folder.Dir(); }},
         {"undeletable report answered OK",
          [&] {
              fs::create_directory(Report());
-             std::ofstream(Report() / "inside") << "x";
+             WriteBytes(Report() / "inside", "x");
              host.Answers = {MsgResult::Ok};
          },
          [&] { fs::remove_all(Report()); }},

@@ -6,7 +6,8 @@
 #include "platform/cp1251.h"
 #include "platform/scripted_host.h"
 #include "shell/help_command.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
+#include "support/whole_file.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +71,7 @@ std::string FreshReport(const PaymentExample& example)
 {
     TempFolder folder;
     ScriptedHost host;
-    host.ProgramFilePath = folder.Dir() + "zorvenka";
+    host.ProgramFilePath = folder.ProgramFile();
     host.TodayValue = ExamplesReportDate();
     auto form = CreateMainForm(host);
     form->Timer1.Tick();
@@ -248,7 +249,7 @@ TEST(ExamplesDocument, HelpOpensTheShippedDocumentBesideTheProgram)
     TempFolder programFolder;
     fs::copy_file(ShippedDocument, programFolder.Path() / HelpDocumentName);
     ScriptedHost host;
-    host.ProgramFilePath = programFolder.Dir() + "zorvenka";
+    host.ProgramFilePath = programFolder.ProgramFile();
     auto form = CreateMainForm(host);
     host.Answers = {MsgResult::Yes};
     form->SpeedButton2.Click();

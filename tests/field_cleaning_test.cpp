@@ -137,7 +137,7 @@ TEST_F(FieldCleaning, ArrowFollowsTheGridUnlessTheMouseIsOnIt)
         {true, false, false, false, false},
     };
     for (const auto& c : cases) {
-        LoadOptions(f, c.annuity ? "278" : "18", c.gridOpen);
+        LoadOptions(f, c.annuity ? DealOptions{.PaymentDay = true, .Annuity = true, .WeekendCheck = true} : DealOptions{.MonthEnd = true, .WeekendCheck = true}, c.gridOpen);
         f.Image1.Visible = !c.gridOpen && !c.hovering;
         f.Image3.Visible = c.gridOpen && !c.hovering;
         f.Image4.Visible = c.hovering && !c.gridOpen;

@@ -16,7 +16,7 @@ struct MirrorTest : ::testing::Test {
     TStringGrid& g = form->StringGrid1;
 
     // 100000 issued 15.01.2007 for three periods, payments on the 15th.
-    void EnterDeal(const std::string& options = "28")
+    void EnterDeal(const DealOptions& options = {.PaymentDay = true, .WeekendCheck = true})
     {
         f.Edit1.SetText("Иванов");
         f.Edit2.SetText("100000");
@@ -102,7 +102,7 @@ TEST_F(MirrorTest, TypedAmountsAreTidiedOneStepPerTick)
 
 TEST_F(MirrorTest, PaymentOnTheIssueDayIsNumberedZeroAndTakesNoAmount)
 {
-    EnterDeal("13");  // month end, issue on a month's last day allowed, no weekend check
+    EnterDeal(DealOptions{.MonthEnd = true, .LastDayIssueAllowed = true});  // month end, issue on a month's last day allowed, no weekend check
     f.DateTimePicker1.Date = EncodeDate(2007, 1, 31);
     f.DateTimePicker2.Date = EncodeDate(2007, 3, 31);
     f.DateTimePicker3.Date = EncodeDate(2007, 2, 28);

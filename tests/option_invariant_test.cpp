@@ -77,7 +77,7 @@ TEST(OptionInvariant, HoldsAfterLoadingAnyRecordAndClickingOnFromThere)
             SCOPED_TRACE("record " + RecordOptions(bits) + (manual ? " with its grid" : ""));
             StartedForm started;
             TForm1& form = *started.form;
-            LoadOptions(form, RecordOptions(bits), manual);
+            LoadOptions(form, BoxesChecked(RecordOptions(bits)), manual);
             ExpectConsistentOptions(form);
             for (int step = 0; step < 30 && !::testing::Test::HasFailure(); ++step) {
                 RandomMove(form, random);

@@ -12,13 +12,12 @@ TCheckBox& Box(TForm1& form, int number)
     return *boxes[number];
 }
 
-std::string CheckedBoxes(TForm1& form)
+std::string CheckedBoxes(TForm1& form) { return CheckedBoxNumbers(ReadDealOptions(form)); }
+
+DealOptions BoxesChecked(const std::string& numbers)
 {
-    std::string checked;
-    for (int n = 1; n <= 8; ++n)
-        if (Box(form, n).Checked())
-            checked += static_cast<char>('0' + n);
-    return checked;
+    const auto has = [&numbers](char n) { return numbers.find(n) != std::string::npos; };
+    return {has('1'), has('2'), has('3'), has('4'), has('5'), has('6'), has('7'), has('8')};
 }
 
 OptionView ViewOptions(TForm1& form)
@@ -31,13 +30,12 @@ OptionView ViewOptions(TForm1& form)
     return view;
 }
 
-void LoadOptions(TForm1& form, const std::string& checked, bool manual)
+void LoadOptions(TForm1& form, const DealOptions& options, bool manual)
 {
     CalcState& calc = form.Calc;
     calc.EventsEnabled = 0;
     calc.OptionSyncEnabled = 0;
-    for (int n = 1; n <= 8; ++n)
-        Box(form, n).SetChecked(checked.find(static_cast<char>('0' + n)) != std::string::npos);
+    SetDealOptions(form, options);
     CloseManualGrid(form);
     if (manual)
         OpenManualGrid(form, ManualAmountHeaderLoaded);

@@ -2,6 +2,7 @@
 // What the tests of the option boxes look at: the eight states, the eight captions and the
 // payment day field, with the captions written out here independently of the program.
 #include "app/main_form.h"
+#include "options/deal_options.h"
 #include "platform/scripted_host.h"
 
 #include <array>
@@ -45,10 +46,13 @@ struct OptionView {
 
 OptionView ViewOptions(TForm1& form);
 
-// Sets the boxes the way the record loader does (option handlers quiet), then syncs.
-// `checked` holds the numbers of the boxes to check; `manual` reopens the grid, which
-// takes the annuity off.
-void LoadOptions(TForm1& form, const std::string& checked, bool manual = false);
+// Sets the boxes the way the record loader does (option handlers quiet), then syncs;
+// `manual` reopens the grid, which takes the annuity off.
+void LoadOptions(TForm1& form, const DealOptions& options, bool manual = false);
+
+// The options with the boxes of these numbers checked ("28": payment day, weekend check),
+// for the tests of the boxes themselves, whose cases are box numbers.
+DealOptions BoxesChecked(const std::string& numbers);
 
 // A window after start-up: the initial conditions applied by the first tick.
 struct StartedForm {

@@ -2,7 +2,8 @@
 #include "platform/scripted_host.h"
 #include "records/record_commands.h"
 #include "records/record_format.h"
-#include "temp_program_dir.h"
+#include "support/program_folder_form.h"
+#include "support/whole_file.h"
 
 #include "dead_process.h"
 #include "file_size_limit.h"
@@ -15,14 +16,7 @@ namespace fs = std::filesystem;
 
 const std::string SavedText = "Запись ~Иванов~ сохранена !";
 
-struct RecordCommandsTest : ::testing::Test {
-    TempProgramDir dir;
-    ScriptedHost host = [this] {
-        ScriptedHost h;
-        h.ProgramFilePath = dir.ProgramFile();
-        return h;
-    }();
-    std::unique_ptr<TForm1> form = CreateMainForm(host);
+struct RecordCommandsTest : ::testing::Test, ProgramFolderForm {
 
     void SetUp() override
     {
@@ -34,7 +28,6 @@ struct RecordCommandsTest : ::testing::Test {
     {
         return dir.Records() / (name + ".kvt");
     }
-    std::string LastBox() const { return host.Boxes.empty() ? "" : host.Boxes.back().Text; }
     std::string FileErrorAt(const std::string& operation, const std::string& path,
                             const std::string& step) const
     {
@@ -59,7 +52,7 @@ TEST_F(RecordCommandsTest, SaveWritesTheRecordAndClearsPendingChanges)
     EXPECT_EQ(host.Boxes.back().Kind, MsgKind::Information);
     EXPECT_EQ(form->Calc.TermChanged, 0);
     EXPECT_EQ(form->Calc.EventsEnabled, 1);
-    const std::string bytes = TempProgramDir::ReadBytes(RecordFile());
+    const std::string bytes = ReadBytes(RecordFile());
     EXPECT_EQ(bytes.substr(0, 10), RecordMarker + "\r\n");
     EXPECT_EQ(bytes.substr(10, 8), "\xC8\xE2\xE0\xED\xEE\xE2\r\n");  // Иванов in Windows-1251
     EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
@@ -68,31 +61,31 @@ TEST_F(RecordCommandsTest, SaveWritesTheRecordAndClearsPendingChanges)
 
 TEST_F(RecordCommandsTest, OverwriteAskedAndNoKeepsTheFormerRecord)
 {
-    TempProgramDir::WriteBytes(RecordFile(), "former");
+    WriteBytes(RecordFile(), "former");
     host.Answers = {MsgResult::No};
     SpeedButton4Click(*form);
     EXPECT_EQ(host.Boxes.at(0).Text, "У Вас уже имеется запись ~Иванов~ !\r\nЗаписать поверх ?\r\n");
     EXPECT_EQ(host.Boxes.at(0).Buttons, MsgButtons::YesNo);
     EXPECT_EQ(host.Beeps, 1);
-    EXPECT_EQ(TempProgramDir::ReadBytes(RecordFile()), "former");
+    EXPECT_EQ(ReadBytes(RecordFile()), "former");
     EXPECT_EQ(form->Calc.EventsEnabled, 1);
 
     host.Answers = {MsgResult::Yes};
     SpeedButton4Click(*form);
     EXPECT_EQ(LastBox(), SavedText);
-    EXPECT_NE(TempProgramDir::ReadBytes(RecordFile()), "former");
+    EXPECT_NE(ReadBytes(RecordFile()), "former");
 }
 
 TEST_F(RecordCommandsTest, FailedWriteLeavesTheFormerRecordByteForByte)
 {
-    TempProgramDir::WriteBytes(RecordFile(), std::string(40, 'x'));
+    WriteBytes(RecordFile(), std::string(40, 'x'));
     host.Answers = {MsgResult::Yes};
     {
         const FileSizeLimit limit(30);  // the write fails after the first few lines
         SpeedButton4Click(*form);
     }
 
-    EXPECT_EQ(TempProgramDir::ReadBytes(RecordFile()), std::string(40, 'x'));
+    EXPECT_EQ(ReadBytes(RecordFile()), std::string(40, 'x'));
     EXPECT_EQ(LastBox(), FileErrorAt("   При записи файла", RecordFile().string(), "5"));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.Records()), fs::directory_iterator()), 1);
     EXPECT_EQ(form->Calc.EventsEnabled, 1);
@@ -101,7 +94,7 @@ TEST_F(RecordCommandsTest, FailedWriteLeavesTheFormerRecordByteForByte)
 TEST_F(RecordCommandsTest, NextSaveRemovesWhatAKilledSaveLeft)
 {
     const std::string leftover = ".Иванов.kvt.~" + std::to_string(EndedProcessId()) + "-0";
-    TempProgramDir::WriteBytes(dir.Records() / leftover, "half a record");
+    WriteBytes(dir.Records() / leftover, "half a record");
     SpeedButton4Click(*form);
     EXPECT_EQ(LastBox(), SavedText);
     EXPECT_EQ(fs::directory_iterator(dir.Records())->path(), RecordFile());
@@ -111,7 +104,7 @@ TEST_F(RecordCommandsTest, NextSaveRemovesWhatAKilledSaveLeft)
 TEST_F(RecordCommandsTest, MissingRecordFolderFailsAtCreation)
 {
     fs::remove_all(dir.Records());
-    TempProgramDir::WriteBytes(dir.Records(), "a file where the folder should be");
+    WriteBytes(dir.Records(), "a file where the folder should be");
     SpeedButton4Click(*form);
     EXPECT_EQ(LastBox(), FileErrorAt("   При записи файла", RecordFile().string(), "1"));
     EXPECT_EQ(host.Beeps, 1);
@@ -139,7 +132,7 @@ TEST_F(RecordCommandsTest, DeleteAsksAndErases)
     EXPECT_EQ(LastBox(), "У Вас нет записи ~Иванов~ !\r\n");
     EXPECT_EQ(host.Beeps, 1);
 
-    TempProgramDir::WriteBytes(RecordFile(), "x");
+    WriteBytes(RecordFile(), "x");
     host.Answers = {MsgResult::No};
     SpeedButton8Click(*form);
     EXPECT_EQ(LastBox(), "Удалить запись ~Иванов~ ?\r\n\r\n");
@@ -171,7 +164,7 @@ TEST_F(RecordCommandsTest, OpenCancelledOrMissingFile)
 
 TEST_F(RecordCommandsTest, InvalidRecordNamesTheBareFileAndStopsThere)
 {
-    TempProgramDir::WriteBytes(RecordFile("Петров"), "");
+    WriteBytes(RecordFile("Петров"), "");
     OpenRecord(RecordFile("Петров"));
     ASSERT_EQ(host.Boxes.size(), 1u);  // no further notice after a failed load
     EXPECT_EQ(LastBox(), "Файл ~Петров.kvt~ не является файлом платежей или испорчен !\r\n"

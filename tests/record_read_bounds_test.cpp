@@ -5,7 +5,8 @@
 #include "records/record_format.h"
 #include "records/record_lines.h"
 #include "records/record_writer.h"
-#include "temp_program_dir.h"
+#include "support/program_folder_form.h"
+#include "support/whole_file.h"
 
 #include <gtest/gtest.h>
 
@@ -20,14 +21,7 @@ const std::string EmptyInvalidMessage = "Файл ~x.kvt~ не является 
                                         "Контрольной сумма на файле=\r\n"
                                         "Сформированная контрольная сумма=\r\n";
 
-struct RecordReadBoundsTest : ::testing::Test {
-    TempProgramDir dir;
-    ScriptedHost host = [this] {
-        ScriptedHost h;
-        h.ProgramFilePath = dir.ProgramFile();
-        return h;
-    }();
-    std::unique_ptr<TForm1> form = CreateMainForm(host);
+struct RecordReadBoundsTest : ::testing::Test, ProgramFolderForm {
     fs::path Record() const { return dir.Records() / "x.kvt"; }
 
     bool Check(const fs::path& file)
@@ -36,7 +30,6 @@ struct RecordReadBoundsTest : ::testing::Test {
         std::vector<std::string> lines;
         return CheckRecordFile(*form, {file.string(), "x.kvt"}, lines);
     }
-    std::string LastBox() const { return host.Boxes.empty() ? "" : host.Boxes.back().Text; }
 
     // The largest record the save command writes: the longest borrower name a file name allows and
     // every manual row filled with a long amount.
@@ -49,7 +42,7 @@ struct RecordReadBoundsTest : ::testing::Test {
             form->StringGrid1.SetCell(2, row, "999999999999,99");
         }
         EXPECT_EQ(WriteRecordFile(Record().string(), BuildRecord(*form)), "");
-        return TempProgramDir::ReadBytes(Record());
+        return ReadBytes(Record());
     }
 };
 
@@ -61,10 +54,10 @@ TEST_F(RecordReadBoundsTest, RecordsUpToTheLimitAreReadLargerOnesRefusedUnread)
 
     // Lines after the last line are ignored, up to the limit.
     const std::string padded = largest + std::string(RecordReadLimit - largest.size(), '\n');
-    TempProgramDir::WriteBytes(Record(), padded);
+    WriteBytes(Record(), padded);
     EXPECT_TRUE(Check(Record())) << LastBox();
 
-    TempProgramDir::WriteBytes(Record(), padded + "\n");
+    WriteBytes(Record(), padded + "\n");
     EXPECT_FALSE(Check(Record()));
     EXPECT_EQ(LastBox(), EmptyInvalidMessage);
     EXPECT_EQ(form->Calc.IoStep, "19");
@@ -95,7 +88,7 @@ TEST_F(RecordReadBoundsTest, OnlyRegularFilesAreReadAndNothingWaits)
 TEST_F(RecordReadBoundsTest, OpenCommandRefusesAnOversizeRecordAndKeepsTheForm)
 {
     form->Edit1.SetText("Иванов");
-    TempProgramDir::WriteBytes(Record(), std::string(RecordReadLimit + 1, '\n'));
+    WriteBytes(Record(), std::string(RecordReadLimit + 1, '\n'));
     host.DialogAnswers.push_back(Record().string());
     SpeedButton1Click(*form);
     EXPECT_EQ(LastBox(), EmptyInvalidMessage);

@@ -4,7 +4,9 @@
 #include "option_test_support.h"
 #include "platform/scripted_host.h"
 #include "records/record_commands.h"
-#include "temp_program_dir.h"
+#include "support/generated_deals.h"
+#include "support/temp_folder.h"
+#include "support/whole_file.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +18,7 @@ namespace fs = std::filesystem;
 struct StoredInput {
     std::vector<std::string> Texts;
     std::vector<TDateTime> Dates;
-    std::string Checked;
+    DealOptions Options;
     bool Manual = false;
     std::vector<std::string> Amounts;
     bool operator==(const StoredInput&) const = default;
@@ -37,7 +39,7 @@ StoredInput ReadInput(TForm1& f, int paymentRows)
     for (TEdit* e : {&f.Edit1, &f.Edit2, &f.Edit3, &f.Edit4, &f.Edit5, &f.Edit6, &f.Edit7})
         in.Texts.push_back(e->Text());
     in.Dates = {f.DateTimePicker1.Date, f.DateTimePicker2.Date, f.DateTimePicker3.Date};
-    in.Checked = CheckedBoxes(f);
+    in.Options = ReadDealOptions(f);
     in.Manual = f.SpeedButton10.Visible;
     for (int row = 1; row <= paymentRows; ++row)
         in.Amounts.push_back(f.StringGrid1.Cell(2, row));
@@ -46,7 +48,7 @@ StoredInput ReadInput(TForm1& f, int paymentRows)
 
 struct RoundTripCase {
     const char* name;
-    const char* checked;
+    DealOptions options;
     bool manual;
 };
 
@@ -67,17 +69,19 @@ TEST_P(RecordRoundTrip, LoadGivesBackTheSavedDeal)
     const RoundTripCase& c = GetParam();
     auto saved = NewForm();
     TForm1& f = *saved;
-    f.Edit1.SetText("Сидоров-Петров <ООО Ромашка>");
-    f.Edit2.SetText("3000");
-    f.Edit3.SetText("2");
-    f.Edit4.SetText("12,5");
-    f.Edit5.SetText("91");
-    f.Edit6.SetText("15");
-    f.Edit7.SetText("0,5");
-    f.DateTimePicker1.Date = EncodeDate(2007, 12, 15);
-    f.DateTimePicker2.Date = EncodeDate(2008, 3, 15);
-    f.DateTimePicker3.Date = EncodeDate(2008, 2, 15);
-    LoadOptions(f, c.checked, c.manual);
+    Deal deal;
+    deal.Borrower = "Сидоров-Петров <ООО Ромашка>";
+    deal.Amount = "3000";
+    deal.Deferral = "2";
+    deal.Rate = "12,5";
+    deal.Term = "91";
+    deal.PayDay = "15";
+    deal.Commission = "0,5";
+    deal.Issue = EncodeDate(2007, 12, 15);
+    deal.Return = EncodeDate(2008, 3, 15);
+    deal.FirstPayment = EncodeDate(2008, 2, 15);
+    TypeDeal(f, deal);
+    LoadOptions(f, c.options, c.manual);
     int rows = 0;
     if (c.manual) {
         ASSERT_TRUE(CheckLoanTerms(f, 0));
@@ -113,15 +117,15 @@ TEST_P(RecordRoundTrip, LoadGivesBackTheSavedDeal)
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, RecordRoundTrip,
-    ::testing::Values(RoundTripCase{"MonthEnd", "158", false},
-                      RoundTripCase{"MonthEndByDaysRounded", "1348", false},
-                      RoundTripCase{"PayDayInterestOnPayDay", "28", false},
-                      RoundTripCase{"PayDayMonthEndInterest", "2568", false},
-                      RoundTripCase{"AnnuityFirstInSecondMonth", "278", false},
-                      RoundTripCase{"AnnuityFirstInIssueMonth", "2478", false},
-                      RoundTripCase{"ByDaysNoWeekendCheck", "24", false},
-                      RoundTripCase{"HandEntered", "28", true},
-                      RoundTripCase{"HandEnteredMonthEnd", "158", true}),
+    ::testing::Values(RoundTripCase{"MonthEnd", DealOptions{.MonthEnd = true, .InterestAtMonthEnd = true, .WeekendCheck = true}, false},
+                      RoundTripCase{"MonthEndByDaysRounded", DealOptions{.MonthEnd = true, .LastDayIssueAllowed = true, .ByDays = true, .WeekendCheck = true}, false},
+                      RoundTripCase{"PayDayInterestOnPayDay", DealOptions{.PaymentDay = true, .WeekendCheck = true}, false},
+                      RoundTripCase{"PayDayMonthEndInterest", DealOptions{.PaymentDay = true, .InterestAtMonthEnd = true, .WholeRoubles = true, .WeekendCheck = true}, false},
+                      RoundTripCase{"AnnuityFirstInSecondMonth", DealOptions{.PaymentDay = true, .Annuity = true, .WeekendCheck = true}, false},
+                      RoundTripCase{"AnnuityFirstInIssueMonth", DealOptions{.PaymentDay = true, .ByDays = true, .Annuity = true, .WeekendCheck = true}, false},
+                      RoundTripCase{"ByDaysNoWeekendCheck", DealOptions{.PaymentDay = true, .ByDays = true}, false},
+                      RoundTripCase{"HandEntered", DealOptions{.PaymentDay = true, .WeekendCheck = true}, true},
+                      RoundTripCase{"HandEnteredMonthEnd", DealOptions{.MonthEnd = true, .InterestAtMonthEnd = true, .WeekendCheck = true}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RecordLoad, ShortRecordTakesTheDefaultsOfWhatItLacks)
@@ -132,18 +136,18 @@ TEST(RecordLoad, ShortRecordTakesTheDefaultsOfWhatItLacks)
     auto f = CreateMainForm(host);
     f->Edit1.SetText("Краткий");
     f->Edit2.SetText("500");
-    LoadOptions(*f, "15", false);  // no weekend check, CheckBox3 off
+    LoadOptions(*f, DealOptions{.MonthEnd = true, .InterestAtMonthEnd = true}, false);  // no weekend check, CheckBox3 off
     SpeedButton4Click(*f);
     const fs::path file = dir.Records() / "Краткий.kvt";
-    std::string bytes = TempProgramDir::ReadBytes(file);
+    std::string bytes = ReadBytes(file);
     // Keep lines 1 to 17 only.
     size_t end = 0;
     for (int line = 0; line < 17; ++line)
         end = bytes.find("\r\n", end) + 2;
-    TempProgramDir::WriteBytes(file, bytes.substr(0, end));
+    WriteBytes(file, bytes.substr(0, end));
 
     auto g = CreateMainForm(host);
-    LoadOptions(*g, "1235", false);
+    LoadOptions(*g, DealOptions{.MonthEnd = true, .PaymentDay = true, .LastDayIssueAllowed = true, .InterestAtMonthEnd = true}, false);
     g->Edit7.SetText("7");
     host.DialogAnswers.push_back(file.string());
     SpeedButton1Click(*g);
@@ -162,7 +166,7 @@ TEST(RecordLoad, ManualRecordTurnsTheAnnuityOff)
     auto f = CreateMainForm(host);
     f->Edit1.SetText("Аннуитет");
     f->Edit2.SetText("500");
-    LoadOptions(*f, "28", true);
+    LoadOptions(*f, DealOptions{.PaymentDay = true, .WeekendCheck = true}, true);
     f->StringGrid1.SetCell(0, 1, "1");
     f->StringGrid1.SetCell(1, 1, "30.11.2006");
     f->StringGrid1.SetCell(2, 1, "500");
@@ -172,7 +176,7 @@ TEST(RecordLoad, ManualRecordTurnsTheAnnuityOff)
     ASSERT_TRUE(fs::exists(file));
 
     // Line 16 says annuity on (sums corrected): the open grid still wins.
-    std::string bytes = TempProgramDir::ReadBytes(file);
+    std::string bytes = ReadBytes(file);
     std::vector<std::string> lines;
     for (size_t start = 0; start < bytes.size();) {
         const size_t end = bytes.find("\r\n", start);
@@ -197,7 +201,7 @@ TEST(RecordLoad, ManualRecordTurnsTheAnnuityOff)
     std::string rebuilt;
     for (const auto& line : lines)
         rebuilt += line + "\r\n";
-    TempProgramDir::WriteBytes(file, rebuilt);
+    WriteBytes(file, rebuilt);
 
     auto g = CreateMainForm(host);
     host.DialogAnswers.push_back(file.string());

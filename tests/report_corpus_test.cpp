@@ -6,7 +6,8 @@
 #include "support/test_paths.h"
 
 #include "manual/manual_schedule_mirror.h"
-#include "temp_program_dir.h"
+#include "support/temp_folder.h"
+#include "support/whole_file.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -107,7 +108,7 @@ struct ReportCorpusTest : ScheduleTest {
         f.SpeedButton6.Click();
         if (!host.Boxes.empty())
             return "";
-        std::string bytes = TempProgramDir::ReadBytes(dir.Path() / "Trenvik.txt");
+        std::string bytes = ReadBytes(dir.Path() / "Trenvik.txt");
         if (d.HandEntered && !d.Grid.empty()) {
             f.StringGrid1.SetCell(2, static_cast<int>(d.Grid.size()), "1");
             MirrorManualSchedule(f);

@@ -17,7 +17,7 @@ struct ReportFileTest : ReportFixture {
     void MakeUndeletableReport()
     {
         fs::create_directory(Report());
-        std::ofstream(Report() / "inside") << "x";
+        WriteBytes(Report() / "inside", "x");
     }
 
     std::string CannotDeleteQuestion() const
@@ -43,7 +43,7 @@ struct ReportFileTest : ReportFixture {
 TEST_F(ReportFileTest, PreviousReportIsReplacedWithoutAQuestion)
 {
     EXPECT_TRUE(PrepareReportFile(f));  // none there
-    std::ofstream(Report()) << "old report";
+    WriteBytes(Report(), "old report");
     EXPECT_TRUE(PrepareReportFile(f));
     EXPECT_FALSE(fs::exists(Report()));
     EXPECT_TRUE(host.Boxes.empty());
@@ -80,7 +80,7 @@ TEST_F(ReportFileTest, FolderThatCannotBeWrittenLeavesNoReport)
 {
     EnterExampleDeal();
     FillExampleTables();
-    calc.ProgramDir = folder.Dir() + "missing/";
+    calc.Folders.Report = folder.Dir() + "missing/";
     EXPECT_TRUE(PrepareReportFile(f));
     EXPECT_FALSE(WriteReportFile(f));
     ExpectOnlyIoError();
@@ -118,7 +118,7 @@ TEST_F(ReportFileTest, FullDiskLeavesNoReportAndNoTemporaryFile)
 
 TEST_F(ReportFileTest, ReportAppearsWholeOnlyAtItsClose)
 {
-    std::ofstream(Report()) << "old report";
+    WriteBytes(Report(), "old report");
     {
         ReportFile file(Report().string());
         ASSERT_TRUE(file.Create());
@@ -143,7 +143,7 @@ TEST_F(ReportFileTest, UndeletableReportInAFolderThatTakesNoNewFileIsWrittenOver
         GTEST_SKIP() << "folder permissions do not bind the superuser";
     EnterExampleDeal();
     FillExampleTables();
-    std::ofstream(Report()) << "old report";
+    WriteBytes(Report(), "old report");
     fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
     host.Answers = {MsgResult::Ok};
     const bool prepared = PrepareReportFile(f);

@@ -5,7 +5,9 @@
 #include "platform/cp1251.h"
 #include "platform/rounding.h"
 #include "platform/scripted_host.h"
-#include "temp_folder.h"
+#include "support/generated_deals.h"
+#include "support/temp_folder.h"
+#include "support/whole_file.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +25,7 @@ struct ReportFixture : ::testing::Test {
 
     static std::unique_ptr<TForm1> MakeForm(ScriptedHost& host, const TempFolder& folder)
     {
-        host.ProgramFilePath = folder.Dir() + "zorvenka";
+        host.ProgramFilePath = folder.ProgramFile();
         return CreateMainForm(host);
     }
 
@@ -31,25 +33,26 @@ struct ReportFixture : ::testing::Test {
     // 15th with the weekend check, interest on the payment day, three periods of 100.
     void EnterExampleDeal()
     {
-        f.Edit1.SetText("Иванов Иван Иванович");
-        f.Edit2.SetText("300");
-        f.Edit3.SetText("1");
-        f.Edit4.SetText("16");
-        f.Edit5.SetText("91");
-        f.Edit6.SetText("15");
-        f.Edit7.SetText("1");
-        f.Edit8.SetText("3");
-        f.DateTimePicker1.Date = EncodeDate(2007, 1, 15);
-        f.DateTimePicker2.Date = EncodeDate(2007, 4, 16);
-        f.DateTimePicker3.Date = EncodeDate(2007, 2, 15);
-        SetOptions("28");
+        Deal deal;
+        deal.Borrower = "Иванов Иван Иванович";
+        deal.Amount = "300";
+        deal.Deferral = "1";
+        deal.Rate = "16";
+        deal.Term = "91";
+        deal.PayDay = "15";
+        deal.Commission = "1";
+        deal.CommissionAmount = "3";
+        deal.Issue = EncodeDate(2007, 1, 15);
+        deal.Return = EncodeDate(2007, 4, 16);
+        deal.FirstPayment = EncodeDate(2007, 2, 15);
+        TypeDeal(f, deal);
+        SetOptions(DealOptions{.PaymentDay = true, .WeekendCheck = true});
     }
 
-    // The option boxes as a record loads them: `checked` names the checked boxes by
-    // number ("28": payment day, weekend check), captions synced.
-    void SetOptions(const std::string& checked, bool manual = false)
+    // The option boxes as a record loads them, captions synced.
+    void SetOptions(const DealOptions& options, bool manual = false)
     {
-        LoadOptions(f, checked, manual);
+        LoadOptions(f, options, manual);
     }
 
     // The example's finished calculation: rows keyed from February 2007, the first

@@ -57,7 +57,7 @@ TEST_F(ReportLayoutTest, HandEnteredModeLeavesOutTheIssueMonthWithoutMonthEndInt
     // The command reads the grid after decoding the issue date again: January is the
     // first row month, and it has no payment.
     calc.IssueMonth = 1;
-    SetOptions("28", true);
+    SetOptions(DealOptions{.PaymentDay = true, .WeekendCheck = true}, true);
 
     const Lines report = ComposeReport(f);
     EXPECT_EQ(TableOf(report), SplitLines(ExampleTable));
@@ -66,7 +66,7 @@ TEST_F(ReportLayoutTest, HandEnteredModeLeavesOutTheIssueMonthWithoutMonthEndInt
 
 struct HeaderCase {
     const char* name;
-    const char* checked;
+    DealOptions options;
     bool manual;
     Lines middle;  // from the line after the dates to the term share line
 };
@@ -75,28 +75,28 @@ TEST_F(ReportLayoutTest, HeaderVariantsByMode)
 {
     const HeaderCase cases[] = {
         {"even split by months",
-         "28",
+         DealOptions{.PaymentDay = true, .WeekendCheck = true},
          false,
          {"Номер 1-го платежа по возврату основного долга: 1 платеж",
           "Дата 1-го платежа по возврату основного долга: 15.02.2007г.",
           "Основной долг выплачивается ежемесячно равными долями", "Срок кредита:91 дн.",
           "Сумма возвращаемого кредита в месяц:   3333.33 руб."}},
         {"even split by days, rounded",
-         "2468",
+         DealOptions{.PaymentDay = true, .ByDays = true, .WholeRoubles = true, .WeekendCheck = true},
          false,
          {"Номер 1-го платежа по возврату основного долга: 1 платеж",
           "Дата 1-го платежа по возврату основного долга: 15.02.2007г.",
           "Основной долг выплачивается в зависимости от дней в месяце", "Срок кредита:91 дн.",
           "Сумма возвращаемого кредита в день:     32.26 руб. (округляется)"}},
         {"even split by months, rounded",
-         "268",
+         DealOptions{.PaymentDay = true, .WholeRoubles = true, .WeekendCheck = true},
          false,
          {"Номер 1-го платежа по возврату основного долга: 1 платеж",
           "Дата 1-го платежа по возврату основного долга: 15.02.2007г.",
           "Основной долг выплачивается ежемесячно равными долями", "Срок кредита:91 дн.",
           "Сумма возвращаемого кредита в месяц:   3333.33 руб. (округляется)"}},
         {"annuity from the second month",
-         "278",
+         DealOptions{.PaymentDay = true, .Annuity = true, .WeekendCheck = true},
          false,
          {"Аннуитетный расчет платежей:",
           "Первый аннуитетный платеж во 2-м месяце после выдаче кредита",
@@ -104,21 +104,21 @@ TEST_F(ReportLayoutTest, HeaderVariantsByMode)
           "Дата 1-го платежа по возврату основного долга: 15.02.2007г.", "Срок кредита:91 дн.",
           "Сумма разового аннуитетного платежа:     88.85 руб."}},
         {"annuity from the issue month",
-         "2478",
+         DealOptions{.PaymentDay = true, .ByDays = true, .Annuity = true, .WeekendCheck = true},
          false,
          {"Аннуитетный расчет платежей:", "Первый аннуитетный платеж в месяце выдаче кредита",
           "Номер 1-го платежа по возврату основного долга: 1 платеж",
           "Дата 1-го платежа по возврату основного долга: 15.02.2007г.", "Срок кредита:91 дн.",
           "Сумма разового аннуитетного платежа:     88.85 руб."}},
         {"hand-entered",
-         "28",
+         DealOptions{.PaymentDay = true, .WeekendCheck = true},
          true,
          {"Гашение кредита по графику, введенному в ручную", "Срок кредита:91 дн."}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EnterExampleDeal();
-        SetOptions(c.checked, c.manual);
+        SetOptions(c.options, c.manual);
         calc.PrincipalPerPayment = 3333.33;
         calc.PrincipalPerDay = 32.26;
         calc.AnnuityPayment = 88.84878867834;
@@ -135,7 +135,7 @@ TEST_F(ReportLayoutTest, HeaderVariantsByMode)
 TEST_F(ReportLayoutTest, HeaderCopiesFieldsAsTypedAndNamesTheMonthEndOption)
 {
     EnterExampleDeal();
-    SetOptions("18");
+    SetOptions(DealOptions{.MonthEnd = true, .WeekendCheck = true});
     f.Edit2.SetText("150000,50");
     f.Edit4.SetText("16,5");
 
@@ -165,7 +165,7 @@ TEST_F(ReportLayoutTest, LongBorrowerStandsWholeFirstAndIsCutToSeventyCharacters
 TEST_F(ReportLayoutTest, TwoYearsNumberedFromZeroWithAWideRepayment)
 {
     EnterExampleDeal();
-    SetOptions("138");
+    SetOptions(DealOptions{.MonthEnd = true, .LastDayIssueAllowed = true, .WeekendCheck = true});
     f.DateTimePicker1.Date = EncodeDate(2007, 11, 30);
     f.DateTimePicker2.Date = EncodeDate(2008, 3, 31);
     f.DateTimePicker3.Date = EncodeDate(2007, 12, 31);
@@ -245,7 +245,7 @@ TEST_F(ReportLayoutTest, AnnuitySinglePaymentConditionsUseTheDatesAsEntered)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EnterExampleDeal();
-        SetOptions(std::string("2") + (c.byDays ? "4" : "") + (c.annuity ? "7" : "") + "8");
+        SetOptions({.PaymentDay = true, .ByDays = c.byDays, .Annuity = c.annuity, .WeekendCheck = true});
         f.DateTimePicker1.Date = c.issue;
         f.DateTimePicker2.Date = c.ret;
         f.DateTimePicker3.Date = c.first;

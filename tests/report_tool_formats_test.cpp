@@ -4,7 +4,8 @@
 #include "report/report_lines.h"
 #include "report_fixture.h"
 #include "schedule/calculate_command.h"
-#include "temp_program_dir.h"
+#include "support/temp_folder.h"
+#include "support/whole_file.h"
 #include "tool_run.h"
 
 #include <gtest/gtest.h>

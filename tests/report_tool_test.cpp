@@ -9,7 +9,9 @@
 #include "records/record_commands.h"
 #include "schedule/calculate_command.h"
 #include "support/test_paths.h"
-#include "temp_program_dir.h"
+#include "support/generated_deals.h"
+#include "support/temp_folder.h"
+#include "support/whole_file.h"
 #include "tool_run.h"
 
 #include <gtest/gtest.h>
@@ -32,17 +34,19 @@ struct ReportToolTest : ::testing::Test {
     fs::path errors = dir.Path() / "errors.txt";
 
     // Saves a deal and returns the report the window writes for it.
-    std::string SaveDeal(const std::string& borrower, const std::string& options, bool grid)
+    std::string SaveDeal(const std::string& borrower, const DealOptions& options, bool grid)
     {
         auto form = CreateMainForm(host);
         TForm1& f = *form;
-        f.Edit1.SetText(borrower);
-        f.Edit2.SetText("12000,5");
-        f.Edit5.SetText("181");
-        f.Edit6.SetText("20");
-        f.DateTimePicker1.Date = EncodeDate(2007, 12, 20);
-        f.DateTimePicker2.Date = EncodeDate(2008, 6, 18);
-        f.DateTimePicker3.Date = EncodeDate(2008, 1, 21);
+        Deal deal;
+        deal.Borrower = borrower;
+        deal.Amount = "12000,5";
+        deal.Term = "181";
+        deal.PayDay = "20";
+        deal.Issue = EncodeDate(2007, 12, 20);
+        deal.Return = EncodeDate(2008, 6, 18);
+        deal.FirstPayment = EncodeDate(2008, 1, 21);
+        TypeDeal(f, deal);
         LoadOptions(f, options, grid);
         if (grid) {
             f.SpeedButton3.Click();  // accept the computed payments into the grid
@@ -54,7 +58,7 @@ struct ReportToolTest : ::testing::Test {
         EXPECT_EQ(host.Boxes.back().Text, "Запись ~" + borrower + "~ сохранена !");
         UpdateCommissionAmount(f);
         SpeedButton6Click(f);
-        return TempProgramDir::ReadBytes(dir.Path() / "Trenvik.txt");
+        return ReadBytes(dir.Path() / "Trenvik.txt");
     }
     fs::path Record(const std::string& borrower) const
     {
@@ -64,58 +68,58 @@ struct ReportToolTest : ::testing::Test {
 
 TEST_F(ReportToolTest, OneRecordGivesTheWindowsReportByteForByte)
 {
-    const std::string expected = SaveDeal("Иванов", "28", false);
+    const std::string expected = SaveDeal("Иванов", DealOptions{.PaymentDay = true, .WeekendCheck = true}, false);
     ASSERT_FALSE(expected.empty());
     const ToolRun run = RunTool("--today 14.05.2008 " + Quoted(Record("Иванов")), errors);
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Out, expected);
-    EXPECT_NE(TempProgramDir::ReadBytes(errors).find("Запись ~Иванов~ извлечена !"),
+    EXPECT_NE(ReadBytes(errors).find("Запись ~Иванов~ извлечена !"),
               std::string::npos);
 
     const fs::path out = dir.Path() / "out.txt";
     EXPECT_EQ(RunTool("--as-is --today 14.05.2008 " + Quoted(Record("Иванов")) + " -o " +
                           Quoted(out), errors).Status,
               0);
-    EXPECT_EQ(TempProgramDir::ReadBytes(out), expected);
+    EXPECT_EQ(ReadBytes(out), expected);
 }
 
 TEST_F(ReportToolTest, HandEnteredRecordIsMirroredBeforeCalculating)
 {
-    const std::string expected = SaveDeal("Петров", "28", true);
+    const std::string expected = SaveDeal("Петров", DealOptions{.PaymentDay = true, .WeekendCheck = true}, true);
     const ToolRun run = RunTool("--as-is --today 14.05.2008 " + Quoted(Record("Петров")), errors);
-    EXPECT_EQ(run.Status, 0) << TempProgramDir::ReadBytes(errors);
+    EXPECT_EQ(run.Status, 0) << ReadBytes(errors);
     EXPECT_EQ(run.Out, expected);
 }
 
 TEST_F(ReportToolTest, FolderOfRecordsWithOneBadRecord)
 {
-    const std::string first = SaveDeal("Первый", "158", false);
-    const std::string second = SaveDeal("Второй", "278", false);
-    TempProgramDir::WriteBytes(Record("Плохой"), "not a record\r\n");
+    const std::string first = SaveDeal("Первый", DealOptions{.MonthEnd = true, .InterestAtMonthEnd = true, .WeekendCheck = true}, false);
+    const std::string second = SaveDeal("Второй", DealOptions{.PaymentDay = true, .Annuity = true, .WeekendCheck = true}, false);
+    WriteBytes(Record("Плохой"), "not a record\r\n");
     const fs::path out = dir.Path() / "reports";
     const ToolRun run = RunTool("--today 14.05.2008 " + Quoted(Record("Первый")) + " " +
                                     Quoted(Record("Плохой")) + " " + Quoted(Record("Второй")) +
                                     " -o " + Quoted(out),
                                 errors);
     EXPECT_EQ(run.Status, 1);
-    EXPECT_EQ(TempProgramDir::ReadBytes(out / "Первый.txt"), first);
-    EXPECT_EQ(TempProgramDir::ReadBytes(out / "Второй.txt"), second);
+    EXPECT_EQ(ReadBytes(out / "Первый.txt"), first);
+    EXPECT_EQ(ReadBytes(out / "Второй.txt"), second);
     EXPECT_FALSE(fs::exists(out / "Плохой.txt"));
-    EXPECT_NE(TempProgramDir::ReadBytes(errors).find("Файл ~Плохой.kvt~ не является файлом"),
+    EXPECT_NE(ReadBytes(errors).find("Файл ~Плохой.kvt~ не является файлом"),
               std::string::npos);
 }
 
 TEST_F(ReportToolTest, OutputThatIsOneOfTheRecordsIsRefused)
 {
-    SaveDeal("Иванов", "28", false);
-    const std::string record = TempProgramDir::ReadBytes(Record("Иванов"));
+    SaveDeal("Иванов", DealOptions{.PaymentDay = true, .WeekendCheck = true}, false);
+    const std::string record = ReadBytes(Record("Иванов"));
     const fs::path link = dir.Path() / "link.kvt";
     fs::create_hard_link(Record("Иванов"), link);
     // A record named like the report another record's run would write into the folder.
     const fs::path folder = dir.Path() / "out";
     fs::create_directory(folder);
     fs::copy_file(Record("Иванов"), folder / "Иванов.txt");
-    const std::string inFolder = TempProgramDir::ReadBytes(folder / "Иванов.txt");
+    const std::string inFolder = ReadBytes(folder / "Иванов.txt");
 
     for (const std::string& arguments :
          {Quoted(Record("Иванов")) + " -o " + Quoted(Record("Иванов")),
@@ -123,18 +127,18 @@ TEST_F(ReportToolTest, OutputThatIsOneOfTheRecordsIsRefused)
           Quoted(Record("Иванов")) + " -o " + Quoted(link),
           Quoted(folder / "Иванов.txt") + " " + Quoted(link) + " -o " + Quoted(folder)}) {
         EXPECT_EQ(RunTool(arguments, errors).Status, 2) << arguments;
-        EXPECT_NE(TempProgramDir::ReadBytes(errors).find("is one of the records"),
+        EXPECT_NE(ReadBytes(errors).find("is one of the records"),
                   std::string::npos)
             << arguments;
     }
-    EXPECT_EQ(TempProgramDir::ReadBytes(Record("Иванов")), record);
-    EXPECT_EQ(TempProgramDir::ReadBytes(folder / "Иванов.txt"), inFolder);
+    EXPECT_EQ(ReadBytes(Record("Иванов")), record);
+    EXPECT_EQ(ReadBytes(folder / "Иванов.txt"), inFolder);
     EXPECT_FALSE(fs::exists(folder / "link.txt"));
 }
 
 TEST_F(ReportToolTest, RecordsOfTheSameNameFromTwoFoldersAreRefused)
 {
-    SaveDeal("Иванов", "28", false);
+    SaveDeal("Иванов", DealOptions{.PaymentDay = true, .WeekendCheck = true}, false);
     const fs::path other = dir.Path() / "other";
     fs::create_directory(other);
     fs::copy_file(Record("Иванов"), other / "Иванов.kvt");
@@ -144,7 +148,7 @@ TEST_F(ReportToolTest, RecordsOfTheSameNameFromTwoFoldersAreRefused)
                                     " -o " + Quoted(out),
                                 errors);
     EXPECT_EQ(run.Status, 2);
-    EXPECT_NE(TempProgramDir::ReadBytes(errors).find(Record("Иванов").string() + " and " +
+    EXPECT_NE(ReadBytes(errors).find(Record("Иванов").string() + " and " +
                                                      (other / "Иванов.kvt").string() +
                                                      " would both write"),
               std::string::npos);
@@ -153,14 +157,14 @@ TEST_F(ReportToolTest, RecordsOfTheSameNameFromTwoFoldersAreRefused)
 
 TEST_F(ReportToolTest, FullDiskLeavesTheFormerOutputAndNoPart)
 {
-    SaveDeal("Иванов", "28", false);
+    SaveDeal("Иванов", DealOptions{.PaymentDay = true, .WeekendCheck = true}, false);
     const fs::path out = dir.Path() / "out.txt";
-    TempProgramDir::WriteBytes(out, "former report");
+    WriteBytes(out, "former report");
     {
         const FileSizeLimit limit(1024);  // the report is three times larger
         EXPECT_EQ(RunTool(Quoted(Record("Иванов")) + " -o " + Quoted(out), errors).Status, 1);
     }
-    EXPECT_EQ(TempProgramDir::ReadBytes(out), "former report");
+    EXPECT_EQ(ReadBytes(out), "former report");
     for (const auto& entry : fs::directory_iterator(dir.Path()))
         EXPECT_EQ(entry.path().filename().string().find(".out.txt.~"), std::string::npos);
 }
@@ -217,14 +221,14 @@ TEST_F(ReportToolTest, JsonMatchesTheReportAndItsSchema)
 {
     struct Case {
         const char* Borrower;
-        const char* Options;
+        DealOptions Options;
         bool Grid;
         const char* Mode;
     };
     const Case cases[] = {
-        {"Иванов", "28", false, "Равными долями по платежам, % в день платежа"},
-        {"Сидоров", "278", false, "Аннуитет"},
-        {"Петров", "28", true, "-"},
+        {"Иванов", DealOptions{.PaymentDay = true, .WeekendCheck = true}, false, "Равными долями по платежам, % в день платежа"},
+        {"Сидоров", DealOptions{.PaymentDay = true, .Annuity = true, .WeekendCheck = true}, false, "Аннуитет"},
+        {"Петров", DealOptions{.PaymentDay = true, .WeekendCheck = true}, true, "-"},
     };
     for (const Case& c : cases) {
         const std::string report = SaveDeal(c.Borrower, c.Options, c.Grid);
@@ -232,7 +236,7 @@ TEST_F(ReportToolTest, JsonMatchesTheReportAndItsSchema)
         EXPECT_EQ(RunTool("--format json " + Quoted(Record(c.Borrower)) + " -o " + Quoted(json),
                           errors).Status,
                   0)
-            << c.Borrower << ": " << TempProgramDir::ReadBytes(errors);
+            << c.Borrower << ": " << ReadBytes(errors);
         const ToolRun check = CheckJson(json);
         ASSERT_EQ(check.Status, 0) << c.Borrower << ": " << check.Out;
         std::ostringstream expected;
@@ -240,14 +244,14 @@ TEST_F(ReportToolTest, JsonMatchesTheReportAndItsSchema)
                  << "\n";
         EXPECT_EQ(check.Out, expected.str()) << c.Borrower;
     }
-    const std::string json = TempProgramDir::ReadBytes(dir.Path() / "deal.json");
+    const std::string json = ReadBytes(dir.Path() / "deal.json");
     EXPECT_NE(json.find("\"borrower\": \"Петров\""), std::string::npos);
 }
 
 TEST_F(ReportToolTest, JsonOfAFolderOfRecordsSkipsTheBadOne)
 {
-    SaveDeal("Первый", "158", false);
-    TempProgramDir::WriteBytes(Record("Плохой"), "not a record\r\n");
+    SaveDeal("Первый", DealOptions{.MonthEnd = true, .InterestAtMonthEnd = true, .WeekendCheck = true}, false);
+    WriteBytes(Record("Плохой"), "not a record\r\n");
     const fs::path out = dir.Path() / "json";
     const ToolRun run = RunTool("--format json " + Quoted(Record("Первый")) + " " +
                                     Quoted(Record("Плохой")) + " -o " + Quoted(out),

@@ -68,7 +68,7 @@ TEST_P(SyncOptions, RestoresStatesAndCaptionsOfARecord)
     StartedForm started;
     TForm1& form = *started.form;
     form.Calc.FirstPaymentChanged = 0;
-    LoadOptions(form, c.record);
+    LoadOptions(form, BoxesChecked(c.record));
     const OptionView view = ViewOptions(form);
     EXPECT_EQ(view.Checked, c.checked);
     for (int n = 1; n <= 8; ++n)
@@ -95,7 +95,7 @@ TEST(SyncOptionCaptions, AnAnnuityRecordHidesTheGridAndItsArrows)
 {
     StartedForm started;
     TForm1& form = *started.form;
-    LoadOptions(form, "27");
+    LoadOptions(form, BoxesChecked("27"));
     EXPECT_FALSE(IsManualGridOpen(form));
     EXPECT_TRUE(form.SpeedButton9.Visible);
     for (TControl* c : std::initializer_list<TControl*>{&form.StringGrid1, &form.SpeedButton3,
@@ -107,7 +107,7 @@ TEST(SyncOptionCaptions, AGridRecordComesBackWithoutTheAnnuity)
 {
     StartedForm started;
     TForm1& form = *started.form;
-    LoadOptions(form, "278", true);
+    LoadOptions(form, BoxesChecked("278"), true);
     EXPECT_TRUE(IsManualGridOpen(form));
     EXPECT_EQ(CheckedBoxes(form), "28");
     EXPECT_EQ(form.StringGrid1.Cell(2, 0), " Сумма плат.");

@@ -34,7 +34,7 @@ struct TickFailureTest : TickTest {
 TEST_F(TickFailureTest, UnreadablePaymentDayIsReportedOnceWhateverElseChanges)
 {
     Tick();
-    LoadOptions(f, "78");
+    LoadOptions(f, DealOptions{.Annuity = true, .WeekendCheck = true});
     Tick();
     f.Edit6.SetText("a");  // pasted: the key filter takes digits only
     const auto first = BoxesOfTicks(1);
@@ -63,7 +63,7 @@ TEST_F(TickFailureTest, UnreadablePaymentDayIsReportedOnceWhateverElseChanges)
 TEST_F(TickFailureTest, PastedGridAmountIsReportedOnceWhileTheTickTidiesIt)
 {
     Tick();
-    LoadOptions(f, "18", true);
+    LoadOptions(f, DealOptions{.MonthEnd = true, .WeekendCheck = true}, true);
     Tick();
     f.StringGrid1.SetCell(2, 2, "0001,2,345");
     const auto boxes = BoxesOfTicks(8);

@@ -51,7 +51,7 @@ struct TickedForm {
 
     // Sets the dates, the term and the options (and opens the grid) with no change pending,
     // as after a load.
-    void Deal(const std::string& options, TDateTime issue, TDateTime ret, TDateTime first,
+    void Deal(const DealOptions& options, TDateTime issue, TDateTime ret, TDateTime first,
               const std::string& term, bool grid = false)
     {
         LoadOptions(f, options, grid);

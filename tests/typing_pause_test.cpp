@@ -86,7 +86,7 @@ TEST_F(TypingPauseTest, TickWaitsForThePauseOrForTheUserToLeave)
 TEST_F(TypingPauseTest, GridCellIsLeftAloneWhileTyped)
 {
     Tick();
-    LoadOptions(f, "18", true);
+    LoadOptions(f, DealOptions{.MonthEnd = true, .WeekendCheck = true}, true);
     Tick();
     f.StringGrid1.UserEditCell(2, 1, "0", host.Clock);
     Tick();

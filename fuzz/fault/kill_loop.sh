@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Kills the calculate command and the report tool at random moments while they write their
 # reports, many times, and checks after every kill that each report is the old one, none,
-# or the whole new one, never a part.
+# or the whole new one, never a part, and that no more than the one temporary file of the
+# killed writer is left (the next write of the same file removes it).
 # Usage: fuzz/fault/kill_loop.sh BIN_DIR [KILLS]    e.g. fuzz/fault/kill_loop.sh build/bin 200
 set -euo pipefail
 bin=$(cd "$1" && pwd)
@@ -12,43 +13,89 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 old="an old report"
+printf %s "$old" >"$work/old"
 "$bin/zorvenka-report" --today 14.05.2008 "$record" >"$work/whole" 2>/dev/null
+old_sum=$(sha256sum "$work/old" | cut -d' ' -f1)
+whole_sum=$(sha256sum "$work/whole" | cut -d' ' -f1)
+declare -A seen=([old]=0 [whole]=0 [none]=0 [part]=0 [temporaries]=0)
 faults=0
 
-check() {
-    if [[ ! -e $1 ]] || cmp -s "$1" "$work/whole" || [[ $(cat "$1") == "$old" ]]; then
-        return 0
-    fi
-    echo "part of a report left: $1 ($(stat -c %s "$1") bytes)"
-    faults=$((faults + 1))
+# Sorts the reports (FOLDER NAME...) into old, whole or part, with one checksum run for all;
+# an absent one counts as none.
+check_reports() {
+    local folder=$1 sum name
+    shift
+    local -a present=()
+    for name in "$@"; do
+        if [[ -e $folder/$name ]]; then present+=("$name"); else seen[none]=$((seen[none] + 1)); fi
+    done
+    ((${#present[@]})) || return 0
+    while read -r sum name; do
+        if [[ $sum == "$old_sum" ]]; then
+            seen[old]=$((seen[old] + 1))
+        elif [[ $sum == "$whole_sum" ]]; then
+            seen[whole]=$((seen[whole] + 1))
+        else
+            seen[part]=$((seen[part] + 1))
+            echo "part of a report left: $folder/$name ($(stat -c %s "$folder/$name") bytes)"
+            faults=$((faults + 1))
+        fi
+    done < <(cd "$folder" && sha256sum -- "${present[@]}")
 }
 
+# One writer was killed: at most its one temporary file may be left in FOLDER.
+check_temporaries() {
+    local left
+    left=$(find "$1" -maxdepth 1 -name '.*.~*' | wc -l)
+    seen[temporaries]=$((seen[temporaries] + left))
+    if ((left > 1)); then
+        echo "$left temporary files in $1 after one kill"
+        faults=$((faults + 1))
+    fi
+}
+
+# Kills PID after a random wait of less than MS milliseconds.
 kill_soon() {
-    sleep "0.0$((RANDOM % 10))$((RANDOM % 10))"
+    local wait=$((RANDOM % $2))
+    sleep "$((wait / 1000)).$(printf %03d $((wait % 1000)))"
     kill -9 "$1" 2>/dev/null || true
     wait "$1" 2>/dev/null || true
 }
 
-# The calculate command, rewriting Trenvik.txt over and over until it is killed.
+summary() {
+    echo "$1: $kills kills; reports old ${seen[old]}, whole ${seen[whole]}, none ${seen[none]}," \
+         "part ${seen[part]}; killed mid-write (temporary left) ${seen[temporaries]}"
+    seen=([old]=0 [whole]=0 [none]=0 [part]=0 [temporaries]=0)
+}
+
+# The calculate command, rewriting Trenvik.txt over and over until it is killed. The
+# temporary a kill leaves stays until the next run's first write removes it.
 mkdir "$work/program"
 for ((i = 0; i < kills; i++)); do
     printf %s "$old" >"$work/program/Trenvik.txt"
     "$bin/zorvenka-calculate-forever" "$work/program" "$record" 2>/dev/null &
-    kill_soon $!
-    check "$work/program/Trenvik.txt"
+    kill_soon $! 100
+    check_reports "$work/program" Trenvik.txt
+    check_temporaries "$work/program"
 done
+summary "calculate command"
 
-# The report tool, writing a folder of reports over old ones.
+# The report tool, writing a folder of reports over old ones: a whole run takes a second or
+# two, so the kills fall anywhere in it.
 mkdir "$work/records"
 for n in $(seq 1 200); do cp "$record" "$work/records/r$n.kvt"; done
+names=()
+for n in $(seq 1 200); do names+=("r$n.txt"); done
 for ((i = 0; i < kills; i++)); do
     rm -rf "$work/out"
     mkdir "$work/out"
-    for n in $(seq 1 200); do printf %s "$old" >"$work/out/r$n.txt"; done
-    "$bin/zorvenka-report" --today 14.05.2008 "$work"/records/*.kvt -o "$work/out" 2>/dev/null &
-    kill_soon $!
-    for f in "$work"/out/*.txt; do check "$f"; done
+    for name in "${names[@]}"; do printf %s "$old" >"$work/out/$name"; done
+    "$bin/zorvenka-report" --today 14.05.2008 "$work"/records/*.kvt -o "$work/out" >/dev/null 2>&1 &
+    kill_soon $! 2000
+    check_reports "$work/out" "${names[@]}"
+    check_temporaries "$work/out"
 done
+summary "report tool (200 reports a run)"
 
-echo "kill loop: $((2 * kills)) kills, $faults reports left in part"
+echo "kill loop: $((2 * kills)) kills, $faults faults"
 [[ $faults == 0 ]]

@@ -5,6 +5,7 @@
 #include "core/money.h"
 #include "core/schedule_walk.h"
 #include "core/weekend_shift.h"
+#include "options/deal_options.h"
 
 #include <algorithm>
 
@@ -31,13 +32,14 @@ struct DateOptions {
 
 DateOptions ReadDateOptions(const TForm1& form)
 {
+    const DealOptions deal = ReadDealOptions(form);
     DateOptions o{};
-    o.MonthEnd = form.CheckBox1.Checked();
-    o.PaymentDay = form.CheckBox2.Checked();
-    o.InterestAtMonthEnd = form.CheckBox5.Checked();
-    o.Annuity = form.CheckBox7.Checked();
-    o.FirstInIssueMonth = form.CheckBox4.Checked();
-    o.WeekendCheck = form.CheckBox8.Checked();
+    o.MonthEnd = deal.MonthEnd;
+    o.PaymentDay = deal.PaymentDay;
+    o.InterestAtMonthEnd = deal.InterestAtMonthEnd;
+    o.Annuity = deal.Annuity;
+    o.FirstInIssueMonth = deal.ByDays;
+    o.WeekendCheck = deal.WeekendCheck;
     o.TypedPayDay = o.PaymentDay ? Round(ReadDecimal(form.Edit6.Text())) : 0;
     return o;
 }

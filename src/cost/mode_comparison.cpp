@@ -4,6 +4,7 @@
 #include "app/main_form.h"
 #include "core/deal_checks.h"
 #include "form/manual_grid_state.h"
+#include "options/deal_options.h"
 #include "options/options.h"
 #include "platform/convert_error.h"
 #include "platform/scripted_host.h"
@@ -114,15 +115,16 @@ std::optional<CalculationMode> CurrentCalculationMode(const TForm1& form)
 {
     if (IsManualGridOpen(form))
         return std::nullopt;
-    if (form.CheckBox7.Checked())
+    const DealOptions options = ReadDealOptions(form);
+    if (options.Annuity)
         return CalculationMode::Annuity;
-    if (form.CheckBox1.Checked())
+    if (options.MonthEnd)
         return CalculationMode::MonthEndPayments;
-    if (form.CheckBox4.Checked())
-        return form.CheckBox5.Checked() ? CalculationMode::EvenByDaysInterestAtMonthEnd
-                                        : CalculationMode::EvenByDaysInterestOnPaymentDay;
-    return form.CheckBox5.Checked() ? CalculationMode::EvenByPaymentsInterestAtMonthEnd
-                                    : CalculationMode::EvenByPaymentsInterestOnPaymentDay;
+    if (options.ByDays)
+        return options.InterestAtMonthEnd ? CalculationMode::EvenByDaysInterestAtMonthEnd
+                                          : CalculationMode::EvenByDaysInterestOnPaymentDay;
+    return options.InterestAtMonthEnd ? CalculationMode::EvenByPaymentsInterestAtMonthEnd
+                                      : CalculationMode::EvenByPaymentsInterestOnPaymentDay;
 }
 
 std::vector<ModeOutcome> CompareModes(const TForm1& form)

@@ -1,12 +1,11 @@
 #include "examples/example_report.h"
 
 #include "app/main_form.h"
+#include "platform/file_read.h"
 #include "platform/scripted_host.h"
 #include "schedule/report_file.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -42,9 +41,7 @@ void ExpectSettled(TForm1& form, const PaymentExample& example)
 
 std::string ReadAndRemove(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    in.close();
+    std::string bytes = ReadWholeFile(path);
     std::filesystem::remove(path);
     return bytes;
 }

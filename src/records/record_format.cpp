@@ -1,5 +1,6 @@
 #include "records/record_format.h"
 
+#include "options/deal_options.h"
 #include "platform/cp1251.h"
 #include "platform/date_value.h"
 #include "platform/utf8.h"
@@ -19,7 +20,7 @@ std::string CheckSumText(const std::string& cp1251Bytes)
 
 std::string RecordPath(const TForm1& form)
 {
-    return form.Calc.ProgramDir + "zaem/" + form.Edit1.Text() + ".kvt";
+    return form.Calc.Folders.Records + form.Edit1.Text() + ".kvt";
 }
 
 bool IsUnsafeRecordName(const std::string& borrower)
@@ -85,16 +86,17 @@ std::vector<RecordLine> BuildRecord(TForm1& form)
     b.Add("8", DateToStr(form.DateTimePicker2.Date));
     b.Add("9", DateToStr(form.DateTimePicker3.Date));
     b.Add("10", form.Edit6.Text());
-    b.Add("11", Flag(form.CheckBox1.Checked()));
-    b.Add("12", Flag(form.CheckBox2.Checked()));
-    b.Add("13", Flag(form.CheckBox4.Checked()));
-    b.Add("14", Flag(form.CheckBox5.Checked()));
-    b.Add("15", Flag(form.CheckBox6.Checked()));
-    b.Add("16", Flag(form.CheckBox7.Checked()));
+    const DealOptions options = ReadDealOptions(form);
+    b.Add("11", Flag(options.MonthEnd));
+    b.Add("12", Flag(options.PaymentDay));
+    b.Add("13", Flag(options.ByDays));
+    b.Add("14", Flag(options.InterestAtMonthEnd));
+    b.Add("15", Flag(options.WholeRoubles));
+    b.Add("16", Flag(options.Annuity));
     // The first sum's text opens the text of the second sum.
     b.Add("17", b.TakeSum());
-    b.Add("18", Flag(form.CheckBox8.Checked()));
-    b.Add("19", Flag(form.CheckBox3.Checked()));
+    b.Add("18", Flag(options.WeekendCheck));
+    b.Add("19", Flag(options.LastDayIssueAllowed));
     b.Add("20", form.Edit7.Text());
     const bool manual = IsManualGridOpen(form);
     b.Add("21", Flag(manual));

@@ -1,6 +1,7 @@
 #include "schedule/report_header.h"
 
 #include "form/manual_grid_state.h"
+#include "options/deal_options.h"
 #include "platform/utf8.h"
 #include "schedule/report_fields.h"
 
@@ -13,14 +14,14 @@ std::string DateLine(const std::string& head, const TDateTimePicker& picker)
     return head + DateToStr(picker.Date) + "г.";
 }
 
-std::string PrincipalShareLine(const TForm1& form)
+std::string PrincipalShareLine(const TForm1& form, const DealOptions& options)
 {
     const CalcState& calc = form.Calc;
-    std::string line = form.CheckBox4.Checked()
+    std::string line = options.ByDays
         ? "Сумма возвращаемого кредита в день:" + FixedField(calc.PrincipalPerDay, 10, 2) + " руб."
         : "Сумма возвращаемого кредита в месяц:" + FixedField(calc.PrincipalPerPayment, 10, 2) +
             " руб.";
-    if (form.CheckBox6.Checked())
+    if (options.WholeRoubles)
         line += " (округляется)";
     return line;
 }
@@ -29,8 +30,9 @@ std::string PrincipalShareLine(const TForm1& form)
 
 std::vector<std::string> ReportHeaderLines(TForm1& form)
 {
+    const DealOptions options = ReadDealOptions(form);
     const bool manual = IsManualGridOpen(form);
-    const bool annuity = form.CheckBox7.Checked();
+    const bool annuity = options.Annuity;
     const bool evenSplit = !manual && !annuity;
     const std::string& borrower = form.Edit1.Text();
 
@@ -44,7 +46,7 @@ std::vector<std::string> ReportHeaderLines(TForm1& form)
                     DateLine("  Дата возврата: ", form.DateTimePicker2));
     if (annuity) {
         lines.push_back("Аннуитетный расчет платежей:");
-        lines.push_back(form.CheckBox4.Checked()
+        lines.push_back(options.ByDays
                             ? "Первый аннуитетный платеж в месяце выдаче кредита"
                             : "Первый аннуитетный платеж во 2-м месяце после выдаче кредита");
     }
@@ -57,17 +59,17 @@ std::vector<std::string> ReportHeaderLines(TForm1& form)
                                  form.DateTimePicker3));
     }
     if (evenSplit)
-        lines.push_back(form.CheckBox4.Checked()
+        lines.push_back(options.ByDays
                             ? "Основной долг выплачивается в зависимости от дней в месяце"
                             : "Основной долг выплачивается ежемесячно равными долями");
     lines.push_back("Срок кредита:" + form.Edit5.Text() + " дн.");
     if (evenSplit)
-        lines.push_back(PrincipalShareLine(form));
+        lines.push_back(PrincipalShareLine(form, options));
     else if (!manual)
         lines.push_back("Сумма разового аннуитетного платежа:" +
                         FixedField(form.Calc.AnnuityPayment, 10, 2) + " руб.");
     lines.push_back("Проценты (годовых): " + form.Edit4.Text() + "%");
-    lines.push_back(form.CheckBox1.Checked() ? form.CheckBox1.Caption : form.CheckBox5.Caption);
+    lines.push_back(options.MonthEnd ? form.CheckBox1.Caption : form.CheckBox5.Caption);
     lines.push_back(form.CheckBox8.Caption);
     lines.push_back(form.CheckBox3.Caption);
     lines.push_back(form.CheckBox6.Caption);

@@ -11,6 +11,14 @@
 void TypeDeal(TForm1& f, const Deal& d)
 {
     f.Calc.OptionSyncEnabled = 0;
+    const auto typeIfGiven = [](TEdit& edit, const std::optional<std::string>& text) {
+        if (text)
+            edit.SetText(*text);
+    };
+    typeIfGiven(f.Edit1, d.Borrower);
+    typeIfGiven(f.Edit3, d.Deferral);
+    typeIfGiven(f.Edit7, d.Commission);
+    typeIfGiven(f.Edit8, d.CommissionAmount);
     f.Edit2.SetText(d.Amount);
     f.Edit4.SetText(d.Rate);
     f.Edit6.SetText(d.PayDay);

@@ -4,13 +4,20 @@
 #include "form/t_form1.h"
 #include "platform/date_value.h"
 
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 enum class PayMode { MonthEnd, PaymentDay };
 
+// One deal as typed into the window. The fields that are optional are left as the form has
+// them when unset.
 struct Deal {
+    std::optional<std::string> Borrower;          // Edit1
+    std::optional<std::string> Deferral;          // Edit3, months
+    std::optional<std::string> Commission;        // Edit7, per cent of the amount
+    std::optional<std::string> CommissionAmount;  // Edit8, roubles
     std::string Amount = "1000";
     std::string Rate = "16";
     std::string PayDay = "10";  // Edit6

@@ -1,4 +1,5 @@
-#include "../temp_folder.h"
+#include "support/temp_folder.h"
+#include "support/whole_file.h"
 #include "app/main_form.h"
 #include "platform/cp1251.h"
 #include "platform/scripted_host.h"
@@ -19,7 +20,7 @@ TEST(CalculateButton, WritesTheReportBesideTheProgramAndOpensIt)
     (void)app;
     TempFolder folder;
     ScriptedHost host;
-    host.ProgramFilePath = folder.Dir() + "zorvenka";
+    host.ProgramFilePath = folder.ProgramFile();
     auto form = CreateMainForm(host);
     ModelDriver driver{host};
     MainWindow window{*form, driver};

@@ -5,7 +5,8 @@
 #include "qt_test_app.h"
 #include "schedule/calculate_command.h"
 #include "supervision/form_snapshot.h"
-#include "../temp_folder.h"
+#include "support/temp_folder.h"
+#include "support/whole_file.h"
 #include "schedule/report_writer.h"
 #include "ui/deal_charts.h"
 #include "ui/deal_cost_attach.h"
@@ -195,7 +196,7 @@ TEST_F(DealCostWidgetsTest, ReportWindowShowsTheCostBesideTheReport)
     ReportViewer viewer(owner, host);
     viewer.OnReportWindowMade = [this](ReportWindow& window) { AttachDealCost(window, *form); };
     const auto report = folder.Path() / "Trenvik.txt";
-    std::ofstream(report, std::ios::binary) << ComposeReportBytes(*form);
+    WriteBytes(report, ComposeReportBytes(*form));
     ASSERT_TRUE(viewer.ShowReportFile(report.string()));
 
     ReportWindow& window = viewer.Reports();

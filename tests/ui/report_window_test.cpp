@@ -1,6 +1,7 @@
 #include "../pdf_text.h"
 #include "../report_fixture.h"
-#include "../temp_folder.h"
+#include "support/temp_folder.h"
+#include "support/whole_file.h"
 #include "examples/examples_document.h"
 #include "examples/payment_examples.h"
 #include "platform/scripted_host.h"
@@ -25,11 +26,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-void WriteBytes(const fs::path& file, const std::string& bytes)
-{
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 std::vector<std::string> Split(const std::string& text, char separator)
 {
