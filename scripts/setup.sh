@@ -9,7 +9,7 @@ PACKAGES=(
   qt6-charts-dev qt6-translations-l10n
   xvfb xauth x11-utils xdotool imagemagick poppler-utils
   clang libclang-rt-14-dev ccache
-  desktop-file-utils appstream
+  desktop-file-utils appstream librsvg2-bin
   xdg-utils
   python3 python3-jsonschema
 )

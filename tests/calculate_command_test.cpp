@@ -319,8 +319,8 @@ TEST_F(CalculateCommandTest, WriteFailuresLeaveNoReportAndNoViewer)
     getrlimit(RLIMIT_FSIZE, &saved);
     void (*savedHandler)(int) = SIG_DFL;
     const Case cases[] = {
-        {"folder that cannot be written", [&] { calc.ProgramDir = folder.Dir() + "gone/"; },
-         [&] { calc.ProgramDir = folder.Dir(); }},
+        {"folder that cannot be written", [&] { calc.Folders.Report = folder.Dir() + "gone/"; },
+         [&] { calc.Folders.Report = folder.Dir(); }},
         {"undeletable report answered OK",
          [&] {
              fs::create_directory(Report());

@@ -107,6 +107,8 @@ TEST_F(MainFormTest, FormCreateSetsFlagsFolderAndWeekendCaption)
 {
     const CalcState& c = form->Calc;
     EXPECT_EQ(c.ProgramDir, "/opt/zorvenka/");
+    EXPECT_EQ(c.Folders.Records, "/opt/zorvenka/zaem/");
+    EXPECT_EQ(c.Folders.Report, "/opt/zorvenka/");
     EXPECT_EQ(c.EventsEnabled, 1);
     EXPECT_EQ(c.OptionSyncEnabled, 1);
     EXPECT_EQ(c.FirstTickDone, 0);

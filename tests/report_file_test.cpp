@@ -80,7 +80,7 @@ TEST_F(ReportFileTest, FolderThatCannotBeWrittenLeavesNoReport)
 {
     EnterExampleDeal();
     FillExampleTables();
-    calc.ProgramDir = folder.Dir() + "missing/";
+    calc.Folders.Report = folder.Dir() + "missing/";
     EXPECT_TRUE(PrepareReportFile(f));
     EXPECT_FALSE(WriteReportFile(f));
     ExpectOnlyIoError();

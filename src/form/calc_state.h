@@ -2,6 +2,7 @@
 // The process-wide calculation state of the main window: text buffers, guard and change
 // flags, the month table, the decoded loan dates, the six schedule tables and the work
 // values. Widths matter: the unsigned 16-bit fields are relied on to wrap.
+#include "platform/data_folders.h"
 #include "platform/date_value.h"
 
 #include <array>
@@ -23,6 +24,7 @@ struct CalcState {
     std::string PendingListLine;
     std::string DayText, MonthText, YearText;
     std::string ProgramDir;
+    DataFolders Folders;  // where records, the report and the examples document are
 
     uint8_t FirstTickDone = 0;
     uint8_t EventsEnabled = 0;

@@ -1,14 +1,29 @@
 #include "platform/host.h"
 
+#include "platform/data_folders.h"
+
 #include <chrono>
 #include <ctime>
+#include <cstdlib>
 #include <filesystem>
+#include <pwd.h>
+#include <unistd.h>
 
 std::string RunningProgramFile()
 {
     std::error_code ec;
     auto path = std::filesystem::read_symlink("/proc/self/exe", ec);
     return ec ? std::string() : path.string();
+}
+
+std::string Host::DataHome()
+{
+    const char* home = std::getenv("HOME");
+    if (!home) {
+        const passwd* user = ::getpwuid(::geteuid());
+        home = user ? user->pw_dir : nullptr;
+    }
+    return UserDataHome(std::getenv("XDG_DATA_HOME"), home);
 }
 
 TDateTime SystemToday()

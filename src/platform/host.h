@@ -44,6 +44,8 @@ public:
     virtual TMilliseconds Now();
     // Full path of the running program file.
     virtual std::string ProgramFile() = 0;
+    // The user's data folder ($XDG_DATA_HOME or ~/.local/share), with a trailing slash.
+    virtual std::string DataHome();
     // Runs the pending events of a nested modal loop (the window's timers among them);
     // hosts without a loop do nothing.
     virtual void ProcessEvents() {}

@@ -22,6 +22,7 @@ public:
     TDateTime Today() override { return TodayValue; }
     TMilliseconds Now() override { return Clock; }
     std::string ProgramFile() override { return ProgramFilePath; }
+    std::string DataHome() override { return DataHomePath; }
     void ProcessEvents() override
     {
         if (OnProcessEvents)
@@ -39,6 +40,7 @@ public:
     TDateTime TodayValue = EncodeDate(2008, 5, 14);
     TMilliseconds Clock = 0;  // moved on by the test
     std::string ProgramFilePath = "/opt/zorvenka/zorvenka";
+    std::string DataHomePath = "/nonexistent/zorvenka-test-data/";
     std::function<void()> OnProcessEvents;
     // Runs while a box is "open", as the window's timer would in a nested loop.
     std::function<void()> WhileBoxOpen;

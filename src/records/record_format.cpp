@@ -20,7 +20,7 @@ std::string CheckSumText(const std::string& cp1251Bytes)
 
 std::string RecordPath(const TForm1& form)
 {
-    return form.Calc.ProgramDir + "zaem/" + form.Edit1.Text() + ".kvt";
+    return form.Calc.Folders.Records + form.Edit1.Text() + ".kvt";
 }
 
 bool IsUnsafeRecordName(const std::string& borrower)

@@ -12,7 +12,7 @@ inline const std::string RecordMarker{"\x03\x09\x04\x07\x00\x02\x01\x08", 8};
 // Sum of the Windows-1251 byte values of a text, in decimal.
 std::string CheckSumText(const std::string& cp1251Bytes);
 
-// zaem/<borrower>.kvt beside the program.
+// <borrower>.kvt in the records folder (zaem/ beside the program, or the user's own).
 std::string RecordPath(const TForm1& form);
 
 // A borrower name that would leave the record folder or is no file name at all.

@@ -7,8 +7,10 @@ void SpeedButton1Click(TForm1& form)
 {
     TOpenDialog& dialog = form.OpenDialog1;
     dialog.Title = "Выберите заемщика";
-    dialog.InitialDir = form.Calc.ProgramDir + "zaem";
-    dialog.FileName = form.Calc.ProgramDir + "zaem/*.kvt";
+    const DataFolders& folders = form.Calc.Folders;
+    PrepareDataFolder(folders, folders.Records);
+    dialog.InitialDir = folders.Records.substr(0, folders.Records.size() - 1);
+    dialog.FileName = folders.Records + "*.kvt";
     dialog.Filter = "All(*.kvt)|*.kvt";
     if (!dialog.Execute(form.host))
         return;

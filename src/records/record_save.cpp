@@ -32,6 +32,7 @@ void SpeedButton4Click(TForm1& form)
     }
     if (!CheckDealWithMessages(form))
         return;
+    PrepareDataFolder(calc.Folders, calc.Folders.Records);
     calc.IoStep = WriteRecordFile(path, BuildRecord(form));
     if (!calc.IoStep.empty()) {
         ShowFileError(form, WritingOperation, path, calc.IoStep);

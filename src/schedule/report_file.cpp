@@ -89,7 +89,7 @@ void ReportFile::Discard()
     pathHoldsPart_ = false;
 }
 
-std::string ReportPath(const CalcState& calc) { return calc.ProgramDir + ReportFileName; }
+std::string ReportPath(const CalcState& calc) { return calc.Folders.Report + ReportFileName; }
 
 bool PrepareReportFile(TForm1& form)
 {
@@ -99,13 +99,14 @@ bool PrepareReportFile(TForm1& form)
         return true;
     const MsgResult answer = form.host.MessageBox(
         MsgKind::Error, MsgButtons::NoOk,
-        CannotDeleteReportMessageHead + form.Calc.ProgramDir + CannotDeleteReportMessageTail);
+        CannotDeleteReportMessageHead + form.Calc.Folders.Report + CannotDeleteReportMessageTail);
     return answer == MsgResult::Ok;
 }
 
 bool WriteReportFile(TForm1& form)
 {
     form.Calc.FullTablePass = 1;
+    PrepareDataFolder(form.Calc.Folders, form.Calc.Folders.Report);
     ReportFile file(ReportPath(form.Calc));
     if (file.Create() && file.WriteBytes(ComposeReportBytes(form)) && file.Close())
         return true;

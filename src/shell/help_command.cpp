@@ -60,11 +60,25 @@ std::string HelpText()
     return text;
 }
 
+std::string HelpText(const DataFolders& folders)
+{
+    if (folders.BesideProgram)
+        return HelpText();
+    const auto& pieces = HelpTextPieces();
+    std::string text = pieces[0] + pieces[1];
+    text += "Записи лежат в папке: " + folders.Records + "\r\n";
+    text += "Отчет о расчете пишется в папку: " + folders.Report + "\r\n\r\n";
+    for (size_t i = 2; i < pieces.size(); ++i)
+        text += pieces[i];
+    return text;
+}
+
 void SpeedButton2Click(TForm1& form)
 {
-    if (form.host.MessageBox(MsgKind::Information, MsgButtons::YesNo, HelpText()) != MsgResult::Yes)
+    const std::string text = HelpText(form.Calc.Folders);
+    if (form.host.MessageBox(MsgKind::Information, MsgButtons::YesNo, text) != MsgResult::Yes)
         return;
-    const std::string document = form.Calc.ProgramDir + HelpDocumentName;
+    const std::string document = form.Calc.Folders.Documents + HelpDocumentName;
     if (!form.host.ViewExamples(document))
         ShowNoAssociatedProgram(form.host, document);
 }
