@@ -1,6 +1,10 @@
 #include "core/calendar.h"
 
+#include "platform/date_value.h"
+
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 namespace {
 
@@ -59,6 +63,15 @@ TEST(WeekdayName, LeavesMonthDaysForTheRequestedYear)
     EXPECT_EQ(calc.MonthDays[2], 29);
     WeekdayName(calc, 2009, 2, 31);
     EXPECT_EQ(calc.MonthDays[2], 28);
+}
+
+TEST(WeekdayOfSerial, AgreesWithTheLibraryCalendarOnEveryDay)
+{
+    using namespace std::chrono;
+    for (int serial = -700000; serial <= 3000000; ++serial) {
+        const weekday expected{sys_days{days{serial - 25569}}};
+        ASSERT_EQ(WeekdayOfSerial(serial), static_cast<int>(expected.iso_encoding())) << serial;
+    }
 }
 
 TEST(WeekdayName, AgreesWithTheDayByDayWalk)

@@ -46,6 +46,19 @@ TEST(DateValue, DecodingAgreesWithTheLibraryCalendarOnEveryDay)
     }
 }
 
+TEST(DateValue, EncodingAgreesWithTheLibraryCalendarOnEveryDay)
+{
+    using namespace std::chrono;
+    for (int y = 1; y <= 9999; ++y)
+        for (unsigned m = 1; m <= 12; ++m)
+            for (unsigned d = 1; d <= static_cast<unsigned>(DaysInMonth(y, static_cast<int>(m))); ++d) {
+                const sys_days day = year(y) / month(m) / std::chrono::day(d);
+                ASSERT_EQ(EncodeDate(y, static_cast<int>(m), static_cast<int>(d)),
+                          day.time_since_epoch().count() + 25569)
+                    << d << "." << m << "." << y;
+            }
+}
+
 TEST(DateValue, ShortFormOfEveryDayReadsBackAsThatDay)
 {
     for (TDateTime date = EncodeDate(1899, 12, 30); date <= EncodeDate(2199, 12, 31); ++date) {

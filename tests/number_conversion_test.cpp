@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -115,6 +116,20 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour)
     };
     for (const auto& [x, r] : cases)
         EXPECT_EQ(Round(x), r) << static_cast<double>(x);
+}
+
+TEST(Rounding, ADoubleRoundsAsTheSameValueInExtended)
+{
+    std::mt19937_64 rng(77);
+    std::vector<double> values = {0.5, -0.5, 1.5, 2.5, -2.5, 0.49999999999999994, -0.0,
+                                  4503599627370495.5, 9007199254740993.0, -9.2e18, 1e-300};
+    for (int i = 0; i < 100000; ++i) {
+        // Day differences, halves and everything between.
+        values.push_back(static_cast<double>(static_cast<int64_t>(rng() % 2000001) - 1000000) / 2);
+        values.push_back(std::uniform_real_distribution<double>(-1e12, 1e12)(rng));
+    }
+    for (double x : values)
+        ASSERT_EQ(Round(x), Round(static_cast<long double>(x))) << x;
 }
 
 TEST(Rounding, Round2RoundsToKopecksInExtended)

@@ -3,7 +3,6 @@
 #include "platform/date_value.h"
 
 #include <array>
-#include <chrono>
 
 const char* const WeekdayNames[8] = {"",      "Понедельник", "Вторник",  "Среда",
                                      "Четверг", "Пятница",     "Суббота", "Воскресенье"};
@@ -25,14 +24,14 @@ std::string WeekdayName(CalcState& calc, uint16_t year, uint16_t month, uint16_t
 
 int WeekdayNumber(CalcState& calc, uint16_t year, uint16_t month, uint16_t day)
 {
-    using namespace std::chrono;
     FillMonthDays(calc, year);
     const bool exists = month >= 1 && month <= 12 && day >= 1 && day <= calc.MonthDays[month];
-    const year_month_day date = exists
-        ? std::chrono::year(year) / std::chrono::month(month) / std::chrono::day(day)
-        : std::chrono::year(year) / December / 31;
-    // 1 January 1945 was a Monday: name number = (days since then mod 7) + 1.
-    const sys_days epoch = std::chrono::year(1945) / January / 1;
-    const int offset = static_cast<int>((sys_days(date) - epoch).count());
-    return ((offset % 7) + 7) % 7 + 1;
+    return WeekdayOfSerial(exists ? SerialOfValidDate(year, month, day)
+                                  : SerialOfValidDate(year, 12, 31));
+}
+
+int WeekdayOfSerial(int64_t serial)
+{
+    // Serial day 2 (1 January 1900) was a Monday.
+    return static_cast<int>(((serial - 2) % 7 + 7) % 7) + 1;
 }

@@ -13,6 +13,8 @@ std::string WeekdayName(CalcState& calc, uint16_t year, uint16_t month, uint16_t
 // The same weekday as its number in WeekdayNames (1 = Monday .. 7 = Sunday), with the same
 // side effect; the schedule's weekend rules use it to avoid building the name.
 int WeekdayNumber(CalcState& calc, uint16_t year, uint16_t month, uint16_t day);
+// The weekday of a date value, numbered as WeekdayNumber.
+int WeekdayOfSerial(int64_t serial);
 inline constexpr int SaturdayNumber = 6;
 inline constexpr int SundayNumber = 7;
 

@@ -15,12 +15,12 @@ uint16_t WorkMonthLength(const CalcState& calc) { return calc.MonthDays[calc.Wor
 
 bool WorkDateIsSaturday(CalcState& calc)
 {
-    return WeekdayName(calc, calc.WorkYear, calc.WorkMonth, calc.WorkDay) == SaturdayName;
+    return WeekdayNumber(calc, calc.WorkYear, calc.WorkMonth, calc.WorkDay) == SaturdayNumber;
 }
 
 bool WorkDateIsSunday(CalcState& calc)
 {
-    return WeekdayName(calc, calc.WorkYear, calc.WorkMonth, calc.WorkDay) == SundayName;
+    return WeekdayNumber(calc, calc.WorkYear, calc.WorkMonth, calc.WorkDay) == SundayNumber;
 }
 
 TDateTime BuildDate(CalcState& calc, uint16_t day, uint16_t month, uint16_t year)

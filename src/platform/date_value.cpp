@@ -56,9 +56,7 @@ TDateTime EncodeDate(int year, int month, int day)
         std::snprintf(text, sizeof text, "%d.%d.%d", day, month, year);
         NotADate(text);
     }
-    const sys_days d = std::chrono::year(year) / std::chrono::month(static_cast<unsigned>(month)) /
-                       std::chrono::day(static_cast<unsigned>(day));
-    return static_cast<TDateTime>(d.time_since_epoch().count() + UnixEpochSerial);
+    return static_cast<TDateTime>(SerialOfValidDate(year, month, day));
 }
 
 DateParts DecodeDate(TDateTime date)
@@ -66,7 +64,10 @@ DateParts DecodeDate(TDateTime date)
     // The civil calendar from a day count in eras of 400 years, from 1 March 0000 on
     // (H. Hinnant's days-to-civil); cheaper than the library's conversion in the report's
     // and the grid's thousands of dates.
-    const auto serial = static_cast<int64_t>(std::floor(date));
+    // floor() without the library call: the value is a whole day count in the tables.
+    auto serial = static_cast<int64_t>(date);
+    if (static_cast<TDateTime>(serial) > date)
+        --serial;
     const int64_t z = serial - UnixEpochSerial + 719468;
     const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
     const int64_t dayOfEra = z - era * 146097;

@@ -13,6 +13,18 @@ struct DateParts {
 };
 
 bool IsValidDate(int year, int month, int day);
+// The date value of a day the calendar has (IsValidDate), without the check.
+inline int64_t SerialOfValidDate(int year, int month, int day)
+{
+    // Days from 1 March 0000 in eras of 400 years (H. Hinnant's days-from-civil), moved to
+    // the 1899 epoch: the tables' thousands of dates need nothing heavier.
+    const int64_t y = year - (month <= 2 ? 1 : 0);
+    const int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const int64_t yearOfEra = y - era * 400;
+    const int64_t dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
+    const int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 693899;
+}
 // Throws EConvertError for a day the calendar does not have.
 TDateTime EncodeDate(int year, int month, int day);
 DateParts DecodeDate(TDateTime date);

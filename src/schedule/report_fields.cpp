@@ -24,12 +24,15 @@ bool TakesFastPath(long double value, int decimals)
 char* FastDigits(char* end, long double value, int decimals)
 {
     const long double scaled = decimals == 2 ? value * 100 : value;
-    const int64_t units = std::llrint(scaled);  // the program keeps round-to-nearest-even
+    // rintl keeps the program's round-to-nearest-even and, unlike llrintl, is no library
+    // call; the whole number it gives is below 2^53, so the double holds it exactly.
+    const auto units = static_cast<int64_t>(static_cast<double>(std::rintl(scaled)));
     auto magnitude = static_cast<uint64_t>(units < 0 ? -units : units);
     char* p = end;
     if (decimals == 2) {
-        *--p = static_cast<char>('0' + magnitude % 10);
-        *--p = static_cast<char>('0' + magnitude / 10 % 10);
+        const auto cents = static_cast<unsigned>(magnitude % 100);
+        *--p = static_cast<char>('0' + cents % 10);
+        *--p = static_cast<char>('0' + cents / 10);
         *--p = '.';
         magnitude /= 100;
     }
@@ -61,16 +64,20 @@ char* GeneralDigits(char* out, char* limit, long double value, int decimals)
 void AppendFixedField(std::string& out, long double value, int width, int decimals)
 {
     char buf[128];
-    char* begin = buf;
-    char* end = buf + sizeof buf;
-    if (TakesFastPath(value, decimals))
-        begin = FastDigits(end, value, decimals);
-    else
-        end = GeneralDigits(buf, end, value, decimals);
-    const long length = end - begin;
+    if (TakesFastPath(value, decimals) && width <= 64) {
+        // Digits and the blanks before them in one piece, appended at once.
+        char* end = buf + sizeof buf;
+        char* begin = FastDigits(end, value, decimals);
+        while (end - begin < width)
+            *--begin = ' ';
+        out.append(begin, end);
+        return;
+    }
+    const char* end = GeneralDigits(buf, buf + sizeof buf, value, decimals);
+    const long length = end - buf;
     if (length < width)
         out.append(static_cast<size_t>(width - length), ' ');
-    out.append(begin, end);
+    out.append(buf, static_cast<size_t>(length));
 }
 
 std::string FixedField(long double value, int width, int decimals)

@@ -168,12 +168,11 @@ private:
 
     void Period(int row, int month)
     {
-        const std::string date = DateToStr(calc_.SchedDate[row][month]);
         if (FullTable()) {
             line_.clear();
             AppendFixedField(line_, rowNumber_, 3, 0);
             line_ += ' ';
-            line_ += date;
+            line_ += DateToStr(calc_.SchedDate[row][month]);
             line_ += ' ';
             AppendFixedField(line_, calc_.SchedDays[row][month], 4, 0);
             AppendMoneyColumns(line_, calc_, row, month);
@@ -187,7 +186,7 @@ private:
         std::string& pending = calc_.PendingListLine;
         if (listEntry_ == 1)
             pending = " ";
-        pending += date;
+        pending += DateToStr(calc_.SchedDate[row][month]);
         pending += '=';
         AppendFixedField(pending, principal, 10, 2);
         pending += "; ";
