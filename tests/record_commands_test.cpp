@@ -29,10 +29,11 @@ struct RecordCommandsTest : ::testing::Test, ProgramFolderForm {
         return dir.Records() / (name + ".kvt");
     }
     std::string FileErrorAt(const std::string& operation, const std::string& path,
-                            const std::string& step) const
+                            const std::string& step, const std::string& cause = {}) const
     {
         return operation + " по адресу: " + path + "\r\n" +
                "                Произошла системная ошибка №" + step + " !\r\n" +
+               (cause.empty() ? "" : cause + "\r\n") +
                "\r\nЕсли ошибка будет повторяться, то следует перегрузить систему." +
                "\r\nПопробуйте так же запустить программу от имени администратора.\r\n";
     }
@@ -86,7 +87,8 @@ TEST_F(RecordCommandsTest, FailedWriteLeavesTheFormerRecordByteForByte)
     }
 
     EXPECT_EQ(ReadBytes(RecordFile()), std::string(40, 'x'));
-    EXPECT_EQ(LastBox(), FileErrorAt("   При записи файла", RecordFile().string(), "5"));
+    EXPECT_EQ(LastBox(), FileErrorAt("   При записи файла", RecordFile().string(), "5",
+                                     "Причина: на диске не хватает места."));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.Records()), fs::directory_iterator()), 1);
     EXPECT_EQ(form->Calc.EventsEnabled, 1);
 }
@@ -106,7 +108,8 @@ TEST_F(RecordCommandsTest, MissingRecordFolderFailsAtCreation)
     fs::remove_all(dir.Records());
     WriteBytes(dir.Records(), "a file where the folder should be");
     SpeedButton4Click(*form);
-    EXPECT_EQ(LastBox(), FileErrorAt("   При записи файла", RecordFile().string(), "1"));
+    EXPECT_EQ(LastBox(), FileErrorAt("   При записи файла", RecordFile().string(), "1",
+                                     "Причина: нет папки " + dir.Records().string() + "/"));
     EXPECT_EQ(host.Beeps, 1);
 }
 

@@ -122,13 +122,24 @@ bool AtomicFile::OpenWithoutCleanup()
             tempPath_ = candidate;
             return true;
         }
-        if (errno != EEXIST)
+        if (errno != EEXIST) {
+            error_ = errno;
             return false;
+        }
     }
     return false;
 }
 
-bool AtomicFile::Write(std::string_view bytes) { return fd_ >= 0 && WriteAllBytes(fd_, bytes); }
+bool AtomicFile::Write(std::string_view bytes)
+{
+    if (fd_ < 0)
+        return false;
+    errno = 0;
+    if (WriteAllBytes(fd_, bytes))
+        return true;
+    error_ = errno;
+    return false;
+}
 
 bool AtomicFile::Commit()
 {
@@ -140,9 +151,14 @@ bool AtomicFile::CommitWithoutFolderSync()
     if (fd_ < 0)
         return false;
     const bool synced = ::fsync(fd_) == 0;
+    error_ = synced ? 0 : errno;
     const bool closed = ::close(fd_) == 0;
+    if (!closed && synced)
+        error_ = errno;
     fd_ = -1;
     if (!synced || !closed || std::rename(tempPath_.c_str(), path_.c_str()) != 0) {
+        if (synced && closed)
+            error_ = errno;
         Discard();
         return false;
     }

@@ -31,6 +31,8 @@ public:
     // files: the file itself is synced before it replaces the path, so it is whole or absent.
     bool CommitWithoutFolderSync();
     bool InPlace() const { return inPlace_; }
+    // The system's error number of the last failure, 0 when none is known.
+    int Error() const { return error_; }
     // Closes and removes the temporary file; what the path holds is left as it is.
     void Discard();
 
@@ -43,6 +45,7 @@ private:
     std::string tempPath_;
     int fd_ = -1;
     bool inPlace_ = false;
+    int error_ = 0;
 };
 
 // The whole of `bytes` as the file at `path`, as AtomicFile writes it.

@@ -1,6 +1,7 @@
 #include "platform/data_folders.h"
 
 #include <cerrno>
+#include <climits>
 #include <filesystem>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -76,7 +77,26 @@ DataFolders ChooseDataFolders(const std::string& programDir, bool besideProgram,
     folders.Report = folders.BesideProgram ? programDir : dataHome + ProductFolder;
     folders.Records = folders.Report + RecordsFolderName + "/";
     folders.Documents = DocumentsFolder(programDir);
+    folders.NameMax = FileNameLimit(folders.Records);
     return folders;
+}
+
+size_t FileNameLimit(const std::string& folder)
+{
+    std::string path = folder;
+    while (!path.empty()) {
+        errno = 0;
+        const long limit = ::pathconf(path.c_str(), _PC_NAME_MAX);
+        if (limit > 0)
+            return static_cast<size_t>(limit);
+        if (errno != ENOENT && errno != ENOTDIR)
+            break;
+        while (!path.empty() && path.back() == '/')
+            path.pop_back();
+        const size_t slash = path.rfind('/');
+        path = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    }
+    return NAME_MAX;
 }
 
 bool MakeDataFolder(const std::string& folder)

@@ -3,6 +3,7 @@
 // (the build tree, a portable copy) keeps records in zaem/ and the report beside the
 // program file; an installed one, whose folder takes no new file, keeps them in the user's
 // data folder, $XDG_DATA_HOME/zorvenka.
+#include <cstddef>
 #include <string>
 
 struct DataFolders {
@@ -11,6 +12,7 @@ struct DataFolders {
     std::string Report;     // the folder of the report
     std::string Documents;  // the folder of the payment-examples document
     bool BesideProgram = true;
+    size_t NameMax = 255;  // the longest file name, in bytes, of the records folder
 };
 
 // The records folder's name, beside the program or in the user's data folder.
@@ -31,6 +33,10 @@ bool KeepsFilesBesideProgram(const std::string& programDir);
 // when it lies there, else from the installed data folder relative to the program's.
 DataFolders ChooseDataFolders(const std::string& programDir, bool besideProgram,
                               const std::string& dataHome);
+
+// The most bytes a file name may have in `folder`, asked of the folder or, while it does
+// not exist yet, of its nearest existing parent; 255 when none answers.
+size_t FileNameLimit(const std::string& folder);
 
 // Creates `folder` and whatever of its parents is missing, readable by the user alone as
 // data folders are; true when it is there afterwards.

@@ -123,7 +123,7 @@ bool CheckRecordFile(TForm1& form, const RecordFileRef& file, std::vector<std::s
     RecordLines read = ReadRecordLines(file.FullPath);
     if (!read.FailedStep.empty()) {
         calc.IoStep = read.FailedStep;
-        ShowFileError(form, ReadingOperation, file.ShownName, calc.IoStep);
+        ShowFileError(form, ReadingOperation, file.ShownName, calc.IoStep, read.Error);
         calc.EventsEnabled = 1;
         return false;
     }

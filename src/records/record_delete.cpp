@@ -2,6 +2,7 @@
 #include "records/record_file_error.h"
 #include "records/record_format.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <unistd.h>
 
@@ -32,7 +33,7 @@ void SpeedButton8Click(TForm1& form)
         return;
     }
     if (::unlink(path.c_str()) != 0)
-        ShowFileError(form, DeletingOperation, path, calc.IoStep);
+        ShowFileError(form, DeletingOperation, path, calc.IoStep, errno);
     else
         form.host.MessageBox(MsgKind::Information, MsgButtons::Ok,
                              "Запись ~" + borrower + "~ удалена !");

@@ -67,9 +67,11 @@ std::vector<std::string> SplitLines(const std::string& bytes)
 RecordLines ReadRecordLines(const std::string& path)
 {
     RecordLines result;
+    errno = 0;
     const int fd = OpenRegularFile(path);
     if (fd < 0) {
         result.FailedStep = "1";
+        result.Error = errno;
         return result;
     }
     struct stat info {};

@@ -19,6 +19,7 @@ struct RecordLines {
     std::vector<std::string> Lines;
     std::string FailedStep;  // "1" open (also: not a regular file), "KK" read, "33" close
     bool TooLarge = false;   // larger than RecordReadLimit; no lines are given
+    int Error = 0;           // the system's error number of a failed open, when known
 };
 
 // Reads the whole file at once so that checking and loading see the same bytes. Only a

@@ -1,4 +1,5 @@
 #include "core/deal_checks.h"
+#include "core/record_name_limit.h"
 #include "records/record_commands.h"
 #include "records/record_file_error.h"
 #include "records/record_format.h"
@@ -18,6 +19,10 @@ void SpeedButton4Click(TForm1& form)
         calc.EventsEnabled = 1;
         return;
     }
+    if (!CheckRecordNameLength(form)) {
+        calc.EventsEnabled = 1;
+        return;
+    }
     std::error_code ec;
     if (std::filesystem::exists(path, ec)) {
         form.host.Beep();
@@ -33,9 +38,10 @@ void SpeedButton4Click(TForm1& form)
     if (!CheckDealWithMessages(form))
         return;
     PrepareDataFolder(calc.Folders, calc.Folders.Records);
-    calc.IoStep = WriteRecordFile(path, BuildRecord(form));
+    int error = 0;
+    calc.IoStep = WriteRecordFile(path, BuildRecord(form), &error);
     if (!calc.IoStep.empty()) {
-        ShowFileError(form, WritingOperation, path, calc.IoStep);
+        ShowFileError(form, WritingOperation, path, calc.IoStep, error);
         calc.EventsEnabled = 1;
         return;
     }

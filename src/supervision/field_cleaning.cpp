@@ -3,6 +3,7 @@
 #include "core/amount_normalisation.h"
 #include "core/char_classes.h"
 #include "core/commission.h"
+#include "core/record_name_limit.h"
 #include "platform/number_reading.h"
 #include "platform/utf8.h"
 #include "supervision/date_corrections.h"
@@ -130,6 +131,7 @@ void CleanFields(TForm1& form)
     DefaultIfEmpty(form.Edit7, "0");
     SyncArrowsWithGrid(form);
     CleanCharacters(form);
+    CutRecordNameToFit(form);
 
     AtLeastOne(form.Edit6);
     CapInteger(form, form.Edit6, MaxPaymentDay);

@@ -1,6 +1,7 @@
 #include "supervision/input_filters.h"
 
 #include "core/char_classes.h"
+#include "core/record_name_limit.h"
 #include "platform/cp1251.h"
 #include "platform/utf8.h"
 
@@ -30,8 +31,12 @@ std::string RefusedNameCharMessage(char32_t ch)
 
 void Edit1KeyPress(TForm1& form, char32_t& key)
 {
-    if (IsNameChar(key))
+    if (IsNameChar(key)) {
+        // A letter more would make the record's file name too long.
+        if (!IsControlKey(key) && !CheckRecordNameLength(form, CodePointToUtf8(key)))
+            key = 0;
         return;
+    }
     form.host.Beep();
     form.host.MessageBox(MsgKind::Error, MsgButtons::Ok, RefusedNameCharMessage(key));
     key = 0;
