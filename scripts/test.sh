@@ -8,6 +8,7 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build.sh build
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
+bash scripts/check_package.sh build
 bash scripts/build.sh build-sanitize -DZORVENKA_WITH_QT=OFF -DZORVENKA_SANITIZE=ON \
   -DZORVENKA_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 (cd build-sanitize && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
