@@ -8,7 +8,7 @@ PACKAGES=(
   fonts-liberation2 fonts-dejavu-core
   qt6-charts-dev qt6-translations-l10n
   xvfb xauth x11-utils xdotool imagemagick poppler-utils
-  clang libclang-rt-14-dev ccache
+  clang libclang-rt-14-dev ccache clang-format clang-tidy
   desktop-file-utils appstream librsvg2-bin
   xdg-utils
   python3 python3-jsonschema

@@ -2,13 +2,16 @@
 # Sets everything up, builds and runs every test: the whole program, then the Qt-free
 # libraries again under AddressSanitizer and UndefinedBehaviorSanitizer, then once more with
 # clang and the fuzz targets, each of which runs for ZORVENKA_FUZZ_SECONDS (30) over its
-# kept corpus. A fuzz finding fails the run and stays in build-fuzz/fuzz-findings/.
+# kept corpus. A fuzz finding fails the run and stays in build-fuzz/fuzz-findings/. After the
+# first build, clang-tidy checks the sources changed since main (scripts/tidy.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build.sh build
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
 bash scripts/check_package.sh build
+# clang-tidy's bugprone and performance checks over the sources changed since main.
+bash scripts/tidy.sh build main
 bash scripts/build.sh build-sanitize -DZORVENKA_WITH_QT=OFF -DZORVENKA_SANITIZE=ON \
   -DZORVENKA_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 (cd build-sanitize && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \

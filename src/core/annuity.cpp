@@ -7,9 +7,11 @@ void ComputeAnnuityPayment(TForm1& form, long double amount)
     CalcState& c = form.Calc;
     c.MonthlyRate = static_cast<double>(AnnualRate(form) / 1200);
     const long double discount = 1 / (1 + static_cast<long double>(c.MonthlyRate));
-    c.DiscountFactor = 1.0;
+    // A local factor: the same products, without a store to the state on every step.
+    double factor = 1.0;
     for (int32_t i = 0; i < c.RepaymentCount; ++i)
-        c.DiscountFactor = static_cast<double>(c.DiscountFactor * discount);
+        factor = static_cast<double>(factor * discount);
+    c.DiscountFactor = factor;
     if (c.DiscountFactor == 1.0) {
         // No payment to divide by only for a single payment, whose annuity payment
         // SetSinglePaymentAnnuity sets.

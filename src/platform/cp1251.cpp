@@ -89,6 +89,9 @@ void AppendCp1251(std::string& out, std::string_view utf8)
 
 std::string Cp1251ToUtf8(const std::string& bytes)
 {
+    // A record's lines are mostly digits and dates, the same bytes in either encoding.
+    if (IsAscii(bytes))
+        return bytes;
     std::u32string chars;
     chars.reserve(bytes.size());
     for (char c : bytes) {
