@@ -9,6 +9,7 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build.sh build
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
+bash scripts/check_package.sh build
 # clang-tidy's bugprone and performance checks over the sources changed since main.
 bash scripts/tidy.sh build main
 bash scripts/build.sh build-sanitize -DZORVENKA_WITH_QT=OFF -DZORVENKA_SANITIZE=ON \

@@ -10,12 +10,16 @@
 #include "ui/russian_qt.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int, char** argv)
 {
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
+    // The desktop matches the window to the installed entry and its icon by this name.
+    QGuiApplication::setDesktopFileName("org.zorvenka.Zorvenka");
+    QApplication::setWindowIcon(QIcon::fromTheme("org.zorvenka.Zorvenka"));
     UseRussianQt(app);
 
     QtHost host;

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a built folder and checks it: exactly the expected files,
+# the dependencies, and a desktop entry and metainfo that their validators accept.
+set -euo pipefail
+BUILD_DIR="${1:-build}"
+(cd "$BUILD_DIR" && cpack -G DEB >/dev/null)
+deb=$(ls -t "$BUILD_DIR"/zorvenka_*.deb | head -1)
+
+expected="./usr/bin/zorvenka
+./usr/bin/zorvenka-report
+./usr/share/applications/org.zorvenka.Zorvenka.desktop
+./usr/share/doc/zorvenka/README.md
+./usr/share/icons/hicolor/128x128/apps/org.zorvenka.Zorvenka.png
+./usr/share/icons/hicolor/16x16/apps/org.zorvenka.Zorvenka.png
+./usr/share/icons/hicolor/22x22/apps/org.zorvenka.Zorvenka.png
+./usr/share/icons/hicolor/24x24/apps/org.zorvenka.Zorvenka.png
+./usr/share/icons/hicolor/256x256/apps/org.zorvenka.Zorvenka.png
+./usr/share/icons/hicolor/32x32/apps/org.zorvenka.Zorvenka.png
+./usr/share/icons/hicolor/48x48/apps/org.zorvenka.Zorvenka.png
+./usr/share/icons/hicolor/64x64/apps/org.zorvenka.Zorvenka.png
+./usr/share/icons/hicolor/scalable/apps/org.zorvenka.Zorvenka.svg
+./usr/share/metainfo/org.zorvenka.Zorvenka.metainfo.xml
+./usr/share/zorvenka/Примеры платежей.doc"
+# Regular files only (the sixth column onwards is the path, which may hold blanks).
+actual=$(dpkg-deb -c "$deb" | awk '$1 ~ /^-/ { $1=$2=$3=$4=$5=""; sub(/^ +/, ""); print }' | LC_ALL=C sort)
+if [ "$actual" != "$(LC_ALL=C sort <<<"$expected")" ]; then
+  echo "$deb holds other files than expected:" >&2
+  diff <(LC_ALL=C sort <<<"$expected") <(echo "$actual") >&2 || true
+  exit 1
+fi
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in libqt6widgets6 libqt6charts6 libqt6printsupport6 libstdc++6 qt6-qpa-plugins \
+  qt6-translations-l10n fonts-liberation2 fonts-dejavu-core; do
+  grep -q "\b$needed\b" <<<"$depends" || { echo "$deb does not depend on $needed: $depends" >&2; exit 1; }
+done
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+dpkg-deb -x "$deb" "$scratch"
+desktop-file-validate "$scratch/usr/share/applications/org.zorvenka.Zorvenka.desktop"
+appstreamcli validate --no-net "$scratch/usr/share/metainfo/org.zorvenka.Zorvenka.metainfo.xml" >/dev/null
+"$scratch/usr/bin/zorvenka-report" --help >/dev/null
+echo "$deb: files, dependencies, desktop entry and metainfo as expected"
