@@ -45,4 +45,4 @@ void BM_CompareModesLongestDeal(benchmark::State& state)
 BENCHMARK(BM_SummaryWithFullCostLongestDeal)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CompareModesLongestDeal)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

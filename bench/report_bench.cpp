@@ -40,4 +40,4 @@ BENCHMARK(BM_CalculationAndReportAnnuity)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CalculationAndReportEvenSplit)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReportTextEvenSplit)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace

@@ -8,8 +8,8 @@
 #include "app/form_settle.h"
 #include "app/main_form.h"
 #include "cli/record_report.h"
-#include "core/loan_terms.h"
 #include "core/deal_checks.h"
+#include "core/loan_terms.h"
 #include "platform/atomic_batch.h"
 #include "platform/scripted_host.h"
 #include "records/record_format.h"
@@ -115,7 +115,8 @@ void RunBatch(benchmark::State& state, Output output)
     }
     state.SetItemsProcessed(state.iterations());
     if (refused * 100 > static_cast<size_t>(state.iterations()))
-        state.SkipWithError(("the tool refused records the window saved: " + FirstProblem(messages.str())).c_str());
+        state.SkipWithError(
+            ("the tool refused records the window saved: " + FirstProblem(messages.str())).c_str());
     if (unwritten != 0)
         state.SkipWithError("reports not written");
 }
@@ -128,4 +129,4 @@ BENCHMARK(BM_ReportToolBatchInMemory)->Unit(benchmark::kMicrosecond)->Iterations
 BENCHMARK(BM_ReportToolBatchWrittenTmpfs)->Unit(benchmark::kMicrosecond)->Iterations(BatchSize);
 BENCHMARK(BM_ReportToolBatchWrittenOnDisk)->Unit(benchmark::kMicrosecond)->Iterations(BatchSize);
 
-} // namespace
+}  // namespace

@@ -41,11 +41,21 @@ void Run(benchmark::State& state, bool annuity, Stage stage)
         Calculate(f, static_cast<Stage>(static_cast<int>(stage) - 1));
     for (auto _ : state) {
         switch (stage) {
-        case Stage::Whole: Calculate(f, Stage::YearTotals); break;
-        case Stage::LoanTerms: CheckLoanTerms(f, 1); break;
-        case Stage::PeriodDays: CountPeriodDays(f); break;
-        case Stage::Repayments: ComputeRepayments(f); break;
-        case Stage::YearTotals: ComputeYearTotals(f); break;
+        case Stage::Whole:
+            Calculate(f, Stage::YearTotals);
+            break;
+        case Stage::LoanTerms:
+            CheckLoanTerms(f, 1);
+            break;
+        case Stage::PeriodDays:
+            CountPeriodDays(f);
+            break;
+        case Stage::Repayments:
+            ComputeRepayments(f);
+            break;
+        case Stage::YearTotals:
+            ComputeYearTotals(f);
+            break;
         }
         benchmark::DoNotOptimize(f.Calc.SchedTotal);
     }
@@ -71,4 +81,4 @@ BENCHMARK(BM_AnnuityCountPeriodDays)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AnnuityComputeRepayments)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AnnuityComputeYearTotals)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace

@@ -57,4 +57,4 @@ void BM_TickGridOpenAmountTyped(benchmark::State& s) { RunTicks(s, true); }
 BENCHMARK(BM_TickGridOpenNothingChanged)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TickGridOpenAmountTyped)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace

@@ -39,4 +39,4 @@ void BM_WeekdayName(benchmark::State& state)
 
 BENCHMARK(BM_WeekdayName);
 
-} // namespace
+}  // namespace

@@ -59,7 +59,7 @@ void CodePages(const std::string& text)
         Require(Cp1251ToUtf8(*bytes) == CodePointsToUtf8(Utf8ToCodePoints(text)));
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

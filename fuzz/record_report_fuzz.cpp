@@ -22,7 +22,7 @@ std::string RecordFile()
     return (folder / ("zorvenka-fuzz-" + std::to_string(getpid()) + ".kvt")).string();
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

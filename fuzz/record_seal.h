@@ -1,10 +1,10 @@
 #pragma once
 // Makes a record's check sums right for whatever its lines hold, so that fuzzed bytes get
 // past the check and reach the fields, the load, the calculation and the report.
+#include "platform/convert_error.h"
 #include "platform/number_reading.h"
 #include "platform/rounding.h"
 #include "records/record_format.h"
-#include "platform/convert_error.h"
 
 #include <string>
 #include <vector>

@@ -91,4 +91,4 @@ TEST_F(AboutBoxTest, ReturnButtonClosesTheBox)
     EXPECT_TRUE(host.Boxes.empty());
 }
 
-} // namespace
+}  // namespace

@@ -1,6 +1,5 @@
 #include "schedule_fixture.h"
 
-
 namespace {
 
 using AnnuityTest = ScheduleTest;
@@ -92,4 +91,4 @@ TEST_F(AnnuityTest, SinglePaymentKeepsItsDayInterestForEveryIssueMonth)
     }
 }
 
-} // namespace
+}  // namespace

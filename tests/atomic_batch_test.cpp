@@ -20,10 +20,7 @@ std::set<std::string> Names(const fs::path& folder)
     return names;
 }
 
-void Put(const fs::path& file, const std::string& bytes = "x")
-{
-    WriteBytes(file, bytes);
-}
+void Put(const fs::path& file, const std::string& bytes = "x") { WriteBytes(file, bytes); }
 
 TEST(AtomicFileBatchTest, WritesEveryFileWholeAndRemovesOnlyTheLeftoversOfItsPaths)
 {
@@ -75,7 +72,8 @@ TEST(AtomicFileBatchTest, AFailedFileKeepsItsFormerBytesAndTheBatchGoesOn)
         const FileSizeLimit limit(10);  // a full disk after ten bytes
         EXPECT_FALSE(batch.Write(a.string(), std::string(4096, 'n')));
     }
-    EXPECT_FALSE(batch.Write((folder.Path() / "busy").string(), "y"));  // a rename cannot replace it
+    EXPECT_FALSE(
+        batch.Write((folder.Path() / "busy").string(), "y"));  // a rename cannot replace it
     EXPECT_FALSE(batch.Write((folder.Path() / "missing" / "x.txt").string(), "y"));
     EXPECT_TRUE(batch.Write(b.string(), "b"));
     EXPECT_TRUE(batch.Finish());
@@ -98,4 +96,4 @@ TEST(AtomicFileBatchTest, FinishTellsAFolderThatCouldNotBeSynced)
     EXPECT_TRUE(batch.Finish());
 }
 
-} // namespace
+}  // namespace

@@ -96,8 +96,7 @@ TEST_F(AtomicFileTest, OpeningRemovesOnlyWhatEndedWritersOfTheSamePathLeft)
         ".x.kvt.~" + own + "-7",      // this process's own
         ".y.kvt.~" + ended + "-0",    // another record's
         ".x.kvt.~" + ended,           // not a temporary name
-        ".x.kvt.~" + ended + "-1a",
-        "x.kvt.~" + ended + "-0",
+        ".x.kvt.~" + ended + "-1a",  "x.kvt.~" + ended + "-0",
     };
     for (const std::string& name : kept)
         Put(name);
@@ -129,4 +128,4 @@ TEST_F(AtomicFileTest, LongNamesKeepARoomyTemporaryCutAtACharacter)
     EXPECT_EQ(TemporaryPrefix("x.kvt"), ".x.kvt.~");
 }
 
-} // namespace
+}  // namespace

@@ -122,12 +122,13 @@ TEST_F(CalculateCommandTest, SinglePaymentInMayHasTheOneRowForm)
     f.DateTimePicker3.Date = EncodeDate(2008, 5, 20);
     Calculate();
 
-    EXPECT_EQ(TableRows(),
-              SplitLines("  1 20.05.2008   10       1000.00     1000.00       4.37      1004.37\n"
-                         "    Итого        10                   1000.00       4.37      1004.37\n"
-                         "_____________________________________________________________________\n"
-                         "    Всего        10                   1000.00       4.37      1004.37\n"
-                         "_____________________________________________________________________\n"));
+    EXPECT_EQ(
+        TableRows(),
+        SplitLines("  1 20.05.2008   10       1000.00     1000.00       4.37      1004.37\n"
+                   "    Итого        10                   1000.00       4.37      1004.37\n"
+                   "_____________________________________________________________________\n"
+                   "    Всего        10                   1000.00       4.37      1004.37\n"
+                   "_____________________________________________________________________\n"));
     const auto lines = ReportLines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "20.05.2008     1000.00"), lines.end());
 }
@@ -145,14 +146,15 @@ TEST_F(CalculateCommandTest, HandEnteredDecemberIssueEndToEnd)
     Calculate();
 
     EXPECT_TRUE(host.Boxes.empty());
-    EXPECT_EQ(TableRows(),
-              SplitLines("  1 15.01.2008   31       3000.00     1000.00      40.66      1040.66\n"
-                         "  2 15.02.2008   31       2000.00      500.00      27.10       527.10\n"
-                         "  3 17.03.2008   31       1500.00     1500.00      20.33      1520.33\n"
-                         "    Итого        93                   3000.00      88.09      3088.09\n"
-                         "_____________________________________________________________________\n"
-                         "    Всего        93                   3000.00      88.09      3088.09\n"
-                         "_____________________________________________________________________\n"));
+    EXPECT_EQ(
+        TableRows(),
+        SplitLines("  1 15.01.2008   31       3000.00     1000.00      40.66      1040.66\n"
+                   "  2 15.02.2008   31       2000.00      500.00      27.10       527.10\n"
+                   "  3 17.03.2008   31       1500.00     1500.00      20.33      1520.33\n"
+                   "    Итого        93                   3000.00      88.09      3088.09\n"
+                   "_____________________________________________________________________\n"
+                   "    Всего        93                   3000.00      88.09      3088.09\n"
+                   "_____________________________________________________________________\n"));
     ExpectResponsive();
 }
 
@@ -235,7 +237,10 @@ TEST_F(CalculateCommandTest, AcceptedPaymentsAskBeforeReplacingTypedAmounts)
 TEST_F(CalculateCommandTest, AcceptedPaymentsNumberThePaymentOnTheIssueDayZero)
 {
     EnterExampleDeal();
-    SetOptions(DealOptions{.MonthEnd = true, .LastDayIssueAllowed = true});  // month end, issue on the last day allowed, no weekend check
+    SetOptions(
+        DealOptions{.MonthEnd = true,
+                    .LastDayIssueAllowed =
+                        true});  // month end, issue on the last day allowed, no weekend check
     f.Edit2.SetText("12000");
     f.Edit5.SetText("365");
     f.DateTimePicker1.Date = EncodeDate(2007, 1, 31);
@@ -371,4 +376,4 @@ TEST_F(CalculateCommandTest, ViewerThatCannotStartLeavesTheWholeReport)
     ExpectResponsive();
 }
 
-} // namespace
+}  // namespace

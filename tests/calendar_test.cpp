@@ -27,8 +27,8 @@ std::string WalkedWeekday(CalcState& calc, uint16_t year, uint16_t month, uint16
 TEST(FillMonthDays, LeapYears)
 {
     CalcState calc;
-    const std::pair<uint16_t, uint16_t> cases[] = {
-        {2000, 29}, {2001, 28}, {1948, 29}, {2008, 29}, {2100, 28}, {2400, 29}};
+    const std::pair<uint16_t, uint16_t> cases[] = {{2000, 29}, {2001, 28}, {1948, 29},
+                                                   {2008, 29}, {2100, 28}, {2400, 29}};
     for (const auto& [year, february] : cases) {
         FillMonthDays(calc, year);
         EXPECT_EQ(calc.MonthDays[2], february) << year;
@@ -45,11 +45,10 @@ TEST(WeekdayName, KnownDates)
         uint16_t y, m, d;
         const char* name;
     } cases[] = {
-        {1945, 1, 1, "Понедельник"}, {1945, 1, 7, "Воскресенье"}, {1945, 1, 8, "Понедельник"},
-        {2008, 5, 31, "Суббота"},    {2008, 6, 29, "Воскресенье"}, {2006, 11, 15, "Среда"},
+        {1945, 1, 1, "Понедельник"},  {1945, 1, 7, "Воскресенье"},  {1945, 1, 8, "Понедельник"},
+        {2008, 5, 31, "Суббота"},     {2008, 6, 29, "Воскресенье"}, {2006, 11, 15, "Среда"},
         {2007, 4, 31, "Понедельник"},  // April has no 31st: 31 December 2007
-        {2007, 13, 1, "Понедельник"}, {2007, 2, 0, "Понедельник"},
-        {2100, 3, 1, "Понедельник"},
+        {2007, 13, 1, "Понедельник"}, {2007, 2, 0, "Понедельник"},  {2100, 3, 1, "Понедельник"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(WeekdayName(calc, c.y, c.m, c.d), c.name) << c.d << "." << c.m << "." << c.y;
@@ -80,8 +79,9 @@ TEST(WeekdayName, AgreesWithTheDayByDayWalk)
     for (uint16_t year : {1945, 1946, 1999, 2000, 2008, 2037, 2099, 2100, 2101})
         for (uint16_t month = 0; month <= 13; ++month)
             for (uint16_t day = 0; day <= 32; day += (day < 27 ? 9 : 1))
-                ASSERT_EQ(WeekdayName(calc, year, month, day), WalkedWeekday(walk, year, month, day))
+                ASSERT_EQ(WeekdayName(calc, year, month, day),
+                          WalkedWeekday(walk, year, month, day))
                     << day << "." << month << "." << year;
 }
 
-} // namespace
+}  // namespace

@@ -68,4 +68,4 @@ TEST(ControlsMapTest, HandlerFilesExist)
                 << r.Control << ": " << it->str();
 }
 
-} // namespace
+}  // namespace

@@ -32,9 +32,9 @@ TEST(TCheckBox, ClickEventWheneverTheStateChangesWhoeverSetsIt)
     TCheckBox box("CheckBox");
     std::vector<bool> seen;
     box.OnClick = [&] { seen.push_back(box.Checked()); };
-    box.SetChecked(true);   // from code
-    box.SetChecked(true);   // no change, no event
-    box.Click();            // the user's click
+    box.SetChecked(true);  // from code
+    box.SetChecked(true);  // no change, no event
+    box.Click();           // the user's click
     EXPECT_EQ(seen, (std::vector<bool>{true, false}));
 }
 
@@ -72,7 +72,8 @@ TEST(TDateTimePicker, UserPickRaisesChangeAndRespectsTheEarliestDate)
     picker.UserSetDate(EncodeDate(1900, 1, 1));
     EXPECT_EQ(picker.Date, EncodeDate(1945, 1, 1));
     picker.Raise(TDateTimePicker::Activity::Exit);
-    EXPECT_EQ(seen, (std::vector{TDateTimePicker::Activity::Change, TDateTimePicker::Activity::Exit}));
+    EXPECT_EQ(seen,
+              (std::vector{TDateTimePicker::Activity::Change, TDateTimePicker::Activity::Exit}));
 }
 
 TEST(TStringGrid, StoreTakesRow312AndRefusesBeyond)
@@ -107,4 +108,4 @@ TEST(ScriptedHost, RecordsBoxesAndAnswersInOrder)
     EXPECT_EQ(host.Dialogs.at(0).Title, "t");
 }
 
-} // namespace
+}  // namespace

@@ -4,10 +4,10 @@
 #include "platform/data_folders.h"
 #include "platform/scripted_host.h"
 #include "records/record_commands.h"
-#include "support/temp_folder.h"
-#include "support/whole_file.h"
 #include "schedule/report_file.h"
 #include "shell/help_command.h"
+#include "support/temp_folder.h"
+#include "support/whole_file.h"
 
 #include <gtest/gtest.h>
 
@@ -192,4 +192,4 @@ TEST_F(InstalledProgramTest, HelpNamesTheFoldersInUse)
     EXPECT_EQ(text, pieces[0] + pieces[1] + note + pieces[2] + pieces[3] + pieces[4] + pieces[5]);
 }
 
-} // namespace
+}  // namespace

@@ -51,7 +51,8 @@ TEST(DateValue, EncodingAgreesWithTheLibraryCalendarOnEveryDay)
     using namespace std::chrono;
     for (int y = 1; y <= 9999; ++y)
         for (unsigned m = 1; m <= 12; ++m)
-            for (unsigned d = 1; d <= static_cast<unsigned>(DaysInMonth(y, static_cast<int>(m))); ++d) {
+            for (unsigned d = 1; d <= static_cast<unsigned>(DaysInMonth(y, static_cast<int>(m)));
+                 ++d) {
                 const sys_days day = year(y) / month(m) / std::chrono::day(d);
                 ASSERT_EQ(EncodeDate(y, static_cast<int>(m), static_cast<int>(d)),
                           day.time_since_epoch().count() + 25569)
@@ -74,8 +75,8 @@ TEST(DateValue, ShortFormOfEveryDayReadsBackAsThatDay)
 
 TEST(DateValue, ADateThatDoesNotExistIsAnError)
 {
-    for (const char* text : {"29.02.2007", "31.04.2007", "00.01.2007", "01.13.2007",
-                             "29.02.2100", "99.99.9999", "", "1.1", "a.b.c", "1..2007"})
+    for (const char* text : {"29.02.2007", "31.04.2007", "00.01.2007", "01.13.2007", "29.02.2100",
+                             "99.99.9999", "", "1.1", "a.b.c", "1..2007"})
         EXPECT_THROW(StrToDate(text), EConvertError) << text;
     EXPECT_THROW(EncodeDate(2007, 2, 29), EConvertError);
     EXPECT_THROW(EncodeDate(2007, 1, 0), EConvertError);
@@ -107,4 +108,4 @@ TEST(Utf8, CountsAndCutsByCharacters)
     EXPECT_EQ(Utf8Left("ab", 5), "ab");
 }
 
-} // namespace
+}  // namespace

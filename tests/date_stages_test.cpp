@@ -18,43 +18,54 @@ TEST_F(DateStages, IssueTermAndReturnFollowEachOther)
         const char *issue, *ret, *termAfter;
     } cases[] = {
         {"last day moves on", DealOptions{.MonthEnd = true}, "182",
-         [](TForm1& f) { f.DateTimePicker1.UserSetDate(D(31, 1, 2007)); },
-         "01.02.2007", "02.08.2007", "182"},
-        {"last day, a Saturday, to the first working day", DealOptions{.MonthEnd = true, .WeekendCheck = true}, "182",
-         [](TForm1& f) { f.DateTimePicker1.UserSetDate(D(31, 3, 2007)); },
-         "02.04.2007", "01.10.2007", "182"},
-        {"last day allowed stays", DealOptions{.MonthEnd = true, .LastDayIssueAllowed = true, .WeekendCheck = true}, "182",
-         [](TForm1& f) { f.DateTimePicker1.UserSetDate(D(31, 1, 2007)); },
-         "31.01.2007", "01.08.2007", "182"},
-        {"Saturday to Monday in the next month", DealOptions{.MonthEnd = true, .LastDayIssueAllowed = true, .WeekendCheck = true}, "182",
-         [](TForm1& f) { f.DateTimePicker1.UserSetDate(D(30, 6, 2007)); },
-         "02.07.2007", "31.12.2007", "182"},
-        {"Saturday before a Monday month end to Tuesday the 1st", DealOptions{.MonthEnd = true, .WeekendCheck = true}, "182",
-         [](TForm1& f) { f.DateTimePicker1.UserSetDate(D(28, 4, 2007)); },
-         "01.05.2007", "30.10.2007", "182"},
-        {"Sunday before a Monday month end to Tuesday the 1st", DealOptions{.MonthEnd = true, .WeekendCheck = true}, "182",
-         [](TForm1& f) { f.DateTimePicker1.UserSetDate(D(29, 4, 2007)); },
-         "01.05.2007", "30.10.2007", "182"},
-        {"return on a Saturday at the month end to Friday", DealOptions{.MonthEnd = true, .WeekendCheck = true}, "182",
-         [](TForm1& f) { f.DateTimePicker2.UserSetDate(D(30, 6, 2007)); },
-         "15.01.2007", "29.06.2007", "165"},
-        {"return on a Saturday mid-month to Monday", DealOptions{.MonthEnd = true, .WeekendCheck = true}, "182",
-         [](TForm1& f) { f.DateTimePicker2.UserSetDate(D(16, 6, 2007)); },
-         "15.01.2007", "18.06.2007", "154"},
-        {"return on a Sunday at the month end to Friday", DealOptions{.MonthEnd = true, .WeekendCheck = true}, "182",
-         [](TForm1& f) { f.DateTimePicker2.UserSetDate(D(30, 9, 2007)); },
-         "15.01.2007", "28.09.2007", "256"},
+         [](TForm1& f) { f.DateTimePicker1.UserSetDate(D(31, 1, 2007)); }, "01.02.2007",
+         "02.08.2007", "182"},
+        {"last day, a Saturday, to the first working day",
+         DealOptions{.MonthEnd = true, .WeekendCheck = true}, "182",
+         [](TForm1& f) { f.DateTimePicker1.UserSetDate(D(31, 3, 2007)); }, "02.04.2007",
+         "01.10.2007", "182"},
+        {"last day allowed stays",
+         DealOptions{.MonthEnd = true, .LastDayIssueAllowed = true, .WeekendCheck = true}, "182",
+         [](TForm1& f) { f.DateTimePicker1.UserSetDate(D(31, 1, 2007)); }, "31.01.2007",
+         "01.08.2007", "182"},
+        {"Saturday to Monday in the next month",
+         DealOptions{.MonthEnd = true, .LastDayIssueAllowed = true, .WeekendCheck = true}, "182",
+         [](TForm1& f) { f.DateTimePicker1.UserSetDate(D(30, 6, 2007)); }, "02.07.2007",
+         "31.12.2007", "182"},
+        {"Saturday before a Monday month end to Tuesday the 1st",
+         DealOptions{.MonthEnd = true, .WeekendCheck = true}, "182",
+         [](TForm1& f) { f.DateTimePicker1.UserSetDate(D(28, 4, 2007)); }, "01.05.2007",
+         "30.10.2007", "182"},
+        {"Sunday before a Monday month end to Tuesday the 1st",
+         DealOptions{.MonthEnd = true, .WeekendCheck = true}, "182",
+         [](TForm1& f) { f.DateTimePicker1.UserSetDate(D(29, 4, 2007)); }, "01.05.2007",
+         "30.10.2007", "182"},
+        {"return on a Saturday at the month end to Friday",
+         DealOptions{.MonthEnd = true, .WeekendCheck = true}, "182",
+         [](TForm1& f) { f.DateTimePicker2.UserSetDate(D(30, 6, 2007)); }, "15.01.2007",
+         "29.06.2007", "165"},
+        {"return on a Saturday mid-month to Monday",
+         DealOptions{.MonthEnd = true, .WeekendCheck = true}, "182",
+         [](TForm1& f) { f.DateTimePicker2.UserSetDate(D(16, 6, 2007)); }, "15.01.2007",
+         "18.06.2007", "154"},
+        {"return on a Sunday at the month end to Friday",
+         DealOptions{.MonthEnd = true, .WeekendCheck = true}, "182",
+         [](TForm1& f) { f.DateTimePicker2.UserSetDate(D(30, 9, 2007)); }, "15.01.2007",
+         "28.09.2007", "256"},
         {"return on a weekend kept without the check", DealOptions{.MonthEnd = true}, "182",
-         [](TForm1& f) { f.DateTimePicker2.UserSetDate(D(30, 6, 2007)); },
-         "15.01.2007", "30.06.2007", "166"},
-        {"typed term ending on a Saturday month end", DealOptions{.MonthEnd = true, .WeekendCheck = true}, "182",
+         [](TForm1& f) { f.DateTimePicker2.UserSetDate(D(30, 6, 2007)); }, "15.01.2007",
+         "30.06.2007", "166"},
+        {"typed term ending on a Saturday month end",
+         DealOptions{.MonthEnd = true, .WeekendCheck = true}, "182",
          [](TForm1& f) { f.Edit5.SetText("166"); }, "15.01.2007", "29.06.2007", "165"},
-        {"issue change moves the return forward", DealOptions{.MonthEnd = true, .WeekendCheck = true}, "166",
-         [](TForm1& f) { f.DateTimePicker1.Raise(TDateTimePicker::Activity::Enter); },
-         "15.01.2007", "02.07.2007", "168"},
-        {"tabbing through the issue date rebuilds the return", DealOptions{.MonthEnd = true, .WeekendCheck = true}, "100",
-         [](TForm1& f) { f.DateTimePicker1.Raise(TDateTimePicker::Activity::Exit); },
-         "15.01.2007", "25.04.2007", "100"},
+        {"issue change moves the return forward",
+         DealOptions{.MonthEnd = true, .WeekendCheck = true}, "166",
+         [](TForm1& f) { f.DateTimePicker1.Raise(TDateTimePicker::Activity::Enter); }, "15.01.2007",
+         "02.07.2007", "168"},
+        {"tabbing through the issue date rebuilds the return",
+         DealOptions{.MonthEnd = true, .WeekendCheck = true}, "100",
+         [](TForm1& f) { f.DateTimePicker1.Raise(TDateTimePicker::Activity::Exit); }, "15.01.2007",
+         "25.04.2007", "100"},
     };
     for (const auto& c : cases) {
         TickedForm t;
@@ -72,7 +83,8 @@ TEST_F(DateStages, IssueTermAndReturnFollowEachOther)
 
 TEST_F(DateStages, LongestTermOnASaturdayBacksOffToTheFridayBefore)
 {
-    Deal(DealOptions{.MonthEnd = true, .WeekendCheck = true}, D(5, 1, 2007), D(5, 7, 2007), D(28, 2, 2007), "181");
+    Deal(DealOptions{.MonthEnd = true, .WeekendCheck = true}, D(5, 1, 2007), D(5, 7, 2007),
+         D(28, 2, 2007), "181");
     f.Edit5.SetText("9150");  // 05.01.2007 + 9150 = Saturday 24.01.2032
     Tick();
     EXPECT_EQ(Text(f.DateTimePicker2), "23.01.2032");
@@ -82,7 +94,8 @@ TEST_F(DateStages, LongestTermOnASaturdayBacksOffToTheFridayBefore)
 
 TEST_F(DateStages, ReturnBeyondTheLimitIsReportedOnceAndCut)
 {
-    Deal(DealOptions{.MonthEnd = true, .WeekendCheck = true}, D(15, 1, 2007), D(16, 7, 2007), D(28, 2, 2007), "182");
+    Deal(DealOptions{.MonthEnd = true, .WeekendCheck = true}, D(15, 1, 2007), D(16, 7, 2007),
+         D(28, 2, 2007), "182");
     f.DateTimePicker2.UserSetDate(D(15, 1, 2035));
     Tick(3);
     ASSERT_EQ(host.Boxes.size(), 1u);
@@ -96,7 +109,8 @@ TEST_F(DateStages, ReturnBeyondTheLimitIsReportedOnceAndCut)
 
 TEST_F(DateStages, TickWaitsWhileItsBoxIsOpen)
 {
-    Deal(DealOptions{.MonthEnd = true, .WeekendCheck = true}, D(15, 1, 2007), D(16, 7, 2007), D(28, 2, 2007), "182");
+    Deal(DealOptions{.MonthEnd = true, .WeekendCheck = true}, D(15, 1, 2007), D(16, 7, 2007),
+         D(28, 2, 2007), "182");
     int ticksThatActed = 0;
     host.WhileBoxOpen = [&] {
         const std::string before = f.Label12.Caption;
@@ -114,7 +128,8 @@ TEST_F(DateStages, TickWaitsWhileItsBoxIsOpen)
 
 TEST_F(DateStages, ReturnBeforeTheFirstRepaymentPullsItBack)
 {
-    Deal(DealOptions{.MonthEnd = true, .WeekendCheck = true}, D(15, 1, 2007), D(16, 7, 2007), D(29, 6, 2007), "182");
+    Deal(DealOptions{.MonthEnd = true, .WeekendCheck = true}, D(15, 1, 2007), D(16, 7, 2007),
+         D(29, 6, 2007), "182");
     f.DateTimePicker2.UserSetDate(D(18, 4, 2007));  // a Wednesday
     Tick();
     EXPECT_LE(f.DateTimePicker3.Date, f.DateTimePicker2.Date);
@@ -126,7 +141,8 @@ TEST_F(DateStages, ReturnBeforeTheFirstRepaymentPullsItBack)
 
 TEST_F(DateStages, ChangesTheTickMakesSetNoFlags)
 {
-    Deal(DealOptions{.MonthEnd = true, .WeekendCheck = true}, D(15, 1, 2007), D(16, 7, 2007), D(28, 2, 2007), "182");
+    Deal(DealOptions{.MonthEnd = true, .WeekendCheck = true}, D(15, 1, 2007), D(16, 7, 2007),
+         D(28, 2, 2007), "182");
     f.Edit5.SetText("166");
     Tick();
     ASSERT_EQ(f.Edit5.Text(), "165");
@@ -134,4 +150,4 @@ TEST_F(DateStages, ChangesTheTickMakesSetNoFlags)
     EXPECT_EQ(f.Calc.DeferralChanged, 0);
 }
 
-} // namespace
+}  // namespace

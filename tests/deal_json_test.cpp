@@ -60,4 +60,4 @@ TEST(DealJson, FullCostWithThreeDecimalsAndNoRows)
     EXPECT_NE(json.find("\"rows\": []\n}"), std::string::npos) << json;
 }
 
-} // namespace
+}  // namespace

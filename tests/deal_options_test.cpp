@@ -14,10 +14,14 @@ TEST(DealOptionsTest, EachMemberIsItsOwnBox)
         int box;
     };
     const Case cases[] = {
-        {&DealOptions::MonthEnd, 1},           {&DealOptions::PaymentDay, 2},
-        {&DealOptions::LastDayIssueAllowed, 3}, {&DealOptions::ByDays, 4},
-        {&DealOptions::InterestAtMonthEnd, 5}, {&DealOptions::WholeRoubles, 6},
-        {&DealOptions::Annuity, 7},            {&DealOptions::WeekendCheck, 8},
+        {&DealOptions::MonthEnd, 1},
+        {&DealOptions::PaymentDay, 2},
+        {&DealOptions::LastDayIssueAllowed, 3},
+        {&DealOptions::ByDays, 4},
+        {&DealOptions::InterestAtMonthEnd, 5},
+        {&DealOptions::WholeRoubles, 6},
+        {&DealOptions::Annuity, 7},
+        {&DealOptions::WeekendCheck, 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box);
@@ -46,4 +50,4 @@ TEST(DealOptionsTest, SettingTheBoxesRunsNoHandler)
     EXPECT_EQ(CheckedBoxes(form), "278");
 }
 
-} // namespace
+}  // namespace

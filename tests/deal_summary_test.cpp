@@ -110,4 +110,4 @@ INSTANTIATE_TEST_SUITE_P(Modes, DealSummaryTest,
                          ::testing::Values(TwoYearEvenSplit(), ByDaysWithInterestAtMonthEnd(),
                                            AnnuityWithWeekendCheck(), SinglePeriod()));
 
-} // namespace
+}  // namespace

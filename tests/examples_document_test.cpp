@@ -1,4 +1,3 @@
-#include "support/test_paths.h"
 #include "app/main_form.h"
 #include "examples/example_report.h"
 #include "examples/examples_document.h"
@@ -7,6 +6,7 @@
 #include "platform/scripted_host.h"
 #include "shell/help_command.h"
 #include "support/temp_folder.h"
+#include "support/test_paths.h"
 #include "support/whole_file.h"
 
 #include <gtest/gtest.h>
@@ -231,7 +231,8 @@ TEST(ExamplesDocument, SchedulesShowWhatTheirIntroductionsSay)
 TEST(ExamplesDocument, DealTheProgramRefusesStopsTheDocument)
 {
     const PaymentExample refused{"Отказ", {}, [](TForm1& form) {
-                                     form.DateTimePicker2.UserSetDate(form.DateTimePicker1.Date - 1);
+                                     form.DateTimePicker2.UserSetDate(form.DateTimePicker1.Date -
+                                                                      1);
                                  }};
     TempFolder work;
     try {
@@ -262,4 +263,4 @@ TEST(ExamplesDocument, HelpOpensTheShippedDocumentBesideTheProgram)
     EXPECT_EQ(host.Beeps, 0);
 }
 
-} // namespace
+}  // namespace

@@ -23,8 +23,8 @@ struct ExitBoxTest : ::testing::Test {
     }
     bool FacesReset() const
     {
-        return box.Image4.Visible && box.Image5.Visible && !box.Image2.Visible
-               && !box.Image3.Visible;
+        return box.Image4.Visible && box.Image5.Visible && !box.Image2.Visible &&
+               !box.Image3.Visible;
     }
 };
 
@@ -110,4 +110,4 @@ TEST_F(ExitBoxTest, HiddenBoxWithAStaleAnswerIsHarmless)
     EXPECT_TRUE(form->Visible);
 }
 
-} // namespace
+}  // namespace

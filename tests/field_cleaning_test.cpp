@@ -9,8 +9,8 @@ TEST_F(FieldCleaning, OnlyTheFirstTickAppliesTheInitialConditions)
     EXPECT_EQ(f.Label12.Caption, "Label12");  // weekdays appear from the second tick on
     EXPECT_EQ(f.Edit8.Text(), "");
     Tick();
-    EXPECT_EQ(f.Label12.Caption, "Среда");     // 14.05.2008
-    EXPECT_EQ(f.Label13.Caption, "Четверг");   // 14.05.2009
+    EXPECT_EQ(f.Label12.Caption, "Среда");        // 14.05.2008
+    EXPECT_EQ(f.Label13.Caption, "Четверг");      // 14.05.2009
     EXPECT_EQ(f.Label14.Caption, "Понедельник");  // 30.06.2008
     EXPECT_EQ(f.Edit8.Text(), "10000");
     EXPECT_TRUE(host.Boxes.empty());
@@ -76,8 +76,11 @@ TEST_F(FieldCleaning, CommissionAmountFollowsAmountAndPerCent)
         const char* amount;
         const char* percent;
         const char* commission;
-    } cases[] = {{"1000", "1", "10"}, {"12345,67", "1", "123,46"}, {"", "1", "0"},
-                 {"100", "0,125", "0,12"}, {"100", "0,135", "0,14"}};
+    } cases[] = {{"1000", "1", "10"},
+                 {"12345,67", "1", "123,46"},
+                 {"", "1", "0"},
+                 {"100", "0,125", "0,12"},
+                 {"100", "0,135", "0,14"}};
     for (const auto& c : cases) {
         f.Edit2.SetText(c.amount);
         f.Edit7.SetText(c.percent);
@@ -133,11 +136,15 @@ TEST_F(FieldCleaning, ArrowFollowsTheGridUnlessTheMouseIsOnIt)
         {false, false, false, true, false},
         {false, false, true, false, false},  // Image4 shows under the mouse
         {false, true, false, false, true},
-        {false, true, true, false, false},   // Image5 shows under the mouse
+        {false, true, true, false, false},  // Image5 shows under the mouse
         {true, false, false, false, false},
     };
     for (const auto& c : cases) {
-        LoadOptions(f, c.annuity ? DealOptions{.PaymentDay = true, .Annuity = true, .WeekendCheck = true} : DealOptions{.MonthEnd = true, .WeekendCheck = true}, c.gridOpen);
+        LoadOptions(f,
+                    c.annuity
+                        ? DealOptions{.PaymentDay = true, .Annuity = true, .WeekendCheck = true}
+                        : DealOptions{.MonthEnd = true, .WeekendCheck = true},
+                    c.gridOpen);
         f.Image1.Visible = !c.gridOpen && !c.hovering;
         f.Image3.Visible = c.gridOpen && !c.hovering;
         f.Image4.Visible = c.hovering && !c.gridOpen;
@@ -148,4 +155,4 @@ TEST_F(FieldCleaning, ArrowFollowsTheGridUnlessTheMouseIsOnIt)
     }
 }
 
-} // namespace
+}  // namespace

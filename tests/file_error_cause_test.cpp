@@ -147,4 +147,4 @@ TEST_F(LongNameTest, SaveRefusesANameTooLongBeforeTouchingAnyFile)
     }
 }
 
-} // namespace
+}  // namespace

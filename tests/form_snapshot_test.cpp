@@ -34,14 +34,14 @@ TEST(ControlsSnapshot, APickersDateReadsAsTheLibrarysFixedText)
 {
     ScriptedHost host;
     auto form = CreateMainForm(host);
-    for (double date : {0.0, -0.0, 39036.0, -693593.0, 2958465.0, 39036.5, 1e-7, -1e-7, 1e15, 4e15}) {
+    for (double date :
+         {0.0, -0.0, 39036.0, -693593.0, 2958465.0, 39036.5, 1e-7, -1e-7, 1e15, 4e15}) {
         form->DateTimePicker3.Date = date;
         const std::string entry = std::string("\x1f") +
                                   (form->DateTimePicker3.Visible ? '1' : '0') +
                                   std::to_string(date) + '\x1f';
-        EXPECT_NE(ControlsSnapshot(*form).find(entry), std::string::npos)
-            << date;
+        EXPECT_NE(ControlsSnapshot(*form).find(entry), std::string::npos) << date;
     }
 }
 
-} // namespace
+}  // namespace

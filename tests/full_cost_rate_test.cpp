@@ -131,4 +131,4 @@ TEST_F(DealFullCostTest, HandCheckedDeals)
     }
 }
 
-} // namespace
+}  // namespace

@@ -21,7 +21,8 @@ std::string Outcome(const TForm1& f)
     for (int row = 0; row < TStringGrid::StoreRows; ++row)
         for (int col = 0; col < 3; ++col)
             s += f.StringGrid1.Cell(col, row) + '|';
-    s += f.Image2.Hint + (f.Image2.Enabled ? "1" : "0") + std::to_string(static_cast<int>(f.Image2.Cursor));
+    s += f.Image2.Hint + (f.Image2.Enabled ? "1" : "0") +
+         std::to_string(static_cast<int>(f.Image2.Cursor));
     for (uint16_t v : {c.IssueYear, c.IssueMonth, c.IssueDay, c.ReturnYear, c.ReturnMonth,
                        c.ReturnDay, c.FirstPaymentYear, c.FirstPaymentMonth, c.FirstPaymentDay,
                        c.WorkYear, c.WorkMonth, c.WorkDay, c.PayDay})
@@ -94,7 +95,8 @@ TEST(GridStage, ShortcutsLeaveWhatRunningEverythingLeaves)
                 break;
             memoTaken += pair.shortcut->Calc.MirrorMemo.Valid &&
                          revision == pair.shortcut->StringGrid1.CellRevision();
-            ASSERT_EQ(Difference(Outcome(*pair.shortcut), Outcome(*pair.full)), "") << "tick " << tick;
+            ASSERT_EQ(Difference(Outcome(*pair.shortcut), Outcome(*pair.full)), "")
+                << "tick " << tick;
             ++compared;
         }
     }
@@ -102,4 +104,4 @@ TEST(GridStage, ShortcutsLeaveWhatRunningEverythingLeaves)
     EXPECT_GT(memoTaken, 100);
 }
 
-} // namespace
+}  // namespace

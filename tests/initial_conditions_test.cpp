@@ -66,9 +66,9 @@ void ExpectStartingState(TForm1& form)
     EXPECT_EQ(form.Edit6.Text(), "10");
     const OptionView view = ViewOptions(form);
     EXPECT_EQ(view.Checked, "18");
-    const std::array<std::string, 9> captions = {"",         MonthEndSynced, "",
-                                                 IssueForbidden, ByMonths,   "",
-                                                 NotRounded, AnnuityPaymentOff, WeekendOn};
+    const std::array<std::string, 9> captions = {
+        "",         MonthEndSynced,    "",       IssueForbidden, ByMonths, "",
+        NotRounded, AnnuityPaymentOff, WeekendOn};
     for (int n = 1; n <= 8; ++n)
         EXPECT_EQ(view.Captions[n], captions[n]) << "CheckBox" << n;
     EXPECT_FALSE(view.PayDayField);
@@ -137,4 +137,4 @@ TEST(InitialConditions, ClosesTheGridAndEmptiesOnlyItsAmounts)
     EXPECT_EQ(form.StringGrid1.Cell(2, 0), " Сумма платежа");
 }
 
-} // namespace
+}  // namespace

@@ -19,10 +19,8 @@ TEST_F(InputFilters, NumberFieldsTakeDigitsCommasWhereAllowedAndControlKeys)
         std::u32string passed;
     } cases[] = {
         {&TForm1::Edit2, U"07,,\b\r\x16"},  // a point is the decimal comma
-        {&TForm1::Edit4, U"07,,\b\r\x16"},
-        {&TForm1::Edit7, U"07,,\b\r\x16"},
-        {&TForm1::Edit3, U"07\b\r\x16"},
-        {&TForm1::Edit5, U"07\b\r\x16"},
+        {&TForm1::Edit4, U"07,,\b\r\x16"}, {&TForm1::Edit7, U"07,,\b\r\x16"},
+        {&TForm1::Edit3, U"07\b\r\x16"},   {&TForm1::Edit5, U"07\b\r\x16"},
         {&TForm1::Edit6, U"07\b\r\x16"},
     };
     for (const auto& c : cases) {
@@ -55,4 +53,4 @@ TEST_F(InputFilters, NameRefusesFileNameCharactersWithAMessage)
     EXPECT_EQ(host.Boxes[7].Text.rfind("Этот знак <☺>", 0), 0u);
 }
 
-} // namespace
+}  // namespace

@@ -12,8 +12,8 @@ TEST_F(InterestTest, InterestOfOnePeriod)
         TDateTime date;
         double balance, principal;
         uint16_t days;
-        bool monthEnd;     // CheckBox5
-        int returnMonth;   // of `year`
+        bool monthEnd;    // CheckBox5
+        int returnMonth;  // of `year`
         double interest;
     } cases[] = {
         {"31 days of 365", 2007, 3, Day(2007, 3, 10), 100000, 10000, 31, false, 12, 1358.90},
@@ -22,13 +22,12 @@ TEST_F(InterestTest, InterestOfOnePeriod)
         {"December paid in January: days of the December's year", 2008, 12, Day(2009, 1, 10),
          100000, 0, 31, false, 12, 1355.19},
         // 438.36 up to the 10th, then the debt left for the rest of the 31 days.
-        {"month end, payment on the 10th", 2007, 3, Day(2007, 3, 10), 100000, 10000, 28, true,
-         12, 1266.85},
+        {"month end, payment on the 10th", 2007, 3, Day(2007, 3, 10), 100000, 10000, 28, true, 12,
+         1266.85},
         {"month end, return on the 15th", 2007, 5, Day(2007, 5, 15), 10000, 10000, 30, true, 5,
          65.75},
         // 20 days from the issue: 876.71; then 16 * 90000 * 21 / 100 / 365 = 828.49.
-        {"month end, first month", 2007, 1, Day(2007, 1, 10), 100000, 10000, 20, true, 12,
-         1705.20},
+        {"month end, first month", 2007, 1, Day(2007, 1, 10), 100000, 10000, 20, true, 12, 1705.20},
     };
     for (const auto& c : cases) {
         Deal d;
@@ -77,4 +76,4 @@ TEST_F(TotalsTest, YearTotalsAddThePeriodsOfEachYear)
     EXPECT_EQ(calc.SchedDays[3][TotalColumn], 0);
 }
 
-} // namespace
+}  // namespace

@@ -129,8 +129,8 @@ TEST_F(LoanTermsTest, WhichDealsArePaidInOnePeriod)
     } cases[] = {
         {"annuity, return next month", PayMode::PaymentDay, true, false, false, Day(2007, 5, 10),
          Day(2007, 6, 10), Day(2007, 6, 10), true},
-        {"annuity, December to January", PayMode::PaymentDay, true, false, false,
-         Day(2007, 12, 10), Day(2008, 1, 10), Day(2008, 1, 10), true},
+        {"annuity, December to January", PayMode::PaymentDay, true, false, false, Day(2007, 12, 10),
+         Day(2008, 1, 10), Day(2008, 1, 10), true},
         {"annuity, return in the first repayment month", PayMode::PaymentDay, true, false, false,
          Day(2007, 5, 10), Day(2007, 7, 20), Day(2007, 7, 15), true},
         {"annuity paying in the issue month", PayMode::PaymentDay, true, true, false,
@@ -167,10 +167,8 @@ TEST_F(LoanTermsTest, FirstScheduleMonthMovesOnForPaymentDayInterest)
         bool interestAtMonthEnd;
         const char* firstScheduleDate;
     } cases[] = {
-        {Day(2007, 1, 31), false, "28.02.2007"},
-        {Day(2008, 1, 31), false, "29.02.2008"},
-        {Day(2007, 12, 15), false, "15.01.2008"},
-        {Day(2007, 12, 31), false, "31.01.2008"},
+        {Day(2007, 1, 31), false, "28.02.2007"},  {Day(2008, 1, 31), false, "29.02.2008"},
+        {Day(2007, 12, 15), false, "15.01.2008"}, {Day(2007, 12, 31), false, "31.01.2008"},
         {Day(2007, 1, 31), true, "31.01.2007"},
     };
     for (const auto& c : cases) {
@@ -190,4 +188,4 @@ TEST_F(LoanTermsTest, FirstScheduleMonthMovesOnForPaymentDayInterest)
     }
 }
 
-} // namespace
+}  // namespace

@@ -33,8 +33,10 @@ TEST_F(MainFormTest, DesignValuesThatRoutinesRelyOn)
         TUpDown* spin;
         TEdit* edit;
         int min, max, pos;
-    } spins[] = {{&f.UpDown2, &f.Edit5, 1, 9150, 300}, {&f.UpDown3, &f.Edit4, 0, 100, 16},
-                 {&f.UpDown4, &f.Edit3, 1, 316, 1},    {&f.UpDown5, &f.Edit7, 0, 10, 1},
+    } spins[] = {{&f.UpDown2, &f.Edit5, 1, 9150, 300},
+                 {&f.UpDown3, &f.Edit4, 0, 100, 16},
+                 {&f.UpDown4, &f.Edit3, 1, 316, 1},
+                 {&f.UpDown5, &f.Edit7, 0, 10, 1},
                  {&f.UpDown1, &f.Edit6, 1, 31, 10}};
     for (const auto& s : spins) {
         EXPECT_EQ(s.spin->Associate, s.edit) << s.spin->Name;
@@ -64,17 +66,17 @@ TEST_F(MainFormTest, HintsKeepTheirBlanks)
 TEST_F(MainFormTest, HiddenAtStartAndCheckedStates)
 {
     TForm1& f = *form;
-    for (TControl* c : std::initializer_list<TControl*>{&f.SpeedButton4, &f.SpeedButton8,
-             &f.SpeedButton10, &f.Image3, &f.Image4, &f.Image5, &f.SpeedButton3,
-             &f.SpeedButton12, &f.StringGrid1})
+    for (TControl* c : std::initializer_list<TControl*>{
+             &f.SpeedButton4, &f.SpeedButton8, &f.SpeedButton10, &f.Image3, &f.Image4, &f.Image5,
+             &f.SpeedButton3, &f.SpeedButton12, &f.StringGrid1})
         EXPECT_FALSE(c->Visible) << c->Name;
-    for (TControl* c : std::initializer_list<TControl*>{&f.SpeedButton1, &f.SpeedButton6,
-             &f.SpeedButton9, &f.Image1, &f.Image2, &f.Edit6})
+    for (TControl* c : std::initializer_list<TControl*>{
+             &f.SpeedButton1, &f.SpeedButton6, &f.SpeedButton9, &f.Image1, &f.Image2, &f.Edit6})
         EXPECT_TRUE(c->Visible) << c->Name;
     EXPECT_TRUE(f.CheckBox5.Checked());
     EXPECT_TRUE(f.CheckBox8.Checked());
-    for (auto* c : {&f.CheckBox1, &f.CheckBox2, &f.CheckBox3, &f.CheckBox4, &f.CheckBox6,
-                    &f.CheckBox7})
+    for (auto* c :
+         {&f.CheckBox1, &f.CheckBox2, &f.CheckBox3, &f.CheckBox4, &f.CheckBox6, &f.CheckBox7})
         EXPECT_FALSE(c->Checked()) << c->Name;
 }
 
@@ -95,12 +97,13 @@ TEST_F(MainFormTest, GridShapeAndTabOrder)
     std::vector<std::string> order;
     for (auto& s : stops)
         order.push_back(s.second);
-    EXPECT_EQ(order, (std::vector<std::string>{
-                         "Edit1", "DateTimePicker1", "DateTimePicker2", "Edit2", "Edit3", "Edit4",
-                         "Edit5", "DateTimePicker3", "CheckBox1", "CheckBox2", "Edit6", "UpDown1",
-                         "UpDown3", "CheckBox4", "UpDown2", "UpDown4", "CheckBox7", "CheckBox5",
-                         "CheckBox6", "CheckBox3", "CheckBox8", "StringGrid1", "Edit7", "UpDown5",
-                         "Edit8"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{
+                  "Edit1",     "DateTimePicker1", "DateTimePicker2", "Edit2",     "Edit3",
+                  "Edit4",     "Edit5",           "DateTimePicker3", "CheckBox1", "CheckBox2",
+                  "Edit6",     "UpDown1",         "UpDown3",         "CheckBox4", "UpDown2",
+                  "UpDown4",   "CheckBox7",       "CheckBox5",       "CheckBox6", "CheckBox3",
+                  "CheckBox8", "StringGrid1",     "Edit7",           "UpDown5",   "Edit8"}));
 }
 
 TEST_F(MainFormTest, FormCreateSetsFlagsFolderAndWeekendCaption)
@@ -153,7 +156,7 @@ TEST_F(MainFormTest, ChangeEventsSetTheirFlagsOnlyWhileEventsAreEnabled)
     EXPECT_EQ(f.Edit6.Text(), "11");
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -179,4 +182,4 @@ TEST(Timer1Timer, FirstTickAppliesTheInitialConditionsOnce)
     EXPECT_EQ(form->Calc.FirstTickDone, 0);
 }
 
-} // namespace
+}  // namespace

@@ -58,10 +58,7 @@ TEST_F(ManualBalanceTest, BalancedSchedulesAreAccepted)
         {"whole roubles", "100000", {{"1", "30000"}, {"2", "30000"}, {"3", "40000"}}, 100000},
         // A sum stored as a double never equals the amount read in extended precision.
         {"kopecks", "1000,55", {{"1", "500,25"}, {"2", "500,3"}}, 1000.55},
-        {"a row numbered 0 does not count",
-         "300",
-         {{"0", "999"}, {"1", "100"}, {"2", "200"}},
-         300},
+        {"a row numbered 0 does not count", "300", {{"0", "999"}, {"1", "100"}, {"2", "200"}}, 300},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -83,24 +80,42 @@ TEST_F(ManualBalanceTest, RefusalsShowTheirMessageAndSetEventsAgain)
         const char* balanceLine;
         std::string message;
     } cases[] = {
-        {"no payment row", "100000", {}, UnbalancedRowText,
+        {"no payment row",
+         "100000",
+         {},
+         UnbalancedRowText,
          "  Количество дней кредита недостаточно,\r\nчтобы заниматься составлением графика "
          "гашения!\r\nДней кредита: 300\r\nУвеличьте количесво дней пользования кредитом!\r\n"},
-        {"no payment row, nothing to repay", "0", {}, BalancedRowText,
+        {"no payment row, nothing to repay",
+         "0",
+         {},
+         BalancedRowText,
          "  Количество дней кредита недостаточно,\r\nчтобы заниматься составлением графика "
          "гашения!\r\nДней кредита: 300\r\nУвеличьте количесво дней пользования кредитом!\r\n"},
-        {"a kopeck short", "100000", {{"1", "50000"}, {"2", "49999,99"}}, UnbalancedRowText,
+        {"a kopeck short",
+         "100000",
+         {{"1", "50000"}, {"2", "49999,99"}},
+         UnbalancedRowText,
          "Нет баланса суммы выданного и сумы погашенного кредита!\r\nСумма выданного кредита: "
          "100000\r\nСумма погашенного кредита: 99999,99\r\nРасхождение баланса: 0,01\r\n"
          "Поправьте суммы гашения кредита (сумма платежей)!\r\n"},
-        {"repaid too much", "1000,55", {{"1", "600"}, {"2", "500,3"}}, UnbalancedRowText,
+        {"repaid too much",
+         "1000,55",
+         {{"1", "600"}, {"2", "500,3"}},
+         UnbalancedRowText,
          "Нет баланса суммы выданного и сумы погашенного кредита!\r\nСумма выданного кредита: "
          "1000,55\r\nСумма погашенного кредита: 1100,3\r\nРасхождение баланса: -99,75\r\n"
          "Поправьте суммы гашения кредита (сумма платежей)!\r\n"},
-        {"last row empty", "300", {{"1", "300"}, {"2", ""}}, BalancedRowText,
+        {"last row empty",
+         "300",
+         {{"1", "300"}, {"2", ""}},
+         BalancedRowText,
          " Нет гашения кредита в конце срока пользования им!\r\nПоправьте суммы гашения кредита "
          "(сумма платежей)!\r\n"},
-        {"last row zero", "300", {{"1", "300"}, {"2", "0"}}, BalancedRowText,
+        {"last row zero",
+         "300",
+         {{"1", "300"}, {"2", "0"}},
+         BalancedRowText,
          " Нет гашения кредита в конце срока пользования им!\r\nПоправьте суммы гашения кредита "
          "(сумма платежей)!\r\n"},
     };
@@ -124,4 +139,4 @@ TEST_F(ManualBalanceTest, RefusalsShowTheirMessageAndSetEventsAgain)
     }
 }
 
-} // namespace
+}  // namespace

@@ -70,7 +70,8 @@ TEST_F(ManualGridTest, ToolBarOpenRefusedForAnnuityOrMissingAmount)
     ASSERT_EQ(host.Boxes.size(), 1u);
     EXPECT_EQ(host.Boxes[0].Kind, MsgKind::Information);
     EXPECT_EQ(host.Boxes[0].Text.rfind("При аннуитетных платежах опция ручного ввод графика "
-                                       "платежей не написана!\r\n", 0),
+                                       "платежей не написана!\r\n",
+                                       0),
               0u);
     EXPECT_FALSE(GridOpen());
 }
@@ -133,9 +134,9 @@ TEST_F(ManualGridTest, TypingOnlyInTheAmountColumn)
         char32_t key;
         bool accepted;
     } cases[] = {
-        {2, U'5', true},  {2, U',', true},  {2, U'.', true},  {2, 8, true},     {2, U'-', false},
-        {2, U'a', false}, {2, U'ж', false}, {0, U'1', false}, {0, 8, false},
-        {1, U'1', false}, {1, 8, false},
+        {2, U'5', true},  {2, U',', true},  {2, U'.', true},  {2, 8, true},
+        {2, U'-', false}, {2, U'a', false}, {2, U'ж', false}, {0, U'1', false},
+        {0, 8, false},    {1, U'1', false}, {1, 8, false},
     };
     for (const auto& c : cases) {
         g.Col = c.col;
@@ -145,4 +146,4 @@ TEST_F(ManualGridTest, TypingOnlyInTheAmountColumn)
     EXPECT_EQ(g.KeyPress(U'.'), U',');  // the decimal comma
 }
 
-} // namespace
+}  // namespace

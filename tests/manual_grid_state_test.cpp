@@ -32,4 +32,4 @@ TEST(ManualGridState, OpeningTakesTheAnnuityOffAndClosingKeepsTheCells)
     EXPECT_EQ(form.StringGrid1.Cell(2, 3), "250000");
 }
 
-} // namespace
+}  // namespace

@@ -102,7 +102,10 @@ TEST_F(MirrorTest, TypedAmountsAreTidiedOneStepPerTick)
 
 TEST_F(MirrorTest, PaymentOnTheIssueDayIsNumberedZeroAndTakesNoAmount)
 {
-    EnterDeal(DealOptions{.MonthEnd = true, .LastDayIssueAllowed = true});  // month end, issue on a month's last day allowed, no weekend check
+    EnterDeal(
+        DealOptions{.MonthEnd = true,
+                    .LastDayIssueAllowed =
+                        true});  // month end, issue on a month's last day allowed, no weekend check
     f.DateTimePicker1.Date = EncodeDate(2007, 1, 31);
     f.DateTimePicker2.Date = EncodeDate(2007, 3, 31);
     f.DateTimePicker3.Date = EncodeDate(2007, 2, 28);
@@ -157,4 +160,4 @@ TEST_F(MirrorTest, AmountWithTwoCommasIsAConversionError)
     EXPECT_THROW(MirrorManualSchedule(f), EConvertError);
 }
 
-} // namespace
+}  // namespace

@@ -80,8 +80,8 @@ TEST_F(ModeComparisonTest, TheUsersModeIsMarkedAndGivesTheUsersFigures)
         const auto current = std::count_if(outcomes.begin(), outcomes.end(),
                                            [](const ModeOutcome& o) { return o.Current; });
         EXPECT_EQ(current, 1);
-        const ModeOutcome& mine = Of(outcomes, annuity ? CalculationMode::Annuity
-                                                       : CalculationMode::MonthEndPayments);
+        const ModeOutcome& mine =
+            Of(outcomes, annuity ? CalculationMode::Annuity : CalculationMode::MonthEndPayments);
         EXPECT_TRUE(mine.Current);
         ASSERT_TRUE(mine.Summary) << mine.Refusal;
         EXPECT_EQ(mine.Summary->TotalPaid, own.TotalPaid);
@@ -104,13 +104,15 @@ TEST_F(ModeComparisonTest, EachModeSharesThePrincipalItsOwnWay)
     for (size_t i = 1; i + 1 < annuity.Rows.size(); ++i)
         EXPECT_EQ(annuity.Rows[i].Total, annuity.Rows[0].Total) << i;
     // The annuity repays the principal later than equal shares do, so it pays more interest.
-    const DealSummary& even = *Of(outcomes, CalculationMode::EvenByPaymentsInterestOnPaymentDay).Summary;
+    const DealSummary& even =
+        *Of(outcomes, CalculationMode::EvenByPaymentsInterestOnPaymentDay).Summary;
     EXPECT_GT(annuity.TotalInterest, even.TotalInterest);
     // Even shares and interest on a falling balance: the last payment is the smallest.
     EXPECT_EQ(even.Rows.back().Total, even.SmallestPayment);
     EXPECT_LT(even.SmallestPayment, even.LargestPayment);
     // Shared by days, a month of 31 days repays more than one of 30.
-    const DealSummary& byDays = *Of(outcomes, CalculationMode::EvenByDaysInterestOnPaymentDay).Summary;
+    const DealSummary& byDays =
+        *Of(outcomes, CalculationMode::EvenByDaysInterestOnPaymentDay).Summary;
     bool differentShares = false;
     for (size_t i = 1; i + 1 < byDays.Rows.size(); ++i)
         differentShares = differentShares || byDays.Rows[i].Principal != byDays.Rows[1].Principal;
@@ -125,4 +127,4 @@ TEST_F(ModeComparisonTest, AHandEnteredScheduleIsNoneOfTheModes)
         EXPECT_FALSE(o.Current) << CalculationModeName(o.Mode);
 }
 
-} // namespace
+}  // namespace

@@ -50,9 +50,9 @@ TEST(FormatGeneral, WritesShortestCommaForm)
 TEST(ReadInteger, TakesTheLeadingNumber)
 {
     const std::pair<const char*, int64_t> cases[] = {
-        {"300", 300}, {"  42", 42}, {"-7", -7}, {"+5", 5}, {"12abc", 12}, {"1,5", 1},
-        {"", 0},      {"abc", 0},   {"-", 0},   {" - 3", 0}, {"007", 7},
-        {"99999999999999999999999", INT64_MAX},
+        {"300", 300},  {"  42", 42}, {"-7", -7}, {"+5", 5},
+        {"12abc", 12}, {"1,5", 1},   {"", 0},    {"abc", 0},
+        {"-", 0},      {" - 3", 0},  {"007", 7}, {"99999999999999999999999", INT64_MAX},
     };
     for (const auto& [text, value] : cases)
         EXPECT_EQ(ReadInteger(text), value) << text;
@@ -121,8 +121,17 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour)
 TEST(Rounding, ADoubleRoundsAsTheSameValueInExtended)
 {
     std::mt19937_64 rng(77);
-    std::vector<double> values = {0.5, -0.5, 1.5, 2.5, -2.5, 0.49999999999999994, -0.0,
-                                  4503599627370495.5, 9007199254740993.0, -9.2e18, 1e-300};
+    std::vector<double> values = {0.5,
+                                  -0.5,
+                                  1.5,
+                                  2.5,
+                                  -2.5,
+                                  0.49999999999999994,
+                                  -0.0,
+                                  4503599627370495.5,
+                                  9007199254740993.0,
+                                  -9.2e18,
+                                  1e-300};
     for (int i = 0; i < 100000; ++i) {
         // Day differences, halves and everything between.
         values.push_back(static_cast<double>(static_cast<int64_t>(rng() % 2000001) - 1000000) / 2);
@@ -142,4 +151,4 @@ TEST(Rounding, Round2RoundsToKopecksInExtended)
     EXPECT_EQ(Round2(ReadDecimal("1000,55")), 1000.55);
 }
 
-} // namespace
+}  // namespace

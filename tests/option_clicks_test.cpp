@@ -13,31 +13,41 @@ using namespace option_text;
 
 // The states a click starts from, each reached by the user's own clicks after start-up.
 enum class Start {
-    MonthEnd,          // the initial conditions: boxes 1 and 8
-    MonthEndByDays,    // + principal by days
-    MonthEndRounded,   // + whole roubles
-    MonthEndAllowLast, // + issue on the last day allowed
-    MonthEndNoWeekend, // weekend check off
-    PayDay,            // click 2
-    PayDayNoWeekend,   // click 2, then 8
-    PayDayInterest,    // click 5
-    Annuity,           // click 7
-    AnnuityIssueMonth, // click 7, then 4
+    MonthEnd,           // the initial conditions: boxes 1 and 8
+    MonthEndByDays,     // + principal by days
+    MonthEndRounded,    // + whole roubles
+    MonthEndAllowLast,  // + issue on the last day allowed
+    MonthEndNoWeekend,  // weekend check off
+    PayDay,             // click 2
+    PayDayNoWeekend,    // click 2, then 8
+    PayDayInterest,     // click 5
+    Annuity,            // click 7
+    AnnuityIssueMonth,  // click 7, then 4
 };
 
 std::vector<int> ClicksTo(Start start)
 {
     switch (start) {
-    case Start::MonthEnd: return {};
-    case Start::MonthEndByDays: return {4};
-    case Start::MonthEndRounded: return {6};
-    case Start::MonthEndAllowLast: return {3};
-    case Start::MonthEndNoWeekend: return {8};
-    case Start::PayDay: return {2};
-    case Start::PayDayNoWeekend: return {2, 8};
-    case Start::PayDayInterest: return {5};
-    case Start::Annuity: return {7};
-    case Start::AnnuityIssueMonth: return {7, 4};
+    case Start::MonthEnd:
+        return {};
+    case Start::MonthEndByDays:
+        return {4};
+    case Start::MonthEndRounded:
+        return {6};
+    case Start::MonthEndAllowLast:
+        return {3};
+    case Start::MonthEndNoWeekend:
+        return {8};
+    case Start::PayDay:
+        return {2};
+    case Start::PayDayNoWeekend:
+        return {2, 8};
+    case Start::PayDayInterest:
+        return {5};
+    case Start::Annuity:
+        return {7};
+    case Start::AnnuityIssueMonth:
+        return {7, 4};
     }
     return {};
 }
@@ -46,72 +56,158 @@ struct ClickCase {
     const char* name;
     Start start;
     int click;
-    std::string checked;                 // after the click
-    std::map<int, std::string> captions; // captions that change; the others must stay
+    std::string checked;                  // after the click
+    std::map<int, std::string> captions;  // captions that change; the others must stay
     bool payDayField;
     bool firstPaymentChanged;
 };
 
 const ClickCase clickCases[] = {
-    {"MonthEndOnFromPayDay", Start::PayDay, 1, "18",
-     {{1, MonthEndClicked}, {2, ""}, {5, ""}, {7, AnnuityPaymentOff}}, false, true},
-    {"MonthEndOffGoesToPayDay", Start::MonthEnd, 1, "28",
-     {{1, ""}, {2, PayDayNear}, {5, InterestOnPayDay}}, true, true},
-    {"MonthEndOffDropsPrincipalByDays", Start::MonthEndByDays, 1, "28",
-     {{1, ""}, {2, PayDayNear}, {4, ByMonths}, {5, InterestOnPayDay}}, true, true},
-    {"MonthEndOffWithoutWeekendCheck", Start::MonthEndNoWeekend, 1, "2",
-     {{1, ""}, {2, PayDayNotLater}, {5, InterestOnPayDay}}, true, true},
-
-    {"EmptyCaptionedPayDayBoxClicks", Start::MonthEnd, 2, "28",
-     {{1, ""}, {2, PayDayNear}, {5, InterestOnPayDay}}, true, true},
-    {"PayDayOffLeavesTheAnnuity", Start::Annuity, 2, "18",
-     {{1, MonthEndClicked}, {2, ""}, {4, ByMonths}, {5, ""}, {7, AnnuityPaymentOff}}, false,
+    {"MonthEndOnFromPayDay",
+     Start::PayDay,
+     1,
+     "18",
+     {{1, MonthEndClicked}, {2, ""}, {5, ""}, {7, AnnuityPaymentOff}},
+     false,
      true},
-    {"PayDayOffEndsMonthEndInterest", Start::PayDayInterest, 2, "18",
-     {{1, MonthEndClicked}, {2, ""}, {5, ""}, {7, AnnuityPaymentOff}}, false, true},
+    {"MonthEndOffGoesToPayDay",
+     Start::MonthEnd,
+     1,
+     "28",
+     {{1, ""}, {2, PayDayNear}, {5, InterestOnPayDay}},
+     true,
+     true},
+    {"MonthEndOffDropsPrincipalByDays",
+     Start::MonthEndByDays,
+     1,
+     "28",
+     {{1, ""}, {2, PayDayNear}, {4, ByMonths}, {5, InterestOnPayDay}},
+     true,
+     true},
+    {"MonthEndOffWithoutWeekendCheck",
+     Start::MonthEndNoWeekend,
+     1,
+     "2",
+     {{1, ""}, {2, PayDayNotLater}, {5, InterestOnPayDay}},
+     true,
+     true},
+
+    {"EmptyCaptionedPayDayBoxClicks",
+     Start::MonthEnd,
+     2,
+     "28",
+     {{1, ""}, {2, PayDayNear}, {5, InterestOnPayDay}},
+     true,
+     true},
+    {"PayDayOffLeavesTheAnnuity",
+     Start::Annuity,
+     2,
+     "18",
+     {{1, MonthEndClicked}, {2, ""}, {4, ByMonths}, {5, ""}, {7, AnnuityPaymentOff}},
+     false,
+     true},
+    {"PayDayOffEndsMonthEndInterest",
+     Start::PayDayInterest,
+     2,
+     "18",
+     {{1, MonthEndClicked}, {2, ""}, {5, ""}, {7, AnnuityPaymentOff}},
+     false,
+     true},
 
     {"LastDayIssueAllowed", Start::MonthEnd, 3, "138", {{3, IssueAllowed}}, false, false},
-    {"LastDayIssueForbiddenAgain", Start::MonthEndAllowLast, 3, "18", {{3, IssueForbidden}},
-     false, false},
+    {"LastDayIssueForbiddenAgain",
+     Start::MonthEndAllowLast,
+     3,
+     "18",
+     {{3, IssueForbidden}},
+     false,
+     false},
 
-    {"PrincipalByDays", Start::MonthEnd, 4, "148", {{4, ByDays}, {7, AnnuityCalcOff}}, false,
-     true},
+    {"PrincipalByDays", Start::MonthEnd, 4, "148", {{4, ByDays}, {7, AnnuityCalcOff}}, false, true},
     {"PrincipalByMonthsAgain", Start::MonthEndByDays, 4, "18", {{4, ByMonths}}, false, true},
-    {"AnnuityFirstInIssueMonth", Start::Annuity, 4, "2478", {{4, FirstInIssueMonth}}, true,
+    {"AnnuityFirstInIssueMonth", Start::Annuity, 4, "2478", {{4, FirstInIssueMonth}}, true, true},
+    {"AnnuityFirstInSecondMonth",
+     Start::AnnuityIssueMonth,
+     4,
+     "278",
+     {{4, FirstInSecondMonth}},
+     true,
      true},
-    {"AnnuityFirstInSecondMonth", Start::AnnuityIssueMonth, 4, "278", {{4, FirstInSecondMonth}},
-     true, true},
 
-    {"MonthEndInterestFromMonthEndMode", Start::MonthEnd, 5, "258",
-     {{1, ""}, {2, PayDayNear}, {5, InterestAtMonthEnd}, {7, AnnuityPaymentOff}}, true, true},
-    {"MonthEndInterestLeavesTheAnnuity", Start::Annuity, 5, "258",
-     {{4, ByMonths}, {5, InterestAtMonthEnd}, {7, AnnuityPaymentOff}}, true, true},
+    {"MonthEndInterestFromMonthEndMode",
+     Start::MonthEnd,
+     5,
+     "258",
+     {{1, ""}, {2, PayDayNear}, {5, InterestAtMonthEnd}, {7, AnnuityPaymentOff}},
+     true,
+     true},
+    {"MonthEndInterestLeavesTheAnnuity",
+     Start::Annuity,
+     5,
+     "258",
+     {{4, ByMonths}, {5, InterestAtMonthEnd}, {7, AnnuityPaymentOff}},
+     true,
+     true},
     {"MonthEndInterestOff", Start::PayDayInterest, 5, "28", {{5, InterestOnPayDay}}, true, true},
 
     {"RoundingOn", Start::MonthEnd, 6, "168", {{6, Rounded}}, false, false},
     {"RoundingOff", Start::MonthEndRounded, 6, "18", {{6, NotRounded}}, false, false},
-    {"RoundingLeavesTheAnnuity", Start::Annuity, 6, "168",
+    {"RoundingLeavesTheAnnuity",
+     Start::Annuity,
+     6,
+     "168",
      {{1, MonthEndClicked}, {2, ""}, {4, ByMonths}, {5, ""}, {6, Rounded}, {7, AnnuityCalcOff}},
-     false, false},
+     false,
+     false},
 
-    {"AnnuityOnFromMonthEndRounded", Start::MonthEndRounded, 7, "278",
-     {{1, ""}, {2, PayDayNear}, {4, FirstInSecondMonth}, {5, InterestOnPayDay},
-      {6, NotRounded}, {7, AnnuityOn}},
-     true, true},
-    {"AnnuityOnFromPayDayInterest", Start::PayDayInterest, 7, "278",
-     {{4, FirstInSecondMonth}, {5, InterestOnPayDay}, {7, AnnuityOn}}, true, true},
-    {"AnnuityOnWithoutWeekendCheck", Start::MonthEndNoWeekend, 7, "27",
-     {{1, ""}, {2, PayDayNotLater}, {4, FirstInSecondMonth}, {5, InterestOnPayDay},
+    {"AnnuityOnFromMonthEndRounded",
+     Start::MonthEndRounded,
+     7,
+     "278",
+     {{1, ""},
+      {2, PayDayNear},
+      {4, FirstInSecondMonth},
+      {5, InterestOnPayDay},
+      {6, NotRounded},
       {7, AnnuityOn}},
-     true, true},
-    {"AnnuityOffRoundsToRoubles", Start::AnnuityIssueMonth, 7, "168",
+     true,
+     true},
+    {"AnnuityOnFromPayDayInterest",
+     Start::PayDayInterest,
+     7,
+     "278",
+     {{4, FirstInSecondMonth}, {5, InterestOnPayDay}, {7, AnnuityOn}},
+     true,
+     true},
+    {"AnnuityOnWithoutWeekendCheck",
+     Start::MonthEndNoWeekend,
+     7,
+     "27",
+     {{1, ""}, {2, PayDayNotLater}, {4, FirstInSecondMonth}, {5, InterestOnPayDay}, {7, AnnuityOn}},
+     true,
+     true},
+    {"AnnuityOffRoundsToRoubles",
+     Start::AnnuityIssueMonth,
+     7,
+     "168",
      {{1, MonthEndClicked}, {2, ""}, {4, ByMonths}, {5, ""}, {6, Rounded}, {7, AnnuityCalcOff}},
-     false, true},
+     false,
+     true},
 
-    {"WeekendCheckOffInPayDayMode", Start::PayDay, 8, "2",
-     {{2, PayDayNotLater}, {8, WeekendOff}}, true, false},
-    {"WeekendCheckOnInPayDayMode", Start::PayDayNoWeekend, 8, "28",
-     {{2, PayDayNear}, {8, WeekendOn}}, true, false},
+    {"WeekendCheckOffInPayDayMode",
+     Start::PayDay,
+     8,
+     "2",
+     {{2, PayDayNotLater}, {8, WeekendOff}},
+     true,
+     false},
+    {"WeekendCheckOnInPayDayMode",
+     Start::PayDayNoWeekend,
+     8,
+     "28",
+     {{2, PayDayNear}, {8, WeekendOn}},
+     true,
+     false},
     {"WeekendCheckOffInMonthEndMode", Start::MonthEnd, 8, "1", {{8, WeekendOff}}, false, false},
 };
 
@@ -164,9 +260,9 @@ TEST(OptionClick, AnnuityClosesTheHandEnteredScheduleAndRestartsTheDeferral)
     form.CheckBox7.Click();
 
     EXPECT_FALSE(IsManualGridOpen(form));
-    for (TControl* c : std::initializer_list<TControl*>{&form.StringGrid1, &form.SpeedButton3,
-             &form.SpeedButton12, &form.SpeedButton10, &form.Image1, &form.Image3,
-             &form.Image4, &form.Image5})
+    for (TControl* c : std::initializer_list<TControl*>{
+             &form.StringGrid1, &form.SpeedButton3, &form.SpeedButton12, &form.SpeedButton10,
+             &form.Image1, &form.Image3, &form.Image4, &form.Image5})
         EXPECT_FALSE(c->Visible) << c->Name;
     EXPECT_TRUE(form.SpeedButton9.Visible);
     EXPECT_EQ(form.Edit3.Text(), "1");
@@ -190,4 +286,4 @@ TEST(OptionClick, ABoxSwitchedWhileTheGuardIsClearRunsNoHandler)
     EXPECT_EQ(form.Calc.OptionSyncEnabled, 0);
 }
 
-} // namespace
+}  // namespace

@@ -29,11 +29,11 @@ void ExpectConsistentOptions(TForm1& f)
     }
 
     if (b1)
-        EXPECT_TRUE(f.CheckBox1.Caption == MonthEndClicked || f.CheckBox1.Caption == MonthEndSynced);
+        EXPECT_TRUE(f.CheckBox1.Caption == MonthEndClicked ||
+                    f.CheckBox1.Caption == MonthEndSynced);
     else
         EXPECT_EQ(f.CheckBox1.Caption, "");
-    EXPECT_EQ(f.CheckBox2.Caption,
-              !b2 ? "" : f.CheckBox8.Checked() ? PayDayNear : PayDayNotLater);
+    EXPECT_EQ(f.CheckBox2.Caption, !b2 ? "" : f.CheckBox8.Checked() ? PayDayNear : PayDayNotLater);
     EXPECT_EQ(f.CheckBox3.Caption, f.CheckBox3.Checked() ? IssueAllowed : IssueForbidden);
     EXPECT_EQ(f.CheckBox4.Caption,
               b7 ? (b4 ? FirstInIssueMonth : FirstInSecondMonth) : (b4 ? ByDays : ByMonths));
@@ -104,4 +104,4 @@ TEST(OptionInvariant, HoldsThroughLongClickSequencesFromStartUp)
     }
 }
 
-} // namespace
+}  // namespace

@@ -6,9 +6,9 @@
 
 TCheckBox& Box(TForm1& form, int number)
 {
-    TCheckBox* boxes[] = {nullptr,         &form.CheckBox1, &form.CheckBox2, &form.CheckBox3,
-                          &form.CheckBox4, &form.CheckBox5, &form.CheckBox6, &form.CheckBox7,
-                          &form.CheckBox8};
+    TCheckBox* boxes[] = {nullptr,         &form.CheckBox1, &form.CheckBox2,
+                          &form.CheckBox3, &form.CheckBox4, &form.CheckBox5,
+                          &form.CheckBox6, &form.CheckBox7, &form.CheckBox8};
     return *boxes[number];
 }
 

@@ -29,7 +29,7 @@ inline const std::string AnnuityCalcOff = "Аннуитетный расчет �
 inline const std::string AnnuityPaymentOff = "Аннуитетный платеж выключен";
 inline const std::string WeekendOn = "Проверка выходных дней включена";
 inline const std::string WeekendOff = "Проверка выходных дней  выключена";
-} // namespace option_text
+}  // namespace option_text
 
 // CheckBox1 .. CheckBox8 by number.
 TCheckBox& Box(TForm1& form, int number);

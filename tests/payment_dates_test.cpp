@@ -38,7 +38,9 @@ TEST_F(PaymentDatesTest, DatesWithTheirWeekendMoves)
     const DatesCase cases[] = {
         {"month end, weekend check",
          MonthEndDeal(Day(2008, 4, 15), Day(2008, 12, 15), true),
-         {{{2008, 4}, "30.04.2008"}, {{2008, 5}, "30.05.2008"}, {{2008, 11}, "28.11.2008"},
+         {{{2008, 4}, "30.04.2008"},
+          {{2008, 5}, "30.05.2008"},
+          {{2008, 11}, "28.11.2008"},
           {{2008, 12}, "15.12.2008"}}},
         {"month end without the check",
          MonthEndDeal(Day(2008, 4, 15), Day(2008, 12, 15), false),
@@ -61,11 +63,14 @@ TEST_F(PaymentDatesTest, DatesWithTheirWeekendMoves)
         {"return month pays on the return day, also a Sunday",
          PaymentDayDeal(Day(2008, 3, 20), Day(2008, 6, 15), "10", true),
          {{{2008, 5}, "12.05.2008"}, {{2008, 6}, "15.06.2008"}}},
-        {"month-end interest, issue after the payment day", monthEndInterest,
+        {"month-end interest, issue after the payment day",
+         monthEndInterest,
          {{{2008, 3}, "31.03.2008"}, {{2008, 4}, "10.04.2008"}}},
-        {"month-end interest, issue before the payment day", earlyIssue,
+        {"month-end interest, issue before the payment day",
+         earlyIssue,
          {{{2008, 3}, "10.03.2008"}, {{2008, 4}, "10.04.2008"}}},
-        {"annuity paying first in the second month", annuity,
+        {"annuity paying first in the second month",
+         annuity,
          {{{2008, 3}, "none"}, {{2008, 4}, "07.04.2008"}, {{2008, 5}, "12.05.2008"}}},
     };
     for (const auto& c : cases) {
@@ -144,7 +149,7 @@ TEST_F(PaymentDatesTest, FarDatesFollowTheGregorianCalendar)
     Type(MonthEndDeal(Day(2099, 12, 15), Day(2100, 6, 15), true));
     ASSERT_TRUE(CheckLoanTerms(*form, 1));
     EXPECT_EQ(DateOf(2100, 2), "26.02.2100");  // 28 February 2100 is a Sunday
-    EXPECT_EQ(calc.MonthDays[2], 28);           // left for the return year
+    EXPECT_EQ(calc.MonthDays[2], 28);          // left for the return year
 }
 
 TEST_F(PaymentDatesTest, DaysAndSharesOfThePeriods)
@@ -160,7 +165,7 @@ TEST_F(PaymentDatesTest, DaysAndSharesOfThePeriods)
     for (const auto& p : Periods())
         days.push_back(p.Days);
     EXPECT_EQ(days, (std::vector<int>{16, 28, 31, 15}));  // issue day not counted
-    EXPECT_EQ(calc.RepaymentCount, 2);                      // March and April
+    EXPECT_EQ(calc.RepaymentCount, 2);                    // March and April
     EXPECT_EQ(calc.RepaymentDays, 46);
     EXPECT_EQ(calc.PrincipalPerPayment, 5000);
     EXPECT_EQ(calc.PrincipalPerDay, 217.39);  // 10000 / 46 = 217.391...
@@ -178,4 +183,4 @@ TEST_F(PaymentDatesTest, PeriodsAcrossTheYearEnd)
     EXPECT_EQ(calc.SchedDays[2][2], 10);
 }
 
-} // namespace
+}  // namespace

@@ -67,8 +67,8 @@ TEST_F(PrincipalSplitTest, BalancesFollowThePrincipalAcrossTheYearEnd)
         balances.push_back(p.Balance);
     EXPECT_EQ(balances, (std::vector<double>{1200, 1200, 900, 600, 300}));
     EXPECT_EQ(calc.SchedBalance[2][1], 600);  // January continues from December
-    EXPECT_EQ(calc.SchedBalance[2][3], 0);     // rolled past the return month
-    EXPECT_EQ(calc.SchedBalance[1][9], 0);     // before the issue month
+    EXPECT_EQ(calc.SchedBalance[2][3], 0);    // rolled past the return month
+    EXPECT_EQ(calc.SchedBalance[1][9], 0);    // before the issue month
 }
 
 TEST_F(PrincipalSplitTest, HandEnteredScheduleTakesGridRowsInPeriodOrder)
@@ -148,4 +148,4 @@ TEST_F(PrincipalSplitTest, SinglePaymentStaysInTheFirstCellForEveryIssueMonth)
     }
 }
 
-} // namespace
+}  // namespace

@@ -8,8 +8,8 @@ struct Readiness : TickTest {
     {
         const bool ready = f.Image2.Enabled;
         EXPECT_EQ(f.Image2.Cursor, ready ? TCursor::Hand : TCursor::NoDrop);
-        EXPECT_EQ(f.Image2.Hint, ready ? " Данные готовы к расчету и печати "
-                                       : " Исходные данные не корректны ");
+        EXPECT_EQ(f.Image2.Hint,
+                  ready ? " Данные готовы к расчету и печати " : " Исходные данные не корректны ");
         return ready;
     }
     std::vector<std::string> Row(int row) const
@@ -34,7 +34,8 @@ TEST_F(Readiness, NeedsValidTermsAndABorrower)
 TEST_F(Readiness, GridRowsFollowTheTermsAndTheBalanceDecides)
 {
     // 100000 for three periods, payments on the 15th: 15.02, 15.03 and the return 16.04.
-    Deal(DealOptions{.PaymentDay = true, .WeekendCheck = true}, D(15, 1, 2007), D(16, 4, 2007), D(15, 2, 2007), "91", true);
+    Deal(DealOptions{.PaymentDay = true, .WeekendCheck = true}, D(15, 1, 2007), D(16, 4, 2007),
+         D(15, 2, 2007), "91", true);
     f.Edit2.SetText("100000");
     f.Edit6.SetText("15");
     f.StringGrid1.SetCell(2, 1, "60000");
@@ -61,7 +62,8 @@ TEST_F(Readiness, GridRowsFollowTheTermsAndTheBalanceDecides)
 TEST_F(Readiness, TermsRefusalIsReportedOncePerInput)
 {
     const std::string head = "Срок кредита превышает 25 лет или даты не корректны!\r\n";
-    Deal(DealOptions{.MonthEnd = true, .WeekendCheck = true}, D(20, 12, 2006), D(20, 6, 2007), D(29, 12, 2006), "182");
+    Deal(DealOptions{.MonthEnd = true, .WeekendCheck = true}, D(20, 12, 2006), D(20, 6, 2007),
+         D(29, 12, 2006), "182");
     Tick();
     ASSERT_TRUE(Ready());
     f.Edit5.SetText("9150");  // to 08.01.2032: 26 calendar years
@@ -106,4 +108,4 @@ TEST_F(Readiness, FieldThatCannotBeReadIsReportedOnceWhileItStays)
     EXPECT_THROW(Tick(), EConvertError);
 }
 
-} // namespace
+}  // namespace

@@ -155,4 +155,4 @@ TEST_F(RecordCheckTest, InvalidMessageShowsLastLineAndComputedSum)
     EXPECT_EQ(r.CheckText, rightLast);
 }
 
-} // namespace
+}  // namespace

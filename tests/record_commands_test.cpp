@@ -65,7 +65,8 @@ TEST_F(RecordCommandsTest, OverwriteAskedAndNoKeepsTheFormerRecord)
     WriteBytes(RecordFile(), "former");
     host.Answers = {MsgResult::No};
     SpeedButton4Click(*form);
-    EXPECT_EQ(host.Boxes.at(0).Text, "У Вас уже имеется запись ~Иванов~ !\r\nЗаписать поверх ?\r\n");
+    EXPECT_EQ(host.Boxes.at(0).Text,
+              "У Вас уже имеется запись ~Иванов~ !\r\nЗаписать поверх ?\r\n");
     EXPECT_EQ(host.Boxes.at(0).Buttons, MsgButtons::YesNo);
     EXPECT_EQ(host.Beeps, 1);
     EXPECT_EQ(ReadBytes(RecordFile()), "former");
@@ -187,4 +188,4 @@ TEST_F(RecordCommandsTest, UnreadableRecordIsAFileErrorAtOpening)
     EXPECT_EQ(LastBox(), "Не могу открыть:\r\n" + RecordFile("Папка").string() + "\r\n");
 }
 
-} // namespace
+}  // namespace

@@ -16,10 +16,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string EmptyInvalidMessage = "Файл ~x.kvt~ не является файлом платежей или испорчен !\r\n"
-                                        "Возможно нет контрольной суммы:\r\n"
-                                        "Контрольной сумма на файле=\r\n"
-                                        "Сформированная контрольная сумма=\r\n";
+const std::string EmptyInvalidMessage =
+    "Файл ~x.kvt~ не является файлом платежей или испорчен !\r\n"
+    "Возможно нет контрольной суммы:\r\n"
+    "Контрольной сумма на файле=\r\n"
+    "Сформированная контрольная сумма=\r\n";
 
 struct RecordReadBoundsTest : ::testing::Test, ProgramFolderForm {
     fs::path Record() const { return dir.Records() / "x.kvt"; }
@@ -77,10 +78,11 @@ TEST_F(RecordReadBoundsTest, OnlyRegularFilesAreReadAndNothingWaits)
         if (!fs::exists(file))
             continue;
         EXPECT_FALSE(Check(file)) << file;
-        EXPECT_EQ(LastBox(), "   При чтении файла по адресу: x.kvt\r\n"
-                             "                Произошла системная ошибка №1 !\r\n"
-                             "\r\nЕсли ошибка будет повторяться, то следует перегрузить систему."
-                             "\r\nПопробуйте так же запустить программу от имени администратора.\r\n")
+        EXPECT_EQ(LastBox(),
+                  "   При чтении файла по адресу: x.kvt\r\n"
+                  "                Произошла системная ошибка №1 !\r\n"
+                  "\r\nЕсли ошибка будет повторяться, то следует перегрузить систему."
+                  "\r\nПопробуйте так же запустить программу от имени администратора.\r\n")
             << file;
     }
 }
@@ -96,4 +98,4 @@ TEST_F(RecordReadBoundsTest, OpenCommandRefusesAnOversizeRecordAndKeepsTheForm)
     EXPECT_EQ(form->Calc.EventsEnabled, 1);
 }
 
-} // namespace
+}  // namespace

@@ -117,15 +117,37 @@ TEST_P(RecordRoundTrip, LoadGivesBackTheSavedDeal)
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, RecordRoundTrip,
-    ::testing::Values(RoundTripCase{"MonthEnd", DealOptions{.MonthEnd = true, .InterestAtMonthEnd = true, .WeekendCheck = true}, false},
-                      RoundTripCase{"MonthEndByDaysRounded", DealOptions{.MonthEnd = true, .LastDayIssueAllowed = true, .ByDays = true, .WeekendCheck = true}, false},
-                      RoundTripCase{"PayDayInterestOnPayDay", DealOptions{.PaymentDay = true, .WeekendCheck = true}, false},
-                      RoundTripCase{"PayDayMonthEndInterest", DealOptions{.PaymentDay = true, .InterestAtMonthEnd = true, .WholeRoubles = true, .WeekendCheck = true}, false},
-                      RoundTripCase{"AnnuityFirstInSecondMonth", DealOptions{.PaymentDay = true, .Annuity = true, .WeekendCheck = true}, false},
-                      RoundTripCase{"AnnuityFirstInIssueMonth", DealOptions{.PaymentDay = true, .ByDays = true, .Annuity = true, .WeekendCheck = true}, false},
-                      RoundTripCase{"ByDaysNoWeekendCheck", DealOptions{.PaymentDay = true, .ByDays = true}, false},
-                      RoundTripCase{"HandEntered", DealOptions{.PaymentDay = true, .WeekendCheck = true}, true},
-                      RoundTripCase{"HandEnteredMonthEnd", DealOptions{.MonthEnd = true, .InterestAtMonthEnd = true, .WeekendCheck = true}, true}),
+    ::testing::Values(
+        RoundTripCase{
+            "MonthEnd",
+            DealOptions{.MonthEnd = true, .InterestAtMonthEnd = true, .WeekendCheck = true}, false},
+        RoundTripCase{"MonthEndByDaysRounded",
+                      DealOptions{.MonthEnd = true,
+                                  .LastDayIssueAllowed = true,
+                                  .ByDays = true,
+                                  .WeekendCheck = true},
+                      false},
+        RoundTripCase{"PayDayInterestOnPayDay",
+                      DealOptions{.PaymentDay = true, .WeekendCheck = true}, false},
+        RoundTripCase{"PayDayMonthEndInterest",
+                      DealOptions{.PaymentDay = true,
+                                  .InterestAtMonthEnd = true,
+                                  .WholeRoubles = true,
+                                  .WeekendCheck = true},
+                      false},
+        RoundTripCase{"AnnuityFirstInSecondMonth",
+                      DealOptions{.PaymentDay = true, .Annuity = true, .WeekendCheck = true},
+                      false},
+        RoundTripCase{
+            "AnnuityFirstInIssueMonth",
+            DealOptions{.PaymentDay = true, .ByDays = true, .Annuity = true, .WeekendCheck = true},
+            false},
+        RoundTripCase{"ByDaysNoWeekendCheck", DealOptions{.PaymentDay = true, .ByDays = true},
+                      false},
+        RoundTripCase{"HandEntered", DealOptions{.PaymentDay = true, .WeekendCheck = true}, true},
+        RoundTripCase{
+            "HandEnteredMonthEnd",
+            DealOptions{.MonthEnd = true, .InterestAtMonthEnd = true, .WeekendCheck = true}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RecordLoad, ShortRecordTakesTheDefaultsOfWhatItLacks)
@@ -136,7 +158,8 @@ TEST(RecordLoad, ShortRecordTakesTheDefaultsOfWhatItLacks)
     auto f = CreateMainForm(host);
     f->Edit1.SetText("Краткий");
     f->Edit2.SetText("500");
-    LoadOptions(*f, DealOptions{.MonthEnd = true, .InterestAtMonthEnd = true}, false);  // no weekend check, CheckBox3 off
+    LoadOptions(*f, DealOptions{.MonthEnd = true, .InterestAtMonthEnd = true},
+                false);  // no weekend check, CheckBox3 off
     SpeedButton4Click(*f);
     const fs::path file = dir.Records() / "Краткий.kvt";
     std::string bytes = ReadBytes(file);
@@ -147,7 +170,12 @@ TEST(RecordLoad, ShortRecordTakesTheDefaultsOfWhatItLacks)
     WriteBytes(file, bytes.substr(0, end));
 
     auto g = CreateMainForm(host);
-    LoadOptions(*g, DealOptions{.MonthEnd = true, .PaymentDay = true, .LastDayIssueAllowed = true, .InterestAtMonthEnd = true}, false);
+    LoadOptions(*g,
+                DealOptions{.MonthEnd = true,
+                            .PaymentDay = true,
+                            .LastDayIssueAllowed = true,
+                            .InterestAtMonthEnd = true},
+                false);
     g->Edit7.SetText("7");
     host.DialogAnswers.push_back(file.string());
     SpeedButton1Click(*g);
@@ -212,4 +240,4 @@ TEST(RecordLoad, ManualRecordTurnsTheAnnuityOff)
     EXPECT_EQ(g->StringGrid1.Cell(2, 1), "500");
 }
 
-} // namespace
+}  // namespace

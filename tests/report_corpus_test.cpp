@@ -152,4 +152,4 @@ TEST_F(ReportCorpusTest, ReportsKeepEveryByte)
     EXPECT_LT(refused, corpus.size() / 20);
 }
 
-} // namespace
+}  // namespace

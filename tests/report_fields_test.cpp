@@ -49,12 +49,15 @@ TEST(FixedField, WiderNumberIsWrittenWhole)
 std::string Reference(long double value, int width, int decimals)
 {
     char buf[128];
-    const auto end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed,
-                                   decimals).ptr;
+    const auto end =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals).ptr;
     std::string text(buf, end);
     if (text.find_first_not_of("-0.") == std::string::npos && text[0] == '-')
         text.erase(0, 1);
-    return std::string(static_cast<size_t>(std::max<long>(0, width - static_cast<long>(text.size()))), ' ') + text;
+    return std::string(
+               static_cast<size_t>(std::max<long>(0, width - static_cast<long>(text.size()))),
+               ' ') +
+           text;
 }
 
 TEST(FixedField, AgreesWithTheExactDecimalRoundingOnEveryKindOfValue)
@@ -62,7 +65,8 @@ TEST(FixedField, AgreesWithTheExactDecimalRoundingOnEveryKindOfValue)
     std::mt19937_64 rng(4242);
     std::vector<long double> values;
     for (int i = 0; i < 20000; ++i) {
-        const auto kopecks = static_cast<int64_t>(rng() % 2'000'000'000'000'000ull) - 1'000'000'000'000'000;
+        const auto kopecks =
+            static_cast<int64_t>(rng() % 2'000'000'000'000'000ull) - 1'000'000'000'000'000;
         values.push_back(static_cast<double>(static_cast<long double>(kopecks) / 100));
         values.push_back(static_cast<double>(kopecks % 100'000'000) / 100.0);
         values.push_back(std::uniform_real_distribution<double>(-1e6, 1e6)(rng));
@@ -73,8 +77,8 @@ TEST(FixedField, AgreesWithTheExactDecimalRoundingOnEveryKindOfValue)
         // Extended values that no double holds.
         values.push_back(static_cast<long double>(kopecks) / 300);
     }
-    for (long double edge : {0.0L, -0.0L, 9.999999999999e12L, -9.99999999999999e12L, 1e13L,
-                             -1e13L, 1e15L, 0.005L, -0.005L, 0.015L, 2.675L})
+    for (long double edge : {0.0L, -0.0L, 9.999999999999e12L, -9.99999999999999e12L, 1e13L, -1e13L,
+                             1e15L, 0.005L, -0.005L, 0.015L, 2.675L})
         values.push_back(edge);
     for (long double v : values)
         for (int decimals : {0, 2}) {
@@ -83,4 +87,4 @@ TEST(FixedField, AgreesWithTheExactDecimalRoundingOnEveryKindOfValue)
         }
 }
 
-} // namespace
+}  // namespace

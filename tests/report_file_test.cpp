@@ -23,8 +23,8 @@ struct ReportFileTest : ReportFixture {
     std::string CannotDeleteQuestion() const
     {
         return "Не могу удалить предыдущий файл: Trenvik.txt !\r\nПо адресу:" + folder.Dir() +
-            "\r\nЗаписать поверх?\r\n       Если появится ошибка ввода/вывода, то попробуйте\r\n"
-            "запустить программу от имени администратора!\r\n";
+               "\r\nЗаписать поверх?\r\n       Если появится ошибка ввода/вывода, то попробуйте\r\n"
+               "запустить программу от имени администратора!\r\n";
     }
 
     void ExpectOnlyIoError()
@@ -174,4 +174,4 @@ TEST_F(ReportFileTest, ReportOpensInTheViewerOrBeepsWithTheWordPadMessage)
               "самостоятельно и открыть\r\nфайл: Trenvik.txt из текущего каталога программы.");
 }
 
-} // namespace
+}  // namespace

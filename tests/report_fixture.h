@@ -78,8 +78,8 @@ struct ReportFixture : ::testing::Test {
         calc.ReturnDay = static_cast<uint16_t>(returnDay);
     }
 
-    void SetPeriod(int row, int month, TDateTime date, int days, double balance,
-                   double principal, double interest)
+    void SetPeriod(int row, int month, TDateTime date, int days, double balance, double principal,
+                   double interest)
     {
         calc.SchedDate[row][month] = date;
         calc.SchedDays[row][month] = static_cast<uint16_t>(days);
@@ -97,18 +97,17 @@ struct ReportFixture : ::testing::Test {
                 calc.SchedDays[row][TotalColumn] += calc.SchedDays[row][month];
                 calc.SchedPrincipal[row][TotalColumn] = Round2Sum(
                     calc.SchedPrincipal[row][TotalColumn], calc.SchedPrincipal[row][month]);
-                calc.SchedInterest[row][TotalColumn] = Round2Sum(
-                    calc.SchedInterest[row][TotalColumn], calc.SchedInterest[row][month]);
-                calc.SchedTotal[row][TotalColumn] = Round2Sum(
-                    calc.SchedPrincipal[row][TotalColumn], calc.SchedInterest[row][TotalColumn]);
+                calc.SchedInterest[row][TotalColumn] =
+                    Round2Sum(calc.SchedInterest[row][TotalColumn], calc.SchedInterest[row][month]);
+                calc.SchedTotal[row][TotalColumn] = Round2Sum(calc.SchedPrincipal[row][TotalColumn],
+                                                              calc.SchedInterest[row][TotalColumn]);
             }
     }
 
     static double Round2Sum(double a, double b)
     {
         return static_cast<double>(
-            Round(static_cast<long double>(a) * 100 + static_cast<long double>(b) * 100) /
-            100.0L);
+            Round(static_cast<long double>(a) * 100 + static_cast<long double>(b) * 100) / 100.0L);
     }
 
     // Lines of a multi-line text; the text's own last line end closes the last line.
@@ -151,26 +150,26 @@ inline const char* const ExampleList =
 // The whole report of the example deal, printed on 14.05.2008.
 inline std::vector<std::string> ExampleReportLines()
 {
-    std::vector<std::string> lines = ReportFixture::SplitLines(
-        "Иванов Иван Иванович\n"
-        "                      Данные на дату: 14.05.2008г.\n"
-        "\n"
-        "Заемщик: Иванов Иван Иванович\n"
-        "Сумма кредита:         300 руб.\n"
-        "Дата выдачи: 15.01.2007г.  Дата возврата: 16.04.2007г.\n"
-        "Номер 1-го платежа по возврату основного долга: 1 платеж\n"
-        "Дата 1-го платежа по возврату основного долга: 15.02.2007г.\n"
-        "Основной долг выплачивается ежемесячно равными долями\n"
-        "Срок кредита:91 дн.\n"
-        "Сумма возвращаемого кредита в месяц:    100.00 руб.\n"
-        "Проценты (годовых): 16%\n"
-        "Проценты платятся в день платежа на день платежа\n"
-        "Проверка выходных дней включена\n"
-        "Выдача кредита в последний день месяца запрещена\n"
-        "Сумма платежа основной задолженности не округляется\n"
-        "Процент комиссии за кредитную сделку 1 %\n"
-        "Сумма комиссии за кредитную сделку 3 руб.\n"
-        "\n");
+    std::vector<std::string> lines =
+        ReportFixture::SplitLines("Иванов Иван Иванович\n"
+                                  "                      Данные на дату: 14.05.2008г.\n"
+                                  "\n"
+                                  "Заемщик: Иванов Иван Иванович\n"
+                                  "Сумма кредита:         300 руб.\n"
+                                  "Дата выдачи: 15.01.2007г.  Дата возврата: 16.04.2007г.\n"
+                                  "Номер 1-го платежа по возврату основного долга: 1 платеж\n"
+                                  "Дата 1-го платежа по возврату основного долга: 15.02.2007г.\n"
+                                  "Основной долг выплачивается ежемесячно равными долями\n"
+                                  "Срок кредита:91 дн.\n"
+                                  "Сумма возвращаемого кредита в месяц:    100.00 руб.\n"
+                                  "Проценты (годовых): 16%\n"
+                                  "Проценты платятся в день платежа на день платежа\n"
+                                  "Проверка выходных дней включена\n"
+                                  "Выдача кредита в последний день месяца запрещена\n"
+                                  "Сумма платежа основной задолженности не округляется\n"
+                                  "Процент комиссии за кредитную сделку 1 %\n"
+                                  "Сумма комиссии за кредитную сделку 3 руб.\n"
+                                  "\n");
     std::string rest = ExampleTable;
     rest += "\n\n\nДата и сумма гашения кредита.\n"
             "(Скопируйте в буфер обмена и вставьте в распоряжении о выдаче кредита)\n\n";

@@ -82,7 +82,8 @@ TEST_F(ReportLayoutTest, HeaderVariantsByMode)
           "Основной долг выплачивается ежемесячно равными долями", "Срок кредита:91 дн.",
           "Сумма возвращаемого кредита в месяц:   3333.33 руб."}},
         {"even split by days, rounded",
-         DealOptions{.PaymentDay = true, .ByDays = true, .WholeRoubles = true, .WeekendCheck = true},
+         DealOptions{
+             .PaymentDay = true, .ByDays = true, .WholeRoubles = true, .WeekendCheck = true},
          false,
          {"Номер 1-го платежа по возврату основного долга: 1 платеж",
           "Дата 1-го платежа по возврату основного долга: 15.02.2007г.",
@@ -125,8 +126,9 @@ TEST_F(ReportLayoutTest, HeaderVariantsByMode)
 
         const Lines header = ReportHeaderLines(f);
         ASSERT_EQ(header.size(), 15 + c.middle.size());
-        EXPECT_EQ(Lines(header.begin() + 6, header.begin() + 6 + static_cast<long>(c.middle.size())),
-                  c.middle);
+        EXPECT_EQ(
+            Lines(header.begin() + 6, header.begin() + 6 + static_cast<long>(c.middle.size())),
+            c.middle);
         EXPECT_EQ(header[6 + c.middle.size()], "Проценты (годовых): 16%");
         EXPECT_EQ(header.back(), std::string(69, '_'));
     }
@@ -178,21 +180,22 @@ TEST_F(ReportLayoutTest, TwoYearsNumberedFromZeroWithAWideRepayment)
     AddYearTotals();
 
     const Lines report = ComposeReport(f);
-    EXPECT_EQ(TableOf(report),
-              SplitLines("_____________________________________________________________________\n"
-                     " №№    дата    дней  задолженность    сумма  начисленные  общая сумма\n"
-                     " пл  платежа   кред.   по кредиту    гашения   проценты     платежа\n"
-                     "_____________________________________________________________________\n"
-                     "  0 30.11.2007    0   12346278.90        0.00       0.00         0.00\n"
-                     "  1 31.12.2007   31   12346278.90 12345678.90    1000.00  12346678.90\n"
-                     "    Итого        31               12345678.90    1000.00  12346678.90\n"
-                     "  2 31.01.2008   31        600.00      200.00       8.13       208.13\n"
-                     "  3 29.02.2008   29        400.00      200.00       5.07       205.07\n"
-                     "  4 31.03.2008   31        200.00      200.00       2.71       202.71\n"
-                     "    Итого        91                    600.00      15.91       615.91\n"
-                     "_____________________________________________________________________\n"
-                     "    Всего       122               12346278.90    1015.91  12347294.81\n"
-                     "_____________________________________________________________________\n"));
+    EXPECT_EQ(
+        TableOf(report),
+        SplitLines("_____________________________________________________________________\n"
+                   " №№    дата    дней  задолженность    сумма  начисленные  общая сумма\n"
+                   " пл  платежа   кред.   по кредиту    гашения   проценты     платежа\n"
+                   "_____________________________________________________________________\n"
+                   "  0 30.11.2007    0   12346278.90        0.00       0.00         0.00\n"
+                   "  1 31.12.2007   31   12346278.90 12345678.90    1000.00  12346678.90\n"
+                   "    Итого        31               12345678.90    1000.00  12346678.90\n"
+                   "  2 31.01.2008   31        600.00      200.00       8.13       208.13\n"
+                   "  3 29.02.2008   29        400.00      200.00       5.07       205.07\n"
+                   "  4 31.03.2008   31        200.00      200.00       2.71       202.71\n"
+                   "    Итого        91                    600.00      15.91       615.91\n"
+                   "_____________________________________________________________________\n"
+                   "    Всего       122               12346278.90    1015.91  12347294.81\n"
+                   "_____________________________________________________________________\n"));
     // The repayment of the issue day is not listed; four repayments make a full line of
     // three and a last, incomplete one.
     EXPECT_EQ(ListOf(report),
@@ -212,14 +215,15 @@ TEST_F(ReportLayoutTest, SinglePeriodHasTheOneRowFormWhateverTheIssueMonth)
     AddYearTotals();
 
     const Lines report = ComposeReport(f);
-    EXPECT_EQ(Slice(report, " пл  платежа   кред.   по кредиту    гашения   проценты     платежа", 7),
-              SplitLines(" пл  платежа   кред.   по кредиту    гашения   проценты     платежа\n"
-                     "_____________________________________________________________________\n"
-                     "  1 20.05.2008   10       1000.00     1000.00       4.37      1004.37\n"
-                     "    Итого        10                   1000.00       4.37      1004.37\n"
-                     "_____________________________________________________________________\n"
-                     "    Всего        10                   1000.00       4.37      1004.37\n"
-                     "_____________________________________________________________________\n"));
+    EXPECT_EQ(
+        Slice(report, " пл  платежа   кред.   по кредиту    гашения   проценты     платежа", 7),
+        SplitLines(" пл  платежа   кред.   по кредиту    гашения   проценты     платежа\n"
+                   "_____________________________________________________________________\n"
+                   "  1 20.05.2008   10       1000.00     1000.00       4.37      1004.37\n"
+                   "    Итого        10                   1000.00       4.37      1004.37\n"
+                   "_____________________________________________________________________\n"
+                   "    Всего        10                   1000.00       4.37      1004.37\n"
+                   "_____________________________________________________________________\n"));
     EXPECT_EQ(ListOf(report), Lines({"20.05.2008     1000.00"}));
 }
 
@@ -245,7 +249,8 @@ TEST_F(ReportLayoutTest, AnnuitySinglePaymentConditionsUseTheDatesAsEntered)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EnterExampleDeal();
-        SetOptions({.PaymentDay = true, .ByDays = c.byDays, .Annuity = c.annuity, .WeekendCheck = true});
+        SetOptions(
+            {.PaymentDay = true, .ByDays = c.byDays, .Annuity = c.annuity, .WeekendCheck = true});
         f.DateTimePicker1.Date = c.issue;
         f.DateTimePicker2.Date = c.ret;
         f.DateTimePicker3.Date = c.first;
@@ -259,4 +264,4 @@ TEST_F(ReportLayoutTest, AnnuitySinglePaymentConditionsUseTheDatesAsEntered)
     }
 }
 
-} // namespace
+}  // namespace

@@ -65,8 +65,9 @@ TEST(ReportTable, TextThatIsNoReportIsRefused)
 {
     EXPECT_THROW(ReportTableRows({"Примеры платежей", ""}), ReportFormatError);
     std::vector<std::string> broken = ExampleReportLines();
-    const auto row = std::find(broken.begin(), broken.end(),
-                               "  2 15.03.2007   28        200.00      100.00       2.45       102.45");
+    const auto row =
+        std::find(broken.begin(), broken.end(),
+                  "  2 15.03.2007   28        200.00      100.00       2.45       102.45");
     ASSERT_NE(row, broken.end());
     row->resize(40);
     EXPECT_THROW(ReportTableRows(broken), ReportFormatError);
@@ -74,13 +75,12 @@ TEST(ReportTable, TextThatIsNoReportIsRefused)
 
 TEST(ReportCsv, HeadAndRowsWithDecimalCommaInUtf8WithByteOrderMark)
 {
-    EXPECT_EQ(ReportCsv(ExampleRows),
-              "\xEF\xBB\xBF"
-              "№;Дата платежа;Дней;Задолженность по кредиту;Сумма гашения;"
-              "Начисленные проценты;Общая сумма платежа\r\n"
-              "1;15.02.2007;31;300,00;100,00;4,08;104,08\r\n"
-              "2;15.03.2007;28;200,00;100,00;2,45;102,45\r\n"
-              "3;16.04.2007;32;100,00;100,00;1,40;101,40\r\n");
+    EXPECT_EQ(ReportCsv(ExampleRows), "\xEF\xBB\xBF"
+                                      "№;Дата платежа;Дней;Задолженность по кредиту;Сумма гашения;"
+                                      "Начисленные проценты;Общая сумма платежа\r\n"
+                                      "1;15.02.2007;31;300,00;100,00;4,08;104,08\r\n"
+                                      "2;15.03.2007;28;200,00;100,00;2,45;102,45\r\n"
+                                      "3;16.04.2007;32;100,00;100,00;1,40;101,40\r\n");
 }
 
 TEST(PageLayout, HeadingIsTheBorrowerAndTheDateLine)
@@ -125,4 +125,4 @@ TEST(PageLayout, WrapWordsBreaksAtBlanksAndKeepsLongWordsWhole)
     EXPECT_EQ(WrapWords("", 5), (std::vector<std::string>{""}));
 }
 
-} // namespace
+}  // namespace

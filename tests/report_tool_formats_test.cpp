@@ -84,4 +84,4 @@ TEST_F(ToolFormatsTest, SeveralRecordsGiveFilesOfTheFormatAndAnUnknownFormatIsAU
     EXPECT_EQ(Run("--format").Status, 2);
 }
 
-} // namespace
+}  // namespace

@@ -8,9 +8,9 @@
 #include "platform/scripted_host.h"
 #include "records/record_commands.h"
 #include "schedule/calculate_command.h"
-#include "support/test_paths.h"
 #include "support/generated_deals.h"
 #include "support/temp_folder.h"
+#include "support/test_paths.h"
 #include "support/whole_file.h"
 #include "tool_run.h"
 
@@ -68,24 +68,27 @@ struct ReportToolTest : ::testing::Test {
 
 TEST_F(ReportToolTest, OneRecordGivesTheWindowsReportByteForByte)
 {
-    const std::string expected = SaveDeal("Иванов", DealOptions{.PaymentDay = true, .WeekendCheck = true}, false);
+    const std::string expected =
+        SaveDeal("Иванов", DealOptions{.PaymentDay = true, .WeekendCheck = true}, false);
     ASSERT_FALSE(expected.empty());
     const ToolRun run = RunTool("--today 14.05.2008 " + Quoted(Record("Иванов")), errors);
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Out, expected);
-    EXPECT_NE(ReadBytes(errors).find("Запись ~Иванов~ извлечена !"),
-              std::string::npos);
+    EXPECT_NE(ReadBytes(errors).find("Запись ~Иванов~ извлечена !"), std::string::npos);
 
     const fs::path out = dir.Path() / "out.txt";
-    EXPECT_EQ(RunTool("--as-is --today 14.05.2008 " + Quoted(Record("Иванов")) + " -o " +
-                          Quoted(out), errors).Status,
-              0);
+    EXPECT_EQ(
+        RunTool("--as-is --today 14.05.2008 " + Quoted(Record("Иванов")) + " -o " + Quoted(out),
+                errors)
+            .Status,
+        0);
     EXPECT_EQ(ReadBytes(out), expected);
 }
 
 TEST_F(ReportToolTest, HandEnteredRecordIsMirroredBeforeCalculating)
 {
-    const std::string expected = SaveDeal("Петров", DealOptions{.PaymentDay = true, .WeekendCheck = true}, true);
+    const std::string expected =
+        SaveDeal("Петров", DealOptions{.PaymentDay = true, .WeekendCheck = true}, true);
     const ToolRun run = RunTool("--as-is --today 14.05.2008 " + Quoted(Record("Петров")), errors);
     EXPECT_EQ(run.Status, 0) << ReadBytes(errors);
     EXPECT_EQ(run.Out, expected);
@@ -93,20 +96,22 @@ TEST_F(ReportToolTest, HandEnteredRecordIsMirroredBeforeCalculating)
 
 TEST_F(ReportToolTest, FolderOfRecordsWithOneBadRecord)
 {
-    const std::string first = SaveDeal("Первый", DealOptions{.MonthEnd = true, .InterestAtMonthEnd = true, .WeekendCheck = true}, false);
-    const std::string second = SaveDeal("Второй", DealOptions{.PaymentDay = true, .Annuity = true, .WeekendCheck = true}, false);
+    const std::string first = SaveDeal(
+        "Первый", DealOptions{.MonthEnd = true, .InterestAtMonthEnd = true, .WeekendCheck = true},
+        false);
+    const std::string second = SaveDeal(
+        "Второй", DealOptions{.PaymentDay = true, .Annuity = true, .WeekendCheck = true}, false);
     WriteBytes(Record("Плохой"), "not a record\r\n");
     const fs::path out = dir.Path() / "reports";
-    const ToolRun run = RunTool("--today 14.05.2008 " + Quoted(Record("Первый")) + " " +
-                                    Quoted(Record("Плохой")) + " " + Quoted(Record("Второй")) +
-                                    " -o " + Quoted(out),
-                                errors);
+    const ToolRun run =
+        RunTool("--today 14.05.2008 " + Quoted(Record("Первый")) + " " + Quoted(Record("Плохой")) +
+                    " " + Quoted(Record("Второй")) + " -o " + Quoted(out),
+                errors);
     EXPECT_EQ(run.Status, 1);
     EXPECT_EQ(ReadBytes(out / "Первый.txt"), first);
     EXPECT_EQ(ReadBytes(out / "Второй.txt"), second);
     EXPECT_FALSE(fs::exists(out / "Плохой.txt"));
-    EXPECT_NE(ReadBytes(errors).find("Файл ~Плохой.kvt~ не является файлом"),
-              std::string::npos);
+    EXPECT_NE(ReadBytes(errors).find("Файл ~Плохой.kvt~ не является файлом"), std::string::npos);
 }
 
 TEST_F(ReportToolTest, OutputThatIsOneOfTheRecordsIsRefused)
@@ -127,9 +132,7 @@ TEST_F(ReportToolTest, OutputThatIsOneOfTheRecordsIsRefused)
           Quoted(Record("Иванов")) + " -o " + Quoted(link),
           Quoted(folder / "Иванов.txt") + " " + Quoted(link) + " -o " + Quoted(folder)}) {
         EXPECT_EQ(RunTool(arguments, errors).Status, 2) << arguments;
-        EXPECT_NE(ReadBytes(errors).find("is one of the records"),
-                  std::string::npos)
-            << arguments;
+        EXPECT_NE(ReadBytes(errors).find("is one of the records"), std::string::npos) << arguments;
     }
     EXPECT_EQ(ReadBytes(Record("Иванов")), record);
     EXPECT_EQ(ReadBytes(folder / "Иванов.txt"), inFolder);
@@ -149,8 +152,7 @@ TEST_F(ReportToolTest, RecordsOfTheSameNameFromTwoFoldersAreRefused)
                                 errors);
     EXPECT_EQ(run.Status, 2);
     EXPECT_NE(ReadBytes(errors).find(Record("Иванов").string() + " and " +
-                                                     (other / "Иванов.kvt").string() +
-                                                     " would both write"),
+                                     (other / "Иванов.kvt").string() + " would both write"),
               std::string::npos);
     EXPECT_FALSE(fs::exists(out));
 }
@@ -178,7 +180,7 @@ TEST_F(ReportToolTest, UsageErrors)
     EXPECT_EQ(RunTool("--help", errors).Status, 0);
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -226,16 +228,19 @@ TEST_F(ReportToolTest, JsonMatchesTheReportAndItsSchema)
         const char* Mode;
     };
     const Case cases[] = {
-        {"Иванов", DealOptions{.PaymentDay = true, .WeekendCheck = true}, false, "Равными долями по платежам, % в день платежа"},
-        {"Сидоров", DealOptions{.PaymentDay = true, .Annuity = true, .WeekendCheck = true}, false, "Аннуитет"},
+        {"Иванов", DealOptions{.PaymentDay = true, .WeekendCheck = true}, false,
+         "Равными долями по платежам, % в день платежа"},
+        {"Сидоров", DealOptions{.PaymentDay = true, .Annuity = true, .WeekendCheck = true}, false,
+         "Аннуитет"},
         {"Петров", DealOptions{.PaymentDay = true, .WeekendCheck = true}, true, "-"},
     };
     for (const Case& c : cases) {
         const std::string report = SaveDeal(c.Borrower, c.Options, c.Grid);
         const fs::path json = dir.Path() / "deal.json";
-        EXPECT_EQ(RunTool("--format json " + Quoted(Record(c.Borrower)) + " -o " + Quoted(json),
-                          errors).Status,
-                  0)
+        EXPECT_EQ(
+            RunTool("--format json " + Quoted(Record(c.Borrower)) + " -o " + Quoted(json), errors)
+                .Status,
+            0)
             << c.Borrower << ": " << ReadBytes(errors);
         const ToolRun check = CheckJson(json);
         ASSERT_EQ(check.Status, 0) << c.Borrower << ": " << check.Out;
@@ -250,7 +255,9 @@ TEST_F(ReportToolTest, JsonMatchesTheReportAndItsSchema)
 
 TEST_F(ReportToolTest, JsonOfAFolderOfRecordsSkipsTheBadOne)
 {
-    SaveDeal("Первый", DealOptions{.MonthEnd = true, .InterestAtMonthEnd = true, .WeekendCheck = true}, false);
+    SaveDeal("Первый",
+             DealOptions{.MonthEnd = true, .InterestAtMonthEnd = true, .WeekendCheck = true},
+             false);
     WriteBytes(Record("Плохой"), "not a record\r\n");
     const fs::path out = dir.Path() / "json";
     const ToolRun run = RunTool("--format json " + Quoted(Record("Первый")) + " " +
@@ -262,4 +269,4 @@ TEST_F(ReportToolTest, JsonOfAFolderOfRecordsSkipsTheBadOne)
     EXPECT_EQ(RunTool("--format xml " + Quoted(Record("Первый")), errors).Status, 2);
 }
 
-} // namespace
+}  // namespace

@@ -10,10 +10,10 @@
 #include "core/schedule_walk.h"
 #include "platform/number_format.h"
 #include "platform/scripted_host.h"
-#include "support/generated_deals.h"
 #include "schedule/calculate_command.h"
 #include "schedule/interest_totals.h"
 #include "schedule/principal_split.h"
+#include "support/generated_deals.h"
 
 #include <gtest/gtest.h>
 
@@ -53,9 +53,9 @@ struct ScheduleTest : ::testing::Test {
         ForEachPeriod(*form, [&](const SchedulePeriod& p) {
             const int r = p.Row, m = p.Column;
             if (calc.SchedDate[r][m] != 0)
-                rows.push_back({calc.SchedDate[r][m], calc.SchedDays[r][m],
-                                calc.SchedBalance[r][m], calc.SchedPrincipal[r][m],
-                                calc.SchedInterest[r][m], calc.SchedTotal[r][m]});
+                rows.push_back({calc.SchedDate[r][m], calc.SchedDays[r][m], calc.SchedBalance[r][m],
+                                calc.SchedPrincipal[r][m], calc.SchedInterest[r][m],
+                                calc.SchedTotal[r][m]});
         });
         return rows;
     }

@@ -73,4 +73,4 @@ TEST_F(ScheduleInvariantsTest, GeneratedDeals)
     }
 }
 
-} // namespace
+}  // namespace

@@ -11,51 +11,73 @@ using namespace option_text;
 
 struct SyncCase {
     const char* name;
-    std::string record;  // boxes checked in the record
-    std::string checked; // after loading
+    std::string record;   // boxes checked in the record
+    std::string checked;  // after loading
     std::array<std::string, 9> captions;
 };
 
 const SyncCase syncCases[] = {
-    {"MonthEndMode", "18", "18",
+    {"MonthEndMode",
+     "18",
+     "18",
      {"", MonthEndSynced, "", IssueForbidden, ByMonths, "", NotRounded, AnnuityPaymentOff,
       WeekendOn}},
     // A record saved with principal by days comes back with it.
-    {"MonthEndByDaysKeepsCheckBox4", "1348", "1348",
-     {"", MonthEndSynced, "", IssueAllowed, ByDays, "", NotRounded, AnnuityPaymentOff,
-      WeekendOn}},
-    {"PayDayByDaysKeepsCheckBox4", "246", "246",
+    {"MonthEndByDaysKeepsCheckBox4",
+     "1348",
+     "1348",
+     {"", MonthEndSynced, "", IssueAllowed, ByDays, "", NotRounded, AnnuityPaymentOff, WeekendOn}},
+    {"PayDayByDaysKeepsCheckBox4",
+     "246",
+     "246",
      {"", "", PayDayNotLater, IssueForbidden, ByDays, InterestOnPayDay, Rounded, AnnuityCalcOff,
       WeekendOff}},
-    {"PayDayMonthEndInterest", "258", "258",
+    {"PayDayMonthEndInterest",
+     "258",
+     "258",
      {"", "", PayDayNear, IssueForbidden, ByMonths, InterestAtMonthEnd, NotRounded,
       AnnuityPaymentOff, WeekendOn}},
-    {"AnnuityFirstInIssueMonthKept", "2478", "2478",
+    {"AnnuityFirstInIssueMonthKept",
+     "2478",
+     "2478",
      {"", "", PayDayNear, IssueForbidden, FirstInIssueMonth, InterestOnPayDay, NotRounded,
       AnnuityOn, WeekendOn}},
-    {"AnnuitySecondMonth", "27", "27",
+    {"AnnuitySecondMonth",
+     "27",
+     "27",
      {"", "", PayDayNotLater, IssueForbidden, FirstInSecondMonth, InterestOnPayDay, NotRounded,
       AnnuityOn, WeekendOff}},
     // No box: payment-day mode is the one switched on.
-    {"NeitherModeGivesPayDay", "", "2",
+    {"NeitherModeGivesPayDay",
+     "",
+     "2",
      {"", "", PayDayNotLater, IssueForbidden, ByMonths, InterestOnPayDay, NotRounded,
       AnnuityCalcOff, WeekendOff}},
-    {"BothModesGiveMonthEnd", "1258", "18",
+    {"BothModesGiveMonthEnd",
+     "1258",
+     "18",
      {"", MonthEndSynced, "", IssueForbidden, ByMonths, "", NotRounded, AnnuityPaymentOff,
       WeekendOn}},
-    {"MonthEndDropsTheAnnuity", "1478", "148",
+    {"MonthEndDropsTheAnnuity",
+     "1478",
+     "148",
      {"", MonthEndSynced, "", IssueForbidden, ByDays, "", NotRounded, AnnuityPaymentOff,
       WeekendOn}},
-    {"MonthEndInterestDropsTheAnnuity", "578", "258",
+    {"MonthEndInterestDropsTheAnnuity",
+     "578",
+     "258",
      {"", "", PayDayNear, IssueForbidden, ByMonths, InterestAtMonthEnd, NotRounded,
       AnnuityPaymentOff, WeekendOn}},
     // Rounding does not apply to an annuity: the pair cannot come back together.
-    {"AnnuityDropsRounding", "2678", "278",
+    {"AnnuityDropsRounding",
+     "2678",
+     "278",
      {"", "", PayDayNear, IssueForbidden, FirstInSecondMonth, InterestOnPayDay, NotRounded,
       AnnuityOn, WeekendOn}},
-    {"MonthEndKeepsRoundingOfADroppedAnnuity", "1678", "168",
-     {"", MonthEndSynced, "", IssueForbidden, ByMonths, "", Rounded, AnnuityPaymentOff,
-      WeekendOn}},
+    {"MonthEndKeepsRoundingOfADroppedAnnuity",
+     "1678",
+     "168",
+     {"", MonthEndSynced, "", IssueForbidden, ByMonths, "", Rounded, AnnuityPaymentOff, WeekendOn}},
 };
 
 void PrintTo(const SyncCase& c, std::ostream* os) { *os << c.name; }
@@ -99,7 +121,8 @@ TEST(SyncOptionCaptions, AnAnnuityRecordHidesTheGridAndItsArrows)
     EXPECT_FALSE(IsManualGridOpen(form));
     EXPECT_TRUE(form.SpeedButton9.Visible);
     for (TControl* c : std::initializer_list<TControl*>{&form.StringGrid1, &form.SpeedButton3,
-             &form.SpeedButton12, &form.Image1, &form.Image3, &form.Image4, &form.Image5})
+                                                        &form.SpeedButton12, &form.Image1,
+                                                        &form.Image3, &form.Image4, &form.Image5})
         EXPECT_FALSE(c->Visible) << c->Name;
 }
 
@@ -113,4 +136,4 @@ TEST(SyncOptionCaptions, AGridRecordComesBackWithoutTheAnnuity)
     EXPECT_EQ(form.StringGrid1.Cell(2, 0), " Сумма плат.");
 }
 
-} // namespace
+}  // namespace

@@ -79,9 +79,15 @@ TEST_F(TickFailureTest, BoxNamesTheFieldTheTickCouldNotRead)
         const char* text;
         const char* box;
     } cases[] = {
-        {&TForm1::Edit2, "1,2,3", "Сумма кредита в рублях\r\n\"1,2,3\" не является правильным числом"},
-        {&TForm1::Edit4, "1,2", "", },  // a rate with one comma reads fine
-        {&TForm1::Edit4, ",", "Ставка по кредиту (%годовых)\r\n\",\" не является правильным числом"},
+        {&TForm1::Edit2, "1,2,3",
+         "Сумма кредита в рублях\r\n\"1,2,3\" не является правильным числом"},
+        {
+            &TForm1::Edit4,
+            "1,2",
+            "",
+        },  // a rate with one comma reads fine
+        {&TForm1::Edit4, ",",
+         "Ставка по кредиту (%годовых)\r\n\",\" не является правильным числом"},
         {&TForm1::Edit7, "1a", "% комиссии за сделку\r\n\"1a\" не является правильным числом"},
     };
     for (const Case& c : cases) {
@@ -98,4 +104,4 @@ TEST_F(TickFailureTest, BoxNamesTheFieldTheTickCouldNotRead)
     }
 }
 
-} // namespace
+}  // namespace

@@ -32,8 +32,8 @@ inline ToolRun RunCommand(const std::string& command)
 // `errors`.
 inline ToolRun RunTool(const std::string& arguments, const std::filesystem::path& errors)
 {
-    return RunCommand(std::string("'") + BuildBinDir() + "/zorvenka-report' " + arguments +
-                      " 2>'" + errors.string() + "'");
+    return RunCommand(std::string("'") + BuildBinDir() + "/zorvenka-report' " + arguments + " 2>'" +
+                      errors.string() + "'");
 }
 
 inline std::string Quoted(const std::filesystem::path& p) { return "'" + p.string() + "'"; }

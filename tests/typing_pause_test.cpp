@@ -16,7 +16,8 @@ struct Typed {
 std::vector<std::string> Input(TForm1& f)
 {
     std::vector<std::string> input;
-    for (TEdit* e : {&f.Edit1, &f.Edit2, &f.Edit3, &f.Edit4, &f.Edit5, &f.Edit6, &f.Edit7, &f.Edit8})
+    for (TEdit* e :
+         {&f.Edit1, &f.Edit2, &f.Edit3, &f.Edit4, &f.Edit5, &f.Edit6, &f.Edit7, &f.Edit8})
         input.push_back(e->Name + "=" + e->Text());
     for (TDateTimePicker* p : {&f.DateTimePicker1, &f.DateTimePicker2, &f.DateTimePicker3})
         input.push_back(p->Name + "=" + DateToStr(p->Date));
@@ -28,7 +29,7 @@ std::vector<std::string> Input(TForm1& f)
 TEST(TypingPause, TypedFieldSettlesAsIfEnteredWhole)
 {
     const Typed cases[] = {
-        {&TForm1::Edit5, U"500", "502", 0},    // 26.09.2009 is a Saturday: Monday 28.09.2009
+        {&TForm1::Edit5, U"500", "502", 0},  // 26.09.2009 is a Saturday: Monday 28.09.2009
         {&TForm1::Edit5, U"180", "180", 0},
         {&TForm1::Edit5, U"9000", "9000", 0},
         {&TForm1::Edit3, U"12", "12", 0},
@@ -38,7 +39,7 @@ TEST(TypingPause, TypedFieldSettlesAsIfEnteredWhole)
         {&TForm1::Edit4, U"185", "100", 1},
         {&TForm1::Edit7, U"1.5", "1,5", 0},
         {&TForm1::Edit6, U"25", "25", 0},
-        {&TForm1::Edit6, U"a", "10", 0},       // refused by the key filter
+        {&TForm1::Edit6, U"a", "10", 0},  // refused by the key filter
     };
     for (const Typed& c : cases) {
         const std::string whole = CodePointsToUtf8(c.keys);
@@ -111,4 +112,4 @@ TEST_F(TypingPauseTest, CommandFinishesTheTypingFirst)
     EXPECT_EQ(f.Calc.EventsEnabled, 1);
 }
 
-} // namespace
+}  // namespace

@@ -45,4 +45,4 @@ TEST(WeekendShift, SaturdayAndSundayOfOneReading)
     }
 }
 
-} // namespace
+}  // namespace

@@ -15,7 +15,7 @@ std::string SettleSnapshot(TForm1& form)
     return ControlsSnapshot(form) + std::to_string(form.StringGrid1.CellRevision());
 }
 
-} // namespace
+}  // namespace
 
 void SettleForm(TForm1& form)
 {

@@ -75,7 +75,7 @@ std::optional<std::string> SafeReportOf(const std::string& record, const Argumen
     }
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

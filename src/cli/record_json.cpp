@@ -5,8 +5,7 @@
 #include "platform/convert_error.h"
 
 std::optional<std::string> JsonOfRecord(const std::string& recordPath,
-                                        const RecordReportOptions& options,
-                                        std::ostream& messages)
+                                        const RecordReportOptions& options, std::ostream& messages)
 {
     auto calculated = CalculateRecord(recordPath, options, messages);
     if (!calculated)
@@ -15,7 +14,8 @@ std::optional<std::string> JsonOfRecord(const std::string& recordPath,
     try {
         const auto mode = CurrentCalculationMode(*form);
         return DealJson(form->Edit1.Text(),
-                        mode ? std::optional<std::string>(CalculationModeName(*mode)) : std::nullopt,
+                        mode ? std::optional<std::string>(CalculationModeName(*mode))
+                             : std::nullopt,
                         SummarizeDeal(*form));
     } catch (const EConvertError& e) {
         messages << recordPath << ": " << e.what() << '\n';

@@ -4,5 +4,4 @@
 // The record's deal calculated as the report would be, as JSON (cost/deal_json.h);
 // nullopt when the record, the terms or the balance is refused, said on `messages`.
 std::optional<std::string> JsonOfRecord(const std::string& recordPath,
-                                        const RecordReportOptions& options,
-                                        std::ostream& messages);
+                                        const RecordReportOptions& options, std::ostream& messages);

@@ -2,10 +2,10 @@
 
 #include "app/form_settle.h"
 #include "app/main_form.h"
-#include "platform/convert_error.h"
-#include "records/record_load.h"
 #include "core/command_guard.h"
 #include "core/deal_checks.h"
+#include "platform/convert_error.h"
+#include "records/record_load.h"
 #include "schedule/calculate_command.h"
 #include "schedule/report_writer.h"
 
@@ -64,7 +64,6 @@ std::optional<std::string> ReportOfRecord(const std::string& recordPath,
     if (!calculated)
         return std::nullopt;
     std::optional<std::string> report;
-    RunGuardedCommand(*calculated->Form,
-                      [&] { report = ComposeReportBytes(*calculated->Form); });
+    RunGuardedCommand(*calculated->Form, [&] { report = ComposeReportBytes(*calculated->Form); });
     return report;
 }

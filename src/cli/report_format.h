@@ -17,8 +17,9 @@ public:
 
     // The file's extension with its dot: ".txt", ".csv", ".pdf", ".json".
     std::string Extension() const;
-    // The report file's bytes in this format (as they are for txt and json). Throws std::runtime_error when the report
-    // cannot be put in it (a table that does not read, a PDF this build cannot paint).
+    // The report file's bytes in this format (as they are for txt and json). Throws
+    // std::runtime_error when the report cannot be put in it (a table that does not read, a PDF
+    // this build cannot paint).
     std::string Convert(const std::string& reportBytes) const;
 
 private:

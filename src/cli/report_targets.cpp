@@ -11,7 +11,7 @@ bool SameFile(const struct stat& a, const struct stat& b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::string> ReportTargets(const std::vector<std::string>& records,
                                        const std::string& output, const std::string& extension)

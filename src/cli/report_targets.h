@@ -6,8 +6,7 @@
 // The file each record's report goes to: `output` itself for one record (none without it:
 // standard output), `output`/name + extension for several.
 std::vector<std::string> ReportTargets(const std::vector<std::string>& records,
-                                       const std::string& output,
-                                       const std::string& extension);
+                                       const std::string& output, const std::string& extension);
 
 // Why writing the report of records[i] to targets[i] would lose data, or an empty text:
 // a target that is one of the records (the same file by device and inode, whatever path

@@ -13,8 +13,8 @@ std::string NormaliseAmountOnce(const std::string& text)
         field.erase(0, 1);
     if (!s.empty() && s[0] == U',' && s.size() > 3) {
         field = field.substr(0, 3);
-    } else if (const auto comma = s.rfind(U','); comma != std::u32string::npos &&
-                                                 s.size() - comma - 1 > 2) {
+    } else if (const auto comma = s.rfind(U',');
+               comma != std::u32string::npos && s.size() - comma - 1 > 2) {
         field = field.substr(0, comma + 3);  // up to the comma and two digits, from 1: pos + 2
     }
     return CodePointsToUtf8(field);

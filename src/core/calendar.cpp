@@ -4,7 +4,7 @@
 
 #include <array>
 
-const char* const WeekdayNames[8] = {"",      "Понедельник", "Вторник",  "Среда",
+const char* const WeekdayNames[8] = {"",        "Понедельник", "Вторник", "Среда",
                                      "Четверг", "Пятница",     "Суббота", "Воскресенье"};
 
 void FillMonthDays(CalcState& calc, uint16_t year)

@@ -22,7 +22,8 @@ TDateTime StartingIssueDate(CalcState& calc, TDateTime today)
     ReadIntoWorkDate(calc, issue);
     const int length = WorkMonthLength(calc);
     const int day = calc.WorkDay;
-    if (day == length || (day + 1 == length && (WorkDateIsSaturday(calc) || WorkDateIsSunday(calc))) ||
+    if (day == length ||
+        (day + 1 == length && (WorkDateIsSaturday(calc) || WorkDateIsSunday(calc))) ||
         (day + 2 == length && WorkDateIsSaturday(calc)))
         issue += 1;
     return ShiftWeekendForward(calc, issue);
@@ -48,7 +49,7 @@ void ClearChangeFlags(CalcState& calc)
     calc.FirstPaymentChanged = 0;
 }
 
-} // namespace
+}  // namespace
 
 // The option guard stays set throughout: a box whose state changes here runs its own
 // handler first, and the caption written after it is the one that stays.

@@ -20,11 +20,12 @@ std::string TermTooLongMessage(const TForm1& form)
 std::string DatesOutOfOrderMessage(const TForm1& form)
 {
     return std::string(DatesOutOfOrderText) + DateToStr(form.DateTimePicker1.Date) + "\r\n" +
-           "Срок кредита = " + form.Edit5.Text() + " дн." + "\r\n" + "Дата возврата = " +
-           DateToStr(form.DateTimePicker2.Date) + "\r\n" + "Дата 1-го гашения = " +
-           DateToStr(form.DateTimePicker3.Date) + "\r\n" + "Отсрочка платежа = " +
-           form.Edit3.Text() + " платеж(а,ей)" + "\r\n" + "Процентная ставка = " +
-           form.Edit4.Text() + " %" + "\r\n" + DatesOutOfOrderSignature + "\r\n";
+           "Срок кредита = " + form.Edit5.Text() + " дн." + "\r\n" +
+           "Дата возврата = " + DateToStr(form.DateTimePicker2.Date) + "\r\n" +
+           "Дата 1-го гашения = " + DateToStr(form.DateTimePicker3.Date) + "\r\n" +
+           "Отсрочка платежа = " + form.Edit3.Text() + " платеж(а,ей)" + "\r\n" +
+           "Процентная ставка = " + form.Edit4.Text() + " %" + "\r\n" + DatesOutOfOrderSignature +
+           "\r\n";
 }
 
 // Issue <= first repayment <= return and issue < return, in whole days.
@@ -40,8 +41,7 @@ bool DatesInOrder(const TForm1& form)
 // whose first payment falls in the second month, the issue month has no payment.
 bool FirstMonthMovesOn(const TForm1& form)
 {
-    return (form.CheckBox2.Checked() && !form.CheckBox5.Checked() &&
-            !form.CheckBox7.Checked()) ||
+    return (form.CheckBox2.Checked() && !form.CheckBox5.Checked() && !form.CheckBox7.Checked()) ||
            (form.CheckBox7.Checked() && !form.CheckBox4.Checked());
 }
 
@@ -110,7 +110,7 @@ bool CheckTerms(TForm1& form, Report report)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 bool CheckLoanTerms(TForm1& form, int16_t showMessages)
 {

@@ -18,6 +18,7 @@ inline constexpr int MaxTermYears = 25;
 
 inline constexpr const char* TermTooLongText =
     "Срок кредита превышает 25 лет или даты не корректны!\r\nДата выдачи = ";
-inline constexpr const char* DatesOutOfOrderText = "Исходные данные не корректны !\r\nДата выдачи = ";
+inline constexpr const char* DatesOutOfOrderText =
+    "Исходные данные не корректны !\r\nДата выдачи = ";
 inline constexpr const char* DatesOutOfOrderSignature =
     "Нужно: дата выдачи <= дата 1-го гашения <= дата возврата, возврат позже выдачи.";

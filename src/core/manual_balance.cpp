@@ -51,7 +51,7 @@ int LastPaymentRow(const TStringGrid& grid)
     return ManualLastRow;
 }
 
-} // namespace
+}  // namespace
 
 bool RepaysInKopecks(long double amount, double repaidSum) { return Round2(amount) == repaidSum; }
 

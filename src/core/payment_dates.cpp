@@ -16,8 +16,8 @@ namespace {
 // payment stays on the return day, as the payment-day rule leaves it.
 uint16_t MonthEndWeekendMove(CalcState& c, int year, int month, uint16_t day)
 {
-    const int weekday = WeekdayNumber(c, static_cast<uint16_t>(year),
-                                      static_cast<uint16_t>(month), day);
+    const int weekday =
+        WeekdayNumber(c, static_cast<uint16_t>(year), static_cast<uint16_t>(month), day);
     if (weekday == SaturdayNumber && day > 1)
         return static_cast<uint16_t>(day - 1);
     if (weekday == SundayNumber && day > 2)
@@ -69,7 +69,7 @@ void SetPayDay(CalcState& c, const DateOptions& o, const SchedulePeriod& p)
         c.PayDay = c.ReturnDay;
 }
 
-} // namespace
+}  // namespace
 
 void FillPaymentDates(TForm1& form)
 {
@@ -111,8 +111,7 @@ void CountPeriodDays(TForm1& form)
     });
     SplitDate(date, c.WorkYear, c.WorkMonth, c.WorkDay);
     const long double amount = LoanAmount(form);
-    c.PrincipalPerDay =
-        c.RepaymentDays == 0 ? Round2(amount) : Round2(amount / c.RepaymentDays);
+    c.PrincipalPerDay = c.RepaymentDays == 0 ? Round2(amount) : Round2(amount / c.RepaymentDays);
     c.PrincipalPerPayment =
         c.RepaymentCount == 0 ? Round2(amount) : Round2(amount / c.RepaymentCount);
 }

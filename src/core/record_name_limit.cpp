@@ -1,11 +1,10 @@
 #include "core/record_name_limit.h"
 
-
 namespace {
 
 constexpr const char* RecordExtension = ".kvt";
 
-} // namespace
+}  // namespace
 
 bool FitsRecordFileName(const std::string& borrower, size_t limit)
 {
@@ -28,8 +27,8 @@ std::string NameTooLongMessage(size_t limit)
     const size_t extension = std::char_traits<char>::length(RecordExtension);
     const size_t room = limit > extension ? limit - extension : 0;
     return "Имя заемщика слишком длинное для имени файла записи!\r\n"
-           "Допустимо не более " + std::to_string(room / 2) + " русских букв (" +
-           std::to_string(room) + " латинских).\r\n";
+           "Допустимо не более " +
+           std::to_string(room / 2) + " русских букв (" + std::to_string(room) + " латинских).\r\n";
 }
 
 bool CheckRecordNameLength(TForm1& form, const std::string& addition)

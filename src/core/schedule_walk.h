@@ -7,8 +7,8 @@
 #include <algorithm>
 
 struct SchedulePeriod {
-    int Row = 0;     // table row, by the one row base
-    int Column = 0;  // table column: the month, or 1 for the single payment
+    int Row = 0;                   // table row, by the one row base
+    int Column = 0;                // table column: the month, or 1 for the single payment
     uint16_t Year = 0, Month = 0;  // calendar month of the period
     bool First = false;            // the first schedule month (Issue fields)
     bool Last = false;             // the return month

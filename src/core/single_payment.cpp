@@ -15,7 +15,7 @@ bool SameMonth(const DateParts& a, const DateParts& b)
     return a.Year == b.Year && a.Month == b.Month;
 }
 
-} // namespace
+}  // namespace
 
 bool IsSinglePaymentDeal(const TForm1& form)
 {

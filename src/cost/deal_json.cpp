@@ -53,19 +53,19 @@ std::string Members(const std::vector<std::pair<const char*, std::string>>& memb
     std::string out;
     for (size_t i = 0; i < members.size(); ++i)
         out += indent + Quoted(members[i].first) + ": " + members[i].second +
-            (i + 1 < members.size() ? ",\n" : "\n");
+               (i + 1 < members.size() ? ",\n" : "\n");
     return out;
 }
 
 std::string Row(const PaymentRow& row)
 {
     return "{\"number\": " + std::to_string(row.Number) + ", \"date\": " + IsoDate(row.Date) +
-        ", \"days\": " + std::to_string(row.Days) + ", \"balance\": " + Money(row.Balance) +
-        ", \"principal\": " + Money(row.Principal) + ", \"interest\": " + Money(row.Interest) +
-        ", \"total\": " + Money(row.Total) + "}";
+           ", \"days\": " + std::to_string(row.Days) + ", \"balance\": " + Money(row.Balance) +
+           ", \"principal\": " + Money(row.Principal) + ", \"interest\": " + Money(row.Interest) +
+           ", \"total\": " + Money(row.Total) + "}";
 }
 
-} // namespace
+}  // namespace
 
 std::string DealJson(const std::string& borrower, const std::optional<std::string>& mode,
                      const DealSummary& s)
@@ -95,10 +95,10 @@ std::string DealJson(const std::string& borrower, const std::optional<std::strin
     for (size_t i = 0; i < s.Rows.size(); ++i)
         rows += "    " + Row(s.Rows[i]) + (i + 1 < s.Rows.size() ? ",\n" : "\n");
     return "{\n" +
-        Members({{"version", std::to_string(DealJsonVersion)},
-                 {"borrower", Quoted(borrower)},
-                 {"summary", "{\n" + summary + "  }"},
-                 {"rows", s.Rows.empty() ? "[]" : "[\n" + rows + "  ]"}},
-                "  ") +
-        "}\n";
+           Members({{"version", std::to_string(DealJsonVersion)},
+                    {"borrower", Quoted(borrower)},
+                    {"summary", "{\n" + summary + "  }"},
+                    {"rows", s.Rows.empty() ? "[]" : "[\n" + rows + "  ]"}},
+                   "  ") +
+           "}\n";
 }

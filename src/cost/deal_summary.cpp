@@ -22,7 +22,7 @@ long double CommissionAmount(const TForm1& form)
     }
 }
 
-} // namespace
+}  // namespace
 
 DealSummary SummarizeDeal(const TForm1& form)
 {

@@ -13,12 +13,12 @@ struct DealSummary {
     TDateTime IssueDate = 0, ReturnDate = 0;
     double TotalPrincipal = 0, TotalInterest = 0, TotalPaid = 0;  // the report's grand total
     double Commission = 0;
-    double Overpayment = 0;                        // interest and commission
-    std::optional<long double> OverpaymentPercent;  // of the amount; none for a zero amount
-    std::optional<long double> FullCostPercent;     // three decimals; none without a rate
-    double FullCostAmount = 0;                      // interest and commission, in roubles
-    double FirstPayment = 0;                        // among the periods that pay anything:
-    double LargestPayment = 0, SmallestPayment = 0; // the first, largest and smallest
+    double Overpayment = 0;                          // interest and commission
+    std::optional<long double> OverpaymentPercent;   // of the amount; none for a zero amount
+    std::optional<long double> FullCostPercent;      // three decimals; none without a rate
+    double FullCostAmount = 0;                       // interest and commission, in roubles
+    double FirstPayment = 0;                         // among the periods that pay anything:
+    double LargestPayment = 0, SmallestPayment = 0;  // the first, largest and smallest
     std::vector<PaymentRow> Rows;
 };
 

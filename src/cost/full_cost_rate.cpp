@@ -35,7 +35,7 @@ long double PresentValue(const std::vector<TimedFlow>& flows, long double i)
     return sum;
 }
 
-} // namespace
+}  // namespace
 
 BasePeriodOffset MonthsFromIssue(TDateTime issue, TDateTime date)
 {

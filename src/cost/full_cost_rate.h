@@ -23,8 +23,8 @@ struct CashFlow {
 };
 
 struct BasePeriodOffset {
-    int Whole = 0;            // q
-    long double Fraction = 0; // e, 0 <= e < 365/12 days' worth
+    int Whole = 0;             // q
+    long double Fraction = 0;  // e, 0 <= e < 365/12 days' worth
     bool operator==(const BasePeriodOffset&) const = default;
 };
 

@@ -20,19 +20,26 @@ void CopyInput(const TForm1& from, TForm1& to)
     calc.FirstTickDone = 1;
     calc.EventsEnabled = 0;
     calc.OptionSyncEnabled = 0;
-    for (auto [source, target] : {std::pair{&from.Edit1, &to.Edit1}, {&from.Edit2, &to.Edit2},
-                                  {&from.Edit3, &to.Edit3}, {&from.Edit4, &to.Edit4},
-                                  {&from.Edit5, &to.Edit5}, {&from.Edit6, &to.Edit6},
-                                  {&from.Edit7, &to.Edit7}, {&from.Edit8, &to.Edit8}})
+    for (auto [source, target] : {std::pair{&from.Edit1, &to.Edit1},
+                                  {&from.Edit2, &to.Edit2},
+                                  {&from.Edit3, &to.Edit3},
+                                  {&from.Edit4, &to.Edit4},
+                                  {&from.Edit5, &to.Edit5},
+                                  {&from.Edit6, &to.Edit6},
+                                  {&from.Edit7, &to.Edit7},
+                                  {&from.Edit8, &to.Edit8}})
         target->SetText(source->Text());
     to.DateTimePicker1.Date = from.DateTimePicker1.Date;
     to.DateTimePicker2.Date = from.DateTimePicker2.Date;
     to.DateTimePicker3.Date = from.DateTimePicker3.Date;
-    for (auto [source, target] :
-         {std::pair{&from.CheckBox1, &to.CheckBox1}, {&from.CheckBox2, &to.CheckBox2},
-          {&from.CheckBox3, &to.CheckBox3}, {&from.CheckBox4, &to.CheckBox4},
-          {&from.CheckBox5, &to.CheckBox5}, {&from.CheckBox6, &to.CheckBox6},
-          {&from.CheckBox7, &to.CheckBox7}, {&from.CheckBox8, &to.CheckBox8}})
+    for (auto [source, target] : {std::pair{&from.CheckBox1, &to.CheckBox1},
+                                  {&from.CheckBox2, &to.CheckBox2},
+                                  {&from.CheckBox3, &to.CheckBox3},
+                                  {&from.CheckBox4, &to.CheckBox4},
+                                  {&from.CheckBox5, &to.CheckBox5},
+                                  {&from.CheckBox6, &to.CheckBox6},
+                                  {&from.CheckBox7, &to.CheckBox7},
+                                  {&from.CheckBox8, &to.CheckBox8}})
         target->SetChecked(source->Checked());
     CloseManualGrid(to);
     SyncOptionCaptions(to);
@@ -55,9 +62,9 @@ void SwitchMode(TForm1& form, CalculationMode mode)
         form.CheckBox1.SetChecked(true);
     } else {
         const bool byDays = mode == CalculationMode::EvenByDaysInterestOnPaymentDay ||
-            mode == CalculationMode::EvenByDaysInterestAtMonthEnd;
+                            mode == CalculationMode::EvenByDaysInterestAtMonthEnd;
         const bool monthEndInterest = mode == CalculationMode::EvenByPaymentsInterestAtMonthEnd ||
-            mode == CalculationMode::EvenByDaysInterestAtMonthEnd;
+                                      mode == CalculationMode::EvenByDaysInterestAtMonthEnd;
         form.CheckBox2.SetChecked(true);
         form.CheckBox5.SetChecked(monthEndInterest);
         form.CheckBox4.SetChecked(byDays);
@@ -90,7 +97,7 @@ ModeOutcome Calculate(const TForm1& user, CalculationMode mode)
     return outcome;
 }
 
-} // namespace
+}  // namespace
 
 const char* CalculationModeName(CalculationMode mode)
 {

@@ -35,8 +35,8 @@ void ExpectSettled(TForm1& form, const PaymentExample& example)
     const auto settled = EnteredValues(form);
     for (size_t i = 0; i < entered.size(); ++i)
         if (settled[i] != entered[i])
-            throw ExampleError(example.Title + ": the window changes " + entered[i] + " to "
-                               + settled[i]);
+            throw ExampleError(example.Title + ": the window changes " + entered[i] + " to " +
+                               settled[i]);
 }
 
 std::string ReadAndRemove(const std::string& path)
@@ -46,7 +46,7 @@ std::string ReadAndRemove(const std::string& path)
     return bytes;
 }
 
-} // namespace
+}  // namespace
 
 std::string CalculateExampleReport(const PaymentExample& example, const std::string& workDir)
 {

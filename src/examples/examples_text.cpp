@@ -16,7 +16,7 @@ void AddProse(ExamplesText& text, const std::string& paragraph)
     text.Lines.emplace_back();
 }
 
-} // namespace
+}  // namespace
 
 ExamplesText ComposeExamplesText(const std::string& workDir)
 {

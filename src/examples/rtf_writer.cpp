@@ -23,7 +23,7 @@ std::string Cp1251(const std::string& utf8)
     return *bytes;
 }
 
-} // namespace
+}  // namespace
 
 std::string RtfEscape(const std::string& cp1251Text)
 {
@@ -54,8 +54,8 @@ void RtfWriter::Title(const std::string& text)
 
 void RtfWriter::Heading(const std::string& text)
 {
-    out_ += "\\pard\\plain\\keepn\\sb240\\sa120\\f0\\fs28\\b " + RtfEscape(Cp1251(text))
-            + "\\par\n";
+    out_ +=
+        "\\pard\\plain\\keepn\\sb240\\sa120\\f0\\fs28\\b " + RtfEscape(Cp1251(text)) + "\\par\n";
 }
 
 void RtfWriter::Paragraph(const std::string& text)
@@ -67,8 +67,7 @@ void RtfWriter::FixedPitchLines(const std::string& cp1251Text)
 {
     out_ += "\\pard\\plain\\sb120\\f1\\fs18\n";
     size_t start = 0;
-    for (size_t end; (end = cp1251Text.find("\r\n", start)) != std::string::npos;
-         start = end + 2)
+    for (size_t end; (end = cp1251Text.find("\r\n", start)) != std::string::npos; start = end + 2)
         out_ += RtfEscape(cp1251Text.substr(start, end - start)) + "\\par\\sb0\n";
     if (start < cp1251Text.size())
         out_ += RtfEscape(cp1251Text.substr(start)) + "\\par\n";

@@ -13,7 +13,7 @@ void SetGridShown(TForm1& form, bool shown)
     form.SpeedButton9.Visible = !shown;
 }
 
-} // namespace
+}  // namespace
 
 void OpenManualGrid(TForm1& form, const char* amountHeader)
 {

@@ -4,7 +4,10 @@ namespace {
 
 const TFontSpec TitleFont{"Times New Roman", 16, true, false, "blue"};
 
-TFontSpec ItalicFont(const std::string& color) { return {"Times New Roman", 16, true, true, color}; }
+TFontSpec ItalicFont(const std::string& color)
+{
+    return {"Times New Roman", 16, true, true, color};
+}
 
 void DesignLabel(TLabel& label, const std::string& caption, const TFontSpec& font, int top)
 {
@@ -13,7 +16,7 @@ void DesignLabel(TLabel& label, const std::string& caption, const TFontSpec& fon
     label.SetBounds(182, top, 262, 22);
 }
 
-} // namespace
+}  // namespace
 
 TForm10::TForm10() : TCustomForm("Form10")
 {
@@ -54,6 +57,6 @@ TForm10::TForm10() : TCustomForm("Form10")
 
 std::vector<TControl*> TForm10::Controls()
 {
-    return {&BitBtn2, &Image2, &Label3, &Label4, &Label5, &Label6, &Label1, &Label2,
-            &Image3,  &Image4, &SpeedButton1};
+    return {&BitBtn2, &Image2, &Label3, &Label4, &Label5,      &Label6,
+            &Label1,  &Label2, &Image3, &Image4, &SpeedButton1};
 }

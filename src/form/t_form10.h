@@ -9,8 +9,8 @@ public:
 
     TBitBtn BitBtn2{"BitBtn2"};  // zero-sized: it only holds the keyboard focus
     TImage Image2{"Image2"};
-    TLabel Label3{"Label3"}, Label4{"Label4"}, Label5{"Label5"}, Label6{"Label6"},
-        Label1{"Label1"}, Label2{"Label2"};
+    TLabel Label3{"Label3"}, Label4{"Label4"}, Label5{"Label5"}, Label6{"Label6"}, Label1{"Label1"},
+        Label2{"Label2"};
     TImage Image3{"Image3"}, Image4{"Image4"};
     TSpeedButton SpeedButton1{"SpeedButton1"};
 

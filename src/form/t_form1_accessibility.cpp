@@ -19,7 +19,7 @@ void NameSpinner(TUpDown& spinner, const TControl& field, const std::string& ran
     spinner.AccessibleDescription = "Стрелки вверх и вниз меняют значение на единицу, " + range;
 }
 
-} // namespace
+}  // namespace
 
 void TForm1::ApplyAccessibility()
 {
@@ -46,7 +46,8 @@ void TForm1::ApplyAccessibility()
 
     for (TCheckBox* box : {&CheckBox7, &CheckBox4, &CheckBox1, &CheckBox5, &CheckBox3, &CheckBox2,
                            &CheckBox6, &CheckBox8})
-        box->AccessibleDescription = "Дополнительный параметр расчета платежей; пробел включает и выключает";
+        box->AccessibleDescription =
+            "Дополнительный параметр расчета платежей; пробел включает и выключает";
 
     StringGrid1.AccessibleName = "Ручной ввод графика платежей";
     StringGrid1.AccessibleDescription = "Номер, дата и сумма каждого платежа; вводится сумма";

@@ -50,7 +50,7 @@ void DesignArrow(TImage& i, const std::string& hint, const std::string& picture,
     i.Cursor = TCursor::Hand;
 }
 
-} // namespace
+}  // namespace
 
 void TForm1::ApplyDesign()
 {
@@ -133,7 +133,8 @@ void TForm1::ApplyDesign()
 
     SpeedButton3.Caption = "Принять платежи";
     SpeedButton12.Caption = "Очистить платежи";
-    for (TControl* c : std::initializer_list<TControl*>{&SpeedButton3, &SpeedButton12, &StringGrid1}) {
+    for (TControl* c :
+         std::initializer_list<TControl*>{&SpeedButton3, &SpeedButton12, &StringGrid1}) {
         c->Visible = false;
         c->Cursor = TCursor::Hand;
     }
@@ -146,9 +147,10 @@ void TForm1::ApplyDesign()
 
     int order = 0;
     for (TControl* c : std::initializer_list<TControl*>{
-             &Edit1, &DateTimePicker1, &DateTimePicker2, &Edit2, &Edit3, &Edit4, &Edit5,
-             &DateTimePicker3, &CheckBox1, &CheckBox2, &Edit6, &UpDown1, &UpDown3, &CheckBox4,
-             &UpDown2, &UpDown4, &CheckBox7, &CheckBox5, &CheckBox6, &CheckBox3, &CheckBox8,
-             &StringGrid1, &Edit7, &UpDown5, &Edit8})
+             &Edit1,     &DateTimePicker1, &DateTimePicker2, &Edit2,     &Edit3,
+             &Edit4,     &Edit5,           &DateTimePicker3, &CheckBox1, &CheckBox2,
+             &Edit6,     &UpDown1,         &UpDown3,         &CheckBox4, &UpDown2,
+             &UpDown4,   &CheckBox7,       &CheckBox5,       &CheckBox6, &CheckBox3,
+             &CheckBox8, &StringGrid1,     &Edit7,           &UpDown5,   &Edit8})
         c->TabOrder = order++;
 }

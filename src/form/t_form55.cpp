@@ -10,7 +10,7 @@ void DesignFace(TImage& face, const std::string& picture, int left, bool visible
     face.Cursor = TCursor::Hand;
 }
 
-} // namespace
+}  // namespace
 
 TForm55::TForm55() : TCustomForm("Form55")
 {

@@ -7,10 +7,10 @@ class TForm55 : public TCustomForm {
 public:
     TForm55();
 
-    TImage Image1{"Image1"};  // the whole face
+    TImage Image1{"Image1"};                    // the whole face
     TImage Image4{"Image4"}, Image2{"Image2"};  // Yes: raised, pressed
     TImage Image5{"Image5"}, Image3{"Image3"};  // No: raised, pressed
-    TLabel Label1{"Label1"};  // "", "ES" or "NO"
+    TLabel Label1{"Label1"};                    // "", "ES" or "NO"
     TTimer Timer1{"Timer1"};
 
     std::vector<TControl*> Controls() override;

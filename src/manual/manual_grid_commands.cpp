@@ -35,7 +35,7 @@ void CloseGrid(TForm1& form, TImage& hide, TImage& show)
     form.Calc.EventsEnabled = 1;
 }
 
-} // namespace
+}  // namespace
 
 void SpeedButton9Click(TForm1& form)
 {
@@ -102,8 +102,8 @@ void BindManualGridCommands(TForm1& form)
     form.StringGrid1.OnKeyPress = [&form](char32_t& key) { StringGrid1KeyPress(form, key); };
     const auto sync = [&form] { SyncManualArrows(form); };
     form.OnMouseMove = sync;
-    for (TControl* neighbour : std::initializer_list<TControl*>{
-             &form.Label13, &form.Label14, &form.Edit4, &form.UpDown3, &form.StringGrid1,
-             &form.Panel2})
+    for (TControl* neighbour :
+         std::initializer_list<TControl*>{&form.Label13, &form.Label14, &form.Edit4, &form.UpDown3,
+                                          &form.StringGrid1, &form.Panel2})
         neighbour->OnMouseMove = sync;
 }

@@ -48,7 +48,7 @@ void WriteBalanceRow(TForm1& form, int row)
                  (calc.ManualRepaidSum > 0 ? "+" : "") + FormatGeneral(calc.ManualRepaidSum));
 }
 
-} // namespace
+}  // namespace
 
 void MirrorManualSchedule(TForm1& form)
 {

@@ -24,9 +24,9 @@ void SetDealOptions(TForm1& form, const DealOptions& o)
 
 std::string CheckedBoxNumbers(const DealOptions& o)
 {
-    const bool states[] = {o.MonthEnd,           o.PaymentDay,   o.LastDayIssueAllowed,
-                           o.ByDays,             o.InterestAtMonthEnd, o.WholeRoubles,
-                           o.Annuity,            o.WeekendCheck};
+    const bool states[] = {o.MonthEnd, o.PaymentDay,         o.LastDayIssueAllowed,
+                           o.ByDays,   o.InterestAtMonthEnd, o.WholeRoubles,
+                           o.Annuity,  o.WeekendCheck};
     std::string numbers;
     for (int n = 0; n < 8; ++n)
         if (states[n])

@@ -34,15 +34,14 @@ inline constexpr const char* AnnuityCalcOff = "Аннуитетный расче
 inline constexpr const char* AnnuityPaymentOff = "Аннуитетный платеж выключен";
 inline constexpr const char* WeekendCheckOn = "Проверка выходных дней включена";
 inline constexpr const char* WeekendCheckOff = "Проверка выходных дней  выключена";
-} // namespace OptionCaption
+}  // namespace OptionCaption
 
 // CheckBox2's caption as the weekend check words it.
 const char* WeekendWording(const TForm1& form);
 
 // Month-end mode on (CheckBox1 checked, with the given spelling) or off (unchecked, no
 // caption).
-void SetMonthEndMode(TForm1& form, bool on,
-                     const char* onCaption = OptionCaption::MonthEndClicked);
+void SetMonthEndMode(TForm1& form, bool on, const char* onCaption = OptionCaption::MonthEndClicked);
 
 // Payment-day mode on or off: CheckBox2 with its weekend wording or no caption, and the
 // payment day field with its spinner shown or hidden.

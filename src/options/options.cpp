@@ -18,7 +18,7 @@ void RunGuarded(TForm1& form, Body body)
     calc.OptionSyncEnabled = 1;
 }
 
-} // namespace
+}  // namespace
 
 void CheckBox1Click(TForm1& form)
 {

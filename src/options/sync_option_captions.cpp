@@ -63,7 +63,7 @@ void SyncRounding(TForm1& form)
     CaptionRounding(form);
 }
 
-} // namespace
+}  // namespace
 
 void SyncOptionCaptions(TForm1& form)
 {

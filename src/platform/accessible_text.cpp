@@ -23,7 +23,8 @@ std::string AccessibleNameOf(const TControl& control)
         return control.AccessibleName;
     if (const auto* box = dynamic_cast<const TCheckBox*>(&control))
         return CollapseBlanks(box->Caption);
-    if (const auto* button = dynamic_cast<const TSpeedButton*>(&control); button && button->Hint.empty())
+    if (const auto* button = dynamic_cast<const TSpeedButton*>(&control);
+        button && button->Hint.empty())
         return CollapseBlanks(button->Caption);
     return CollapseBlanks(control.Hint);
 }
@@ -33,7 +34,9 @@ std::string AccessibleDescriptionOf(const TControl& control)
     if (!control.AccessibleDescription.empty())
         return control.AccessibleDescription;
     std::string description = CollapseBlanks(control.Hint);
-    if (const auto* button = dynamic_cast<const TSpeedButton*>(&control); button && !button->ShortCut.empty())
-        description += (description.empty() ? "" : ", ") + std::string("клавиша ") + button->ShortCut;
+    if (const auto* button = dynamic_cast<const TSpeedButton*>(&control);
+        button && !button->ShortCut.empty())
+        description +=
+            (description.empty() ? "" : ", ") + std::string("клавиша ") + button->ShortCut;
     return description;
 }

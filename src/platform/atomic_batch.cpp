@@ -14,7 +14,7 @@ std::string FolderOf(const std::string& path)
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-} // namespace
+}  // namespace
 
 AtomicFileBatch::Folder& AtomicFileBatch::Listed(const std::string& folder)
 {

@@ -5,8 +5,8 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <filesystem>
 #include <fcntl.h>
+#include <filesystem>
 #include <signal.h>
 #include <unistd.h>
 
@@ -82,7 +82,7 @@ void RemoveLeftovers(const std::string& path)
     }
 }
 
-} // namespace
+}  // namespace
 
 std::string TemporaryPrefix(const std::string& path)
 {
@@ -141,10 +141,7 @@ bool AtomicFile::Write(std::string_view bytes)
     return false;
 }
 
-bool AtomicFile::Commit()
-{
-    return CommitWithoutFolderSync() && SyncFolder(Split(path_).Folder);
-}
+bool AtomicFile::Commit() { return CommitWithoutFolderSync() && SyncFolder(Split(path_).Folder); }
 
 bool AtomicFile::CommitWithoutFolderSync()
 {

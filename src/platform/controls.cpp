@@ -49,8 +49,10 @@ void TDateTimePicker::UserSetDate(TDateTime date)
 }
 
 TStringGrid::TStringGrid(std::string name, int colCount, int rowCount)
-    : TControl(std::move(name)), RowCount(rowCount),
-      colWidths_(static_cast<size_t>(colCount), 64), cells_(static_cast<size_t>(colCount))
+    : TControl(std::move(name)),
+      RowCount(rowCount),
+      colWidths_(static_cast<size_t>(colCount), 64),
+      cells_(static_cast<size_t>(colCount))
 {
 }
 

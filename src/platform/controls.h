@@ -145,8 +145,18 @@ class TDateTimePicker : public TControl {
 public:
     // The twelve events of a picker; each is funnelled into OnActivity.
     enum class Activity {
-        Click, CloseUp, Change, ContextPopup, DropDown, DblClick,
-        Enter, Exit, KeyDown, KeyPress, KeyUp, UserInput
+        Click,
+        CloseUp,
+        Change,
+        ContextPopup,
+        DropDown,
+        DblClick,
+        Enter,
+        Exit,
+        KeyDown,
+        KeyPress,
+        KeyUp,
+        UserInput
     };
     using TControl::TControl;
     TDateTime Date = 0;

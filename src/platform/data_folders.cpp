@@ -2,8 +2,8 @@
 
 #include <cerrno>
 #include <climits>
-#include <filesystem>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,7 +44,7 @@ std::string DocumentsFolder(const std::string& programDir)
     return fs::exists(installed + ExamplesDocument) ? installed : programDir;
 }
 
-} // namespace
+}  // namespace
 
 std::string UserDataHome(const char* xdgDataHome, const char* home)
 {

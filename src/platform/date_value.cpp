@@ -29,12 +29,9 @@ bool IsDigitsOnly(const std::string& s)
     return true;
 }
 
-} // namespace
+}  // namespace
 
-bool IsLeapYear(int year)
-{
-    return std::chrono::year(year).is_leap();
-}
+bool IsLeapYear(int year) { return std::chrono::year(year).is_leap(); }
 
 int DaysInMonth(int year, int month)
 {
@@ -71,7 +68,8 @@ DateParts DecodeDate(TDateTime date)
     const int64_t z = serial - UnixEpochSerial + 719468;
     const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
     const int64_t dayOfEra = z - era * 146097;
-    const int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const int64_t yearOfEra =
+        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
     const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
     const int64_t shifted = (5 * dayOfYear + 2) / 153;  // months from March
     const int day = static_cast<int>(dayOfYear - (153 * shifted + 2) / 5 + 1);
@@ -90,8 +88,10 @@ std::string DateToStr(TDateTime date)
     }
     // Reports and the grid write thousands of dates: digits by hand, not a format string.
     const auto digit = [](int n) { return static_cast<char>('0' + n % 10); };
-    return {digit(p.Day / 10), digit(p.Day), '.', digit(p.Month / 10), digit(p.Month), '.',
-            digit(p.Year / 1000), digit(p.Year / 100), digit(p.Year / 10), digit(p.Year)};
+    return {digit(p.Day / 10),    digit(p.Day),        '.',
+            digit(p.Month / 10),  digit(p.Month),      '.',
+            digit(p.Year / 1000), digit(p.Year / 100), digit(p.Year / 10),
+            digit(p.Year)};
 }
 
 TDateTime StrToDate(const std::string& text)

@@ -3,8 +3,8 @@
 #include "platform/data_folders.h"
 
 #include <chrono>
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <pwd.h>
 #include <unistd.h>

@@ -17,7 +17,7 @@ std::string StripZeros(std::string digits)
     return digits;
 }
 
-} // namespace
+}  // namespace
 
 std::string FormatGeneral(long double value)
 {
@@ -31,8 +31,8 @@ std::string FormatGeneral(long double value)
     // shortest form; the general path below takes a hundred times longer.
     if (std::fabs(value) < 1e15L && value == std::truncl(value)) {
         char digits[24];
-        return std::string(digits, std::to_chars(digits, digits + sizeof digits,
-                                                 static_cast<int64_t>(value)).ptr);
+        return std::string(
+            digits, std::to_chars(digits, digits + sizeof digits, static_cast<int64_t>(value)).ptr);
     }
 
     // 15 significant digits, then decide between fixed and exponent form from the

@@ -44,7 +44,7 @@ std::optional<long double> PlainDecimal(const std::string& plain)
     return negative ? -value : value;
 }
 
-} // namespace
+}  // namespace
 
 int64_t ReadInteger(const std::string& text)
 {

@@ -38,10 +38,7 @@ std::string CodePointsToUtf8(const std::u32string& chars)
     return out;
 }
 
-size_t Utf8Length(const std::string& text)
-{
-    return Utf8ToCodePoints(text).size();
-}
+size_t Utf8Length(const std::string& text) { return Utf8ToCodePoints(text).size(); }
 
 std::string Utf8Left(const std::string& text, size_t count)
 {

@@ -22,8 +22,12 @@ class PagePainter {
 public:
     PagePainter(QPainter& painter, const QRectF& page, const QFont& font,
                 const PageHeading& heading, int pageCount)
-        : painter_(painter), page_(page), font_(font), metrics_(font, painter.device()),
-          heading_(heading), pageCount_(pageCount)
+        : painter_(painter),
+          page_(page),
+          font_(font),
+          metrics_(font, painter.device()),
+          heading_(heading),
+          pageCount_(pageCount)
     {
     }
 
@@ -93,14 +97,14 @@ QFont FittedFont(QPaintDevice* device, qreal width, int columns)
     return ReportFont(std::min(MaxPointSize, size * 0.995));
 }
 
-} // namespace
+}  // namespace
 
 void UseReportPageLayout(QPagedPaintDevice& device)
 {
-    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(MarginMillimetres, MarginMillimetres,
-                                               MarginMillimetres, MarginMillimetres),
-                                     QPageLayout::Millimeter));
+    device.setPageLayout(QPageLayout(
+        QPageSize(QPageSize::A4), QPageLayout::Portrait,
+        QMarginsF(MarginMillimetres, MarginMillimetres, MarginMillimetres, MarginMillimetres),
+        QPageLayout::Millimeter));
 }
 
 QFont ReportFont(qreal pointSize)

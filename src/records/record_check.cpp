@@ -51,7 +51,7 @@ bool IsRowCount(const std::string& line)
     }
 }
 
-} // namespace
+}  // namespace
 
 RecordCheckResult CheckRecordLines(const std::vector<std::string>& lines)
 {
@@ -108,12 +108,12 @@ void ShowInvalidRecord(TForm1& form, const std::string& shownName, const RecordC
     form.host.MessageBox(MsgKind::Error, MsgButtons::Ok,
                          "Файл ~" + shownName + "~ не является файлом платежей или испорчен !" +
                              "\r\n" + "Возможно нет контрольной суммы:" + "\r\n" +
-                             "Контрольной сумма на файле=" + Cp1251ToUtf8(r.LastLineRead) +
-                             "\r\n" + "Сформированная контрольная сумма=" +
-                             Cp1251ToUtf8(r.CheckText) + "\r\n");
+                             "Контрольной сумма на файле=" + Cp1251ToUtf8(r.LastLineRead) + "\r\n" +
+                             "Сформированная контрольная сумма=" + Cp1251ToUtf8(r.CheckText) +
+                             "\r\n");
 }
 
-} // namespace
+}  // namespace
 
 bool CheckRecordFile(TForm1& form, const RecordFileRef& file, std::vector<std::string>& lines)
 {

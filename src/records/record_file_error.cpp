@@ -17,7 +17,7 @@ bool IsFolder(const std::string& path)
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-} // namespace
+}  // namespace
 
 std::string FileErrorCause(int error, const std::string& path)
 {

@@ -71,7 +71,7 @@ private:
     std::string checkText_;
 };
 
-} // namespace
+}  // namespace
 
 std::vector<RecordLine> BuildRecord(TForm1& form)
 {

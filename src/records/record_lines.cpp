@@ -62,7 +62,7 @@ std::vector<std::string> SplitLines(const std::string& bytes)
     return lines;
 }
 
-} // namespace
+}  // namespace
 
 RecordLines ReadRecordLines(const std::string& path)
 {

@@ -70,7 +70,7 @@ void FillControls(TForm1& form, const RecordReader& record)
         form.Edit7.SetText(record.Text(20));
 }
 
-} // namespace
+}  // namespace
 
 bool LoadRecordFile(TForm1& form, const RecordFileRef& file)
 {

@@ -23,7 +23,7 @@ std::vector<std::string> Pieces(const std::string& line, size_t columns)
     return pieces;
 }
 
-} // namespace
+}  // namespace
 
 PageHeading ReportPageHeading(const std::vector<std::string>& lines)
 {
@@ -43,8 +43,8 @@ int PrintColumns(const std::vector<std::string>& lines, int maxColumns)
     return static_cast<int>(std::min(widest, static_cast<size_t>(maxColumns)));
 }
 
-std::vector<std::vector<std::string>> Paginate(const std::vector<std::string>& lines,
-                                               int columns, int linesPerPage,
+std::vector<std::vector<std::string>> Paginate(const std::vector<std::string>& lines, int columns,
+                                               int linesPerPage,
                                                const std::vector<size_t>& pageStarts)
 {
     const size_t perPage = static_cast<size_t>(std::max(1, linesPerPage));

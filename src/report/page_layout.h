@@ -19,8 +19,8 @@ int PrintColumns(const std::vector<std::string>& lines, int maxColumns);
 
 // The lines in pages of at most `linesPerPage`. A line longer than `columns` characters
 // goes on in the next line. A page also begins at every index of `pageStarts`.
-std::vector<std::vector<std::string>> Paginate(const std::vector<std::string>& lines,
-                                               int columns, int linesPerPage,
+std::vector<std::vector<std::string>> Paginate(const std::vector<std::string>& lines, int columns,
+                                               int linesPerPage,
                                                const std::vector<size_t>& pageStarts = {});
 
 // Text split into lines of at most `columns` characters at blanks (a longer word stands

@@ -15,14 +15,14 @@ std::string DecimalComma(std::string amount)
     return amount;
 }
 
-} // namespace
+}  // namespace
 
 std::string ReportCsv(const std::vector<ReportTableRow>& rows)
 {
     std::string csv = std::string(ByteOrderMark) + Head + "\r\n";
     for (const ReportTableRow& row : rows)
-        csv += row.Number + ';' + row.Date + ';' + row.Days + ';' + DecimalComma(row.Balance)
-            + ';' + DecimalComma(row.Principal) + ';' + DecimalComma(row.Interest) + ';'
-            + DecimalComma(row.Total) + "\r\n";
+        csv += row.Number + ';' + row.Date + ';' + row.Days + ';' + DecimalComma(row.Balance) +
+               ';' + DecimalComma(row.Principal) + ';' + DecimalComma(row.Interest) + ';' +
+               DecimalComma(row.Total) + "\r\n";
     return csv;
 }

@@ -50,8 +50,8 @@ std::vector<std::string> Amounts(const std::string& text)
         const size_t digits = at;
         while (at < text.size() && IsDigit(text[at]))
             ++at;
-        if (at == digits || at + 3 > text.size() || text[at] != '.' || !IsDigit(text[at + 1])
-            || !IsDigit(text[at + 2]))
+        if (at == digits || at + 3 > text.size() || text[at] != '.' || !IsDigit(text[at + 1]) ||
+            !IsDigit(text[at + 2]))
             return {};
         at += 3;
         amounts.push_back(text.substr(start, at - start));
@@ -64,7 +64,7 @@ bool StartsWithLabel(const std::string& line, const char* label)
     return WithoutBlanksAround(line).rfind(label, 0) == 0;
 }
 
-} // namespace
+}  // namespace
 
 bool ReadTableRow(const std::string& line, ReportTableRow& row)
 {
@@ -72,8 +72,8 @@ bool ReadTableRow(const std::string& line, ReportTableRow& row)
         return false;
     const std::string number = WithoutBlanksAround(line.substr(0, DateStart - 1));
     const std::string date = line.substr(DateStart, DateLength);
-    const std::string days = WithoutBlanksAround(line.substr(DateStart + DateLength,
-                                                 AmountsStart - DateStart - DateLength));
+    const std::string days = WithoutBlanksAround(
+        line.substr(DateStart + DateLength, AmountsStart - DateStart - DateLength));
     const std::vector<std::string> amounts = Amounts(line.substr(AmountsStart));
     if (!IsWholeNumber(number) || !IsDate(date) || !IsWholeNumber(days) || amounts.size() != 4)
         return false;

@@ -16,8 +16,7 @@
 
 namespace {
 
-const char* const AskReplaceTypedAmounts =
-    "Заменить введенные суммы платежей расчетными?\r\n";
+const char* const AskReplaceTypedAmounts = "Заменить введенные суммы платежей расчетными?\r\n";
 
 using PlanRow = std::array<std::string, 3>;  // number, date, principal
 
@@ -55,7 +54,7 @@ bool ReplacesTypedAmounts(const TStringGrid& grid, const std::vector<PlanRow>& p
     return false;
 }
 
-} // namespace
+}  // namespace
 
 void AcceptPayments(TForm1& form)
 {

@@ -46,7 +46,7 @@ void Calculate(TForm1& form)
     calc.EventsEnabled = 1;
 }
 
-} // namespace
+}  // namespace
 
 void SpeedButton6Click(TForm1& form)
 {

@@ -49,7 +49,7 @@ double MonthEndInterest(CalcState& c, const InterestRule& rule, TDateTime date,
     return rule.PlusRestOfMonth(rule.OnDebt(c.WorkDay, cell.Balance), cell, restDays);
 }
 
-} // namespace
+}  // namespace
 
 void ComputeInterest(TForm1& form)
 {
@@ -64,9 +64,8 @@ void ComputeInterest(TForm1& form)
             const InterestRule rule{rate, c.YearDays};
             const InterestCell cell{c.SchedBalance[r][m], c.SchedPrincipal[r][m],
                                     c.SchedDays[r][m]};
-            c.SchedInterest[r][m] = monthEnd
-                                        ? MonthEndInterest(c, rule, c.SchedDate[r][m], cell)
-                                        : rule.OnDebt(cell.Days, cell.Balance);
+            c.SchedInterest[r][m] = monthEnd ? MonthEndInterest(c, rule, c.SchedDate[r][m], cell)
+                                             : rule.OnDebt(cell.Days, cell.Balance);
         }
     }
 }

@@ -40,8 +40,8 @@ void CloseOnAmount(TForm1& form, long double amount)
                                      : KopeckDifference(amount, c.PrincipalSum);
         } else if (wholeRoubles) {
             principal = static_cast<double>(Round(principal));
-            c.PrincipalSum = static_cast<double>(static_cast<long double>(c.PrincipalSum) +
-                                                 principal);
+            c.PrincipalSum =
+                static_cast<double>(static_cast<long double>(c.PrincipalSum) + principal);
         } else {
             principal = Round2(principal);
             c.PrincipalSum = KopeckSum(c.PrincipalSum, principal);
@@ -49,7 +49,7 @@ void CloseOnAmount(TForm1& form, long double amount)
     });
 }
 
-} // namespace
+}  // namespace
 
 void ComputeRepayments(TForm1& form)
 {

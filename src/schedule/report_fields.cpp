@@ -16,7 +16,7 @@ constexpr long double ExactLimit = 1e13L;
 bool TakesFastPath(long double value, int decimals)
 {
     return (decimals == 0 || decimals == 2) && std::fabs(value) < ExactLimit &&
-        static_cast<long double>(static_cast<double>(value)) == value;
+           static_cast<long double>(static_cast<double>(value)) == value;
 }
 
 // The text of round(value × 10^decimals) with the point put back, written backwards so
@@ -54,12 +54,13 @@ char* GeneralDigits(char* out, char* limit, long double value, int decimals)
         return out + 1;
     }
     // A negative value that rounds to zero prints without its minus: "0.00", never "-0.00".
-    if (*out == '-' && std::all_of(out + 1, result.ptr, [](char c) { return c == '0' || c == '.'; }))
+    if (*out == '-' &&
+        std::all_of(out + 1, result.ptr, [](char c) { return c == '0' || c == '.'; }))
         return std::copy(out + 1, result.ptr, out);
     return result.ptr;
 }
 
-} // namespace
+}  // namespace
 
 void AppendFixedField(std::string& out, long double value, int width, int decimals)
 {

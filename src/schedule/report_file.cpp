@@ -29,7 +29,7 @@ void ShowReportIoError(TForm1& form)
     form.host.MessageBox(MsgKind::Error, MsgButtons::Ok, ReportIoErrorMessage);
 }
 
-} // namespace
+}  // namespace
 
 bool ReportFile::Create()
 {

@@ -17,16 +17,18 @@ std::string DateLine(const std::string& head, const TDateTimePicker& picker)
 std::string PrincipalShareLine(const TForm1& form, const DealOptions& options)
 {
     const CalcState& calc = form.Calc;
-    std::string line = options.ByDays
-        ? "Сумма возвращаемого кредита в день:" + FixedField(calc.PrincipalPerDay, 10, 2) + " руб."
-        : "Сумма возвращаемого кредита в месяц:" + FixedField(calc.PrincipalPerPayment, 10, 2) +
-            " руб.";
+    std::string line =
+        options.ByDays
+            ? "Сумма возвращаемого кредита в день:" + FixedField(calc.PrincipalPerDay, 10, 2) +
+                  " руб."
+            : "Сумма возвращаемого кредита в месяц:" + FixedField(calc.PrincipalPerPayment, 10, 2) +
+                  " руб.";
     if (options.WholeRoubles)
         line += " (округляется)";
     return line;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::string> ReportHeaderLines(TForm1& form)
 {
@@ -55,8 +57,8 @@ std::vector<std::string> ReportHeaderLines(TForm1& form)
     } else {
         lines.push_back("Номер 1-го платежа по возврату основного долга: " + form.Edit3.Text() +
                         " платеж");
-        lines.push_back(DateLine("Дата 1-го платежа по возврату основного долга: ",
-                                 form.DateTimePicker3));
+        lines.push_back(
+            DateLine("Дата 1-го платежа по возврату основного долга: ", form.DateTimePicker3));
     }
     if (evenSplit)
         lines.push_back(options.ByDays

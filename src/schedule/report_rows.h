@@ -10,7 +10,7 @@
 bool ReportSkipsIssueMonth(const TForm1& form);
 
 struct PaymentRow {
-    int Number = 0;        // as the table numbers it (0 for a payment on the issue day)
+    int Number = 0;  // as the table numbers it (0 for a payment on the issue day)
     TDateTime Date = 0;
     int Days = 0;
     double Balance = 0, Principal = 0, Interest = 0, Total = 0;

@@ -83,8 +83,7 @@ public:
         else
             RowsByYear();
 
-        if (fullTable)
-        {
+        if (fullTable) {
             sink_.Line(ReportRule());
             line_.clear();
             AppendSumLine(line_, "    Всего ", calc_.ReportTotalDays, calc_.ReportTotalPrincipal,
@@ -216,7 +215,7 @@ void Compose(TForm1& form, ReportSink& sink)
         sink.Line(line);
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::string> ComposeReport(TForm1& form)
 {

@@ -5,7 +5,7 @@ namespace {
 const std::string Yes = "ES";
 const std::string No = "NO";
 
-} // namespace
+}  // namespace
 
 void SpeedButton5Click(TForm1& form)
 {

@@ -8,7 +8,7 @@ void SetIfEnabled(TForm1& form, uint8_t& flag)
         flag = 1;
 }
 
-} // namespace
+}  // namespace
 
 void Edit3Change(TForm1& form) { SetIfEnabled(form, form.Calc.DeferralChanged); }
 void Edit5Change(TForm1& form) { SetIfEnabled(form, form.Calc.TermChanged); }

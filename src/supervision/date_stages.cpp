@@ -15,7 +15,8 @@ void ShowWeekdays(TForm1& form)
     DecodeLoanDates(form);
     form.Label12.Caption = WeekdayName(c, c.IssueYear, c.IssueMonth, c.IssueDay);
     form.Label13.Caption = WeekdayName(c, c.ReturnYear, c.ReturnMonth, c.ReturnDay);
-    form.Label14.Caption = WeekdayName(c, c.FirstPaymentYear, c.FirstPaymentMonth, c.FirstPaymentDay);
+    form.Label14.Caption =
+        WeekdayName(c, c.FirstPaymentYear, c.FirstPaymentMonth, c.FirstPaymentDay);
 }
 
 // Leaves the work date on the issue date as read before the move.
@@ -45,10 +46,10 @@ void LimitTerm(TForm1& form)
     if (TermDays(form) <= MaxTermDays)
         return;
     form.host.Beep();
-    form.host.MessageBox(MsgKind::Error, MsgButtons::Ok,
-                         std::string(TermOver25YearsText) + DateToStr(form.DateTimePicker1.Date) +
-                             "\r\n" + "Предполагаемая дата возврата = " +
-                             DateToStr(form.DateTimePicker2.Date));
+    form.host.MessageBox(
+        MsgKind::Error, MsgButtons::Ok,
+        std::string(TermOver25YearsText) + DateToStr(form.DateTimePicker1.Date) + "\r\n" +
+            "Предполагаемая дата возврата = " + DateToStr(form.DateTimePicker2.Date));
     form.DateTimePicker2.Date = form.DateTimePicker1.Date + MaxTermDays;
     form.Calc.ReturnDateChanged = 1;
 }
@@ -129,7 +130,7 @@ void ReturnDateStage(TForm1& form)
     c.FirstPaymentChanged = 1;
 }
 
-} // namespace
+}  // namespace
 
 void RunDateStages(TForm1& form)
 {

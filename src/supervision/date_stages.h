@@ -7,4 +7,5 @@
 // acts on its change flag and passes the change on to the stages after it.
 void RunDateStages(TForm1& form);
 
-inline constexpr const char* TermOver25YearsText = "Срок кредита превышает 25 лет !\r\nДата выдачи = ";
+inline constexpr const char* TermOver25YearsText =
+    "Срок кредита превышает 25 лет !\r\nДата выдачи = ";

@@ -124,7 +124,7 @@ void ShowSaveAndCalculate(TForm1& form)
     form.SpeedButton6.Visible = input;
 }
 
-} // namespace
+}  // namespace
 
 void CleanFields(TForm1& form)
 {

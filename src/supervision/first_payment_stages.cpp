@@ -57,8 +57,8 @@ void SettleWorkDay(TForm1& form)
 void SetWorkDayByMode(TForm1& form)
 {
     CalcState& c = form.Calc;
-    c.WorkDay = form.CheckBox1.Checked() ? WorkMonthLength(c)
-                                         : static_cast<uint16_t>(PaymentDay(form));
+    c.WorkDay =
+        form.CheckBox1.Checked() ? WorkMonthLength(c) : static_cast<uint16_t>(PaymentDay(form));
     SettleWorkDay(form);
 }
 
@@ -80,9 +80,10 @@ void ChooseShortLoanDate(TForm1& form)
             FillMonthDays(c, c.IssueYear);
             const uint16_t length = c.MonthDays[c.IssueMonth];
             const long double payDay = ReadDecimal(form.Edit6.Text());
-            const uint16_t day = c.IssueDay >= payDay
-                ? length
-                : static_cast<uint16_t>(std::min<int64_t>(Round(payDay), length));
+            const uint16_t day =
+                c.IssueDay >= payDay
+                    ? length
+                    : static_cast<uint16_t>(std::min<int64_t>(Round(payDay), length));
             SetWorkDate(c, c.IssueYear, c.IssueMonth, day);
         } else {
             SetWorkDateToReturn(c);
@@ -97,7 +98,8 @@ void ChooseAnnuityDate(TForm1& form)
     CalcState& c = form.Calc;
     form.Edit3.SetText("1");
     form.DateTimePicker3.Date = form.DateTimePicker1.Date;
-    SplitDate(form.DateTimePicker3.Date, c.FirstPaymentYear, c.FirstPaymentMonth, c.FirstPaymentDay);
+    SplitDate(form.DateTimePicker3.Date, c.FirstPaymentYear, c.FirstPaymentMonth,
+              c.FirstPaymentDay);
     SplitDate(form.DateTimePicker3.Date, c.WorkYear, c.WorkMonth, c.WorkDay);
     const int64_t payDay = PaymentDay(form);
     if (form.CheckBox4.Checked()) {
@@ -184,7 +186,7 @@ void WriteDeferralUpTo(TForm1& form, uint16_t year, uint16_t month)
     form.Edit3.SetText(FormatGeneral(DeferralCount(form, year, month)));
 }
 
-} // namespace
+}  // namespace
 
 void FirstPaymentStage(TForm1& form)
 {
@@ -195,7 +197,8 @@ void FirstPaymentStage(TForm1& form)
     ReadIntoWorkDate(c, form.DateTimePicker3.Date);
     ChooseFirstPaymentWorkDate(form);
     SetFirstPaymentToWorkDate(form);
-    SplitDate(form.DateTimePicker3.Date, c.FirstPaymentYear, c.FirstPaymentMonth, c.FirstPaymentDay);
+    SplitDate(form.DateTimePicker3.Date, c.FirstPaymentYear, c.FirstPaymentMonth,
+              c.FirstPaymentDay);
 
     TDateTimePicker& first = form.DateTimePicker3;
     const TDateTime issue = form.DateTimePicker1.Date, ret = form.DateTimePicker2.Date;

@@ -39,15 +39,15 @@ void AppendDate(std::string& s, double date)
 {
     if (date == std::trunc(date) && std::fabs(date) < 1e15 && !std::signbit(date)) {
         char digits[24];
-        s.append(digits, std::to_chars(digits, digits + sizeof digits,
-                                       static_cast<int64_t>(date)).ptr);
+        s.append(digits,
+                 std::to_chars(digits, digits + sizeof digits, static_cast<int64_t>(date)).ptr);
         s += ".000000";
         return;
     }
     s += std::to_string(date);
 }
 
-} // namespace
+}  // namespace
 
 std::string ControlsSnapshot(TForm1& form)
 {
@@ -59,10 +59,17 @@ std::string ControlsSnapshot(TForm1& form)
         TControl* c = controls[i];
         s += c->Visible ? '1' : '0';
         switch (kinds[i]) {
-        case Kind::Edit: s += static_cast<TEdit*>(c)->Text(); break;
-        case Kind::CheckBox: s += static_cast<TCheckBox*>(c)->Checked() ? '1' : '0'; break;
-        case Kind::Picker: AppendDate(s, static_cast<TDateTimePicker*>(c)->Date); break;
-        case Kind::Other: break;
+        case Kind::Edit:
+            s += static_cast<TEdit*>(c)->Text();
+            break;
+        case Kind::CheckBox:
+            s += static_cast<TCheckBox*>(c)->Checked() ? '1' : '0';
+            break;
+        case Kind::Picker:
+            AppendDate(s, static_cast<TDateTimePicker*>(c)->Date);
+            break;
+        case Kind::Other:
+            break;
         }
         s += '\x1f';
     }

@@ -14,9 +14,8 @@ using Memo = CalcState::GridMirrorMemo;
 
 uint8_t BoxBits(const TForm1& form)
 {
-    const TCheckBox* boxes[] = {&form.CheckBox1, &form.CheckBox2, &form.CheckBox3,
-                                &form.CheckBox4, &form.CheckBox5, &form.CheckBox6,
-                                &form.CheckBox7, &form.CheckBox8};
+    const TCheckBox* boxes[] = {&form.CheckBox1, &form.CheckBox2, &form.CheckBox3, &form.CheckBox4,
+                                &form.CheckBox5, &form.CheckBox6, &form.CheckBox7, &form.CheckBox8};
     uint8_t bits = 0;
     for (int i = 0; i < 8; ++i)
         if (boxes[i]->Checked())
@@ -54,7 +53,7 @@ void PutBackCheckedTerms(TForm1& form, const CalcState& checked)
     calc.EventsEnabled = 0;
 }
 
-} // namespace
+}  // namespace
 
 void MirrorAndShowReadiness(TForm1& form, const CalcState& checked)
 {

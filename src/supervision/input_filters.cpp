@@ -19,7 +19,7 @@ void KeepDigit(char32_t& key)
         key = 0;
 }
 
-} // namespace
+}  // namespace
 
 bool IsNameChar(char32_t ch) { return !IsForbiddenNameChar(ch) && IsCp1251Char(ch); }
 

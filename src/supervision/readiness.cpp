@@ -13,7 +13,7 @@ std::string TermsInput(const TForm1& form)
            form.Edit4.Text() + '\x1f' + form.Edit5.Text();
 }
 
-} // namespace
+}  // namespace
 
 bool CheckTermsOnTick(TForm1& form)
 {

@@ -24,7 +24,7 @@ void Supervise(TForm1& form)
     form.Calc.EventsEnabled = 1;
 }
 
-} // namespace
+}  // namespace
 
 void Timer1Timer(TForm1& form)
 {

@@ -39,7 +39,8 @@ std::string Trimmed(std::string_view text)
 // the tick's own tidying is not taken for a new input.
 std::string TidiedAmount(std::string text)
 {
-    for (std::string next = NormaliseAmountOnce(text); next != text; next = NormaliseAmountOnce(text))
+    for (std::string next = NormaliseAmountOnce(text); next != text;
+         next = NormaliseAmountOnce(text))
         text = next;
     return text;
 }
@@ -54,10 +55,10 @@ TickFailure FieldFailure(const TEdit& edit, const std::string& label, const std:
 bool PaymentDayFails(TForm1& form, const std::string& message)
 {
     return DecimalFails(form.Edit6.Text(), message) ||
-        FailsWith([&] { StrToDate(form.Calc.WorkText); }, message);
+           FailsWith([&] { StrToDate(form.Calc.WorkText); }, message);
 }
 
-} // namespace
+}  // namespace
 
 TickFailure DescribeTickFailure(TForm1& form, const EConvertError& error)
 {

@@ -30,7 +30,7 @@ void FinishTypingBefore(TForm1& form, TNotifyEvent& command)
     };
 }
 
-} // namespace
+}  // namespace
 
 void BindTypingPause(TForm1& form)
 {

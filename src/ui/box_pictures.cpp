@@ -38,7 +38,8 @@ void PaintAboutDecor(QPainter& p, const QRectF& r, bool)
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 7; ++col) {
             p.setBrush(col >= 5 ? QColor(220, 60, 60) : QColor(110, 110, 130));
-            p.drawRect(QRectF(page.left() + col * cell + 3, page.top() + 22 + row * 12, cell - 6, 7));
+            p.drawRect(
+                QRectF(page.left() + col * cell + 3, page.top() + 22 + row * 12, cell - 6, 7));
         }
 
     p.setPen(QPen(QColor(130, 90, 10), 1));
@@ -121,7 +122,7 @@ void PaintExitFace(QPainter& p, const QRectF& r, bool)
     PaintFace(p, QRectF(148, 110, 54, 30), "Нет", false);
 }
 
-} // namespace
+}  // namespace
 
 const std::map<std::string, PicturePainter>& BoxPictures()
 {
@@ -132,9 +133,11 @@ const std::map<std::string, PicturePainter>& BoxPictures()
         {"return", PaintReturn},
         {"exit-face", PaintExitFace},
         {"exit-yes", [](QPainter& p, const QRectF& r, bool) { PaintFace(p, r, "Да", false); }},
-        {"exit-yes-pressed", [](QPainter& p, const QRectF& r, bool) { PaintFace(p, r, "Да", true); }},
+        {"exit-yes-pressed",
+         [](QPainter& p, const QRectF& r, bool) { PaintFace(p, r, "Да", true); }},
         {"exit-no", [](QPainter& p, const QRectF& r, bool) { PaintFace(p, r, "Нет", false); }},
-        {"exit-no-pressed", [](QPainter& p, const QRectF& r, bool) { PaintFace(p, r, "Нет", true); }},
+        {"exit-no-pressed",
+         [](QPainter& p, const QRectF& r, bool) { PaintFace(p, r, "Нет", true); }},
     };
     return pictures;
 }

@@ -9,7 +9,7 @@ void CreateBoxWindow(TCustomForm& box, ModalWindow::Frame frame, MainWindow& own
     host.RegisterModalWindow(box, [window] { window->ShowModal(); });
 }
 
-} // namespace
+}  // namespace
 
 void CreateBoxWindows(TForm1& form, MainWindow& owner, ModelDriver& driver, QtHost& host)
 {

@@ -7,12 +7,14 @@
 #include <QSignalBlocker>
 
 ControlView::ControlView(TControl& control, QWidget* widget, ModelDriver& driver)
-    : driver_(driver), control_(control), widget_(widget)
+    : driver_(driver),
+      control_(control),
+      widget_(widget)
 {
     widget_->setObjectName(ToQt(control.Name));
     // Widgets that bring no pointer of their own show the arrow, not their parent's.
-    defaultCursor_ = widget_->testAttribute(Qt::WA_SetCursor) ? widget_->cursor().shape()
-                                                               : Qt::ArrowCursor;
+    defaultCursor_ =
+        widget_->testAttribute(Qt::WA_SetCursor) ? widget_->cursor().shape() : Qt::ArrowCursor;
 }
 
 void ControlView::Render()

@@ -13,13 +13,10 @@ QString Number(long double value, int decimals)
                             'f', decimals);
 }
 
-} // namespace
+}  // namespace
 
 QString MoneyText(long double roubles) { return Number(roubles, 2); }
 
 QString RoublesText(long double roubles) { return MoneyText(roubles) + " руб."; }
 
-QString PercentText(long double percent, int decimals)
-{
-    return Number(percent, decimals) + " %";
-}
+QString PercentText(long double percent, int decimals) { return Number(percent, decimals) + " %"; }

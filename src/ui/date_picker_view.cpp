@@ -12,7 +12,8 @@
 using Activity = TDateTimePicker::Activity;
 
 DatePickerView::DatePickerView(TDateTimePicker& picker, QWidget* parent, ModelDriver& driver)
-    : ControlView(picker, new QDateEdit(parent), driver), model_(picker),
+    : ControlView(picker, new QDateEdit(parent), driver),
+      model_(picker),
       edit_(static_cast<QDateEdit*>(Widget()))
 {
     edit_->setLocale(RussianLocale());

@@ -9,8 +9,8 @@
 #include <QLineSeries>
 #include <QPainter>
 #include <QStackedBarSeries>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 namespace {
 
@@ -109,16 +109,16 @@ void PaintChart(QChart& chart, QPainter& painter, const QRectF& target)
 {
     const QRectF onScreen = chart.geometry();
     constexpr qreal LayoutWidth = 900;
-    chart.setGeometry(
-        QRectF(0, 0, LayoutWidth, LayoutWidth * target.height() / target.width()));
+    chart.setGeometry(QRectF(0, 0, LayoutWidth, LayoutWidth * target.height() / target.width()));
     chart.scene()->render(&painter, target, chart.geometry());
     chart.setGeometry(onScreen);
 }
 
-} // namespace
+}  // namespace
 
 DealCharts::DealCharts(QWidget* parent)
-    : QWidget(parent), balance_(MakeView("BalanceChart", this)),
+    : QWidget(parent),
+      balance_(MakeView("BalanceChart", this)),
       payments_(MakeView("PaymentsChart", this))
 {
     setObjectName("DealCharts");

@@ -62,10 +62,11 @@ qreal PaintTable(QPainter& painter, const ModeComparisonTable& table, const QRec
     return y + lineHeight;
 }
 
-} // namespace
+}  // namespace
 
 DealCostExtras::DealCostExtras(QWidget* parent)
-    : summary_(new DealSummaryPanel(parent)), charts_(new DealCharts(parent)),
+    : summary_(new DealSummaryPanel(parent)),
+      charts_(new DealCharts(parent)),
       modes_(new ModeComparisonTable(parent))
 {
 }

@@ -13,15 +13,19 @@ struct FigureName {
 };
 
 constexpr FigureName Figures[] = {
-    {"SummaryAmount", "Сумма кредита"},      {"SummaryTerm", "Срок"},
-    {"SummaryInterest", "Проценты"},         {"SummaryCommission", "Комиссия"},
-    {"SummaryPaid", "Всего выплачено"},      {"SummaryOverpayment", "Переплата"},
-    {"SummaryFullCost", "ПСК"},              {"SummaryLargest", "Наибольший платёж"},
+    {"SummaryAmount", "Сумма кредита"},
+    {"SummaryTerm", "Срок"},
+    {"SummaryInterest", "Проценты"},
+    {"SummaryCommission", "Комиссия"},
+    {"SummaryPaid", "Всего выплачено"},
+    {"SummaryOverpayment", "Переплата"},
+    {"SummaryFullCost", "ПСК"},
+    {"SummaryLargest", "Наибольший платёж"},
     {"SummarySmallest", "Наименьший платёж"},
 };
 constexpr int FiguresPerRow = 3;
 
-} // namespace
+}  // namespace
 
 DealSummaryPanel::DealSummaryPanel(QWidget* parent) : QWidget(parent)
 {
@@ -50,7 +54,8 @@ DealSummaryPanel::DealSummaryPanel(QWidget* parent) : QWidget(parent)
 
 void DealSummaryPanel::Show(const DealSummary& s)
 {
-    const QString overpayment = RoublesText(s.Overpayment) +
+    const QString overpayment =
+        RoublesText(s.Overpayment) +
         (s.OverpaymentPercent ? " (" + PercentText(*s.OverpaymentPercent, 2) + " от суммы)"
                               : QString());
     const QString fullCost =

@@ -4,7 +4,8 @@
 #include "ui/qt_text.h"
 
 EditView::EditView(TEdit& edit, QWidget* parent, ModelDriver& driver)
-    : ControlView(edit, new FilteredLineEdit(parent), driver), model_(edit),
+    : ControlView(edit, new FilteredLineEdit(parent), driver),
+      model_(edit),
       edit_(static_cast<FilteredLineEdit*>(Widget()))
 {
     edit_->KeyFilter = [this](char32_t key) {
@@ -30,7 +31,8 @@ void EditView::RenderOwn()
         color_ = model_.Color;
         QPalette palette = edit_->palette();
         const QColor color = ToQColor(color_);
-        palette.setColor(QPalette::Base, color.isValid() ? color : QPalette().color(QPalette::Base));
+        palette.setColor(QPalette::Base,
+                         color.isValid() ? color : QPalette().color(QPalette::Base));
         edit_->setPalette(palette);
     }
 }

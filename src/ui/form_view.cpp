@@ -12,7 +12,10 @@
 #include <algorithm>
 
 FormView::FormView(TCustomForm& form, QWidget& surface, ModelDriver& driver)
-    : QObject(&surface), form_(form), surface_(surface), driver_(driver)
+    : QObject(&surface),
+      form_(form),
+      surface_(surface),
+      driver_(driver)
 {
     BuildControls();
     LinkSpinners();
@@ -41,7 +44,8 @@ void FormView::BuildControls()
         views_.push_back(MakeControlView(*control, parent, driver_));
         viewOf_[control] = views_.back().get();
         controlOf_[views_.back()->Widget()] = control;
-        if (auto* button = dynamic_cast<TSpeedButton*>(control); button && !button->ShortCut.empty())
+        if (auto* button = dynamic_cast<TSpeedButton*>(control);
+            button && !button->ShortCut.empty())
             commandKeys_.emplace_back(ToQt(button->ShortCut), QKeySequence::PortableText);
     }
 }
@@ -91,7 +95,8 @@ void FormView::BuildTimers()
     for (TTimer* timer : form_.Timers()) {
         auto* qtimer = new QTimer(this);
         qtimer->setObjectName(ToQt(timer->Name));
-        QObject::connect(qtimer, &QTimer::timeout, [this, timer] { driver_.Run([timer] { timer->Tick(); }); });
+        QObject::connect(qtimer, &QTimer::timeout,
+                         [this, timer] { driver_.Run([timer] { timer->Tick(); }); });
         timers_.emplace_back(timer, qtimer);
     }
 }
@@ -188,8 +193,8 @@ bool FormView::MoveOnWithEnter(QWidget* widget, const QKeyEvent& key)
         return false;
     TControl* control = ControlAt(widget);
     // The grid keeps Enter for its cell editor.
-    const bool field = dynamic_cast<TEdit*>(control) || dynamic_cast<TDateTimePicker*>(control)
-                       || dynamic_cast<TCheckBox*>(control) || dynamic_cast<TUpDown*>(control);
+    const bool field = dynamic_cast<TEdit*>(control) || dynamic_cast<TDateTimePicker*>(control) ||
+                       dynamic_cast<TCheckBox*>(control) || dynamic_cast<TUpDown*>(control);
     if (!field)
         return false;
     // The window moves on from the focused field; a date picker sent Tab itself would

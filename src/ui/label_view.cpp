@@ -3,7 +3,8 @@
 #include "ui/qt_text.h"
 
 LabelView::LabelView(TLabel& label, QWidget* parent, ModelDriver& driver)
-    : ControlView(label, new QLabel(parent), driver), model_(label),
+    : ControlView(label, new QLabel(parent), driver),
+      model_(label),
       label_(static_cast<QLabel*>(Widget()))
 {
     label_->setTextFormat(Qt::PlainText);

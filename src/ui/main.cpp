@@ -2,10 +2,10 @@
 // No command-line argument is read, Qt's own included.
 #include "app/main_form.h"
 #include "ui/box_windows.h"
+#include "ui/deal_cost_attach.h"
 #include "ui/main_window.h"
 #include "ui/model_driver.h"
 #include "ui/qt_host.h"
-#include "ui/deal_cost_attach.h"
 #include "ui/report_viewer.h"
 #include "ui/russian_qt.h"
 

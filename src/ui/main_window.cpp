@@ -7,22 +7,23 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScreen>
+#include <QSessionManager>
 #include <QStyle>
 #include <QTimer>
 #include <QWindow>
-#include <QSessionManager>
 
 namespace {
 
 // Only the amount column of the manual schedule takes typing.
 constexpr int GridAmountColumn = 2;
 
-} // namespace
+}  // namespace
 
 MainWindow::MainWindow(TForm1& form, ModelDriver& driver)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::WindowMinimizeButtonHint),
-      form_(form), driver_(driver)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowMinimizeButtonHint),
+      form_(form),
+      driver_(driver)
 {
     setObjectName("Form1Window");
     surface_ = new QWidget;
@@ -35,10 +36,11 @@ MainWindow::MainWindow(TForm1& form, ModelDriver& driver)
     setFixedSize(surface_->size());
     view_ = new FormView(form, *surface_, driver);
     // On a screen too small for the window the field that takes the focus scrolls into sight.
-    focusWatch_ = QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now && surface_->isAncestorOf(now))
-            scroll_->ensureWidgetVisible(now);
-    });
+    focusWatch_ =
+        QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (now && surface_->isAncestorOf(now))
+                scroll_->ensureWidgetVisible(now);
+        });
     if (auto* grid = dynamic_cast<StringGridView*>(view_->ViewOf(form.StringGrid1)))
         grid->SetEditableColumns({GridAmountColumn});
     // A handler that failed halfway may have left the tick switched off; the tick waits
@@ -89,7 +91,8 @@ void MainWindow::ShowCentred()
 QMargins MainWindow::FrameMargins() const
 {
     if (isVisible() && frameGeometry() != geometry())
-        return {geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+        return {geometry().left() - frameGeometry().left(),
+                geometry().top() - frameGeometry().top(),
                 frameGeometry().right() - geometry().right(),
                 frameGeometry().bottom() - geometry().bottom()};
     // Until the window manager has framed the window: the frame of its design.

@@ -190,7 +190,8 @@ void PaintReady(QPainter& p, const QRectF& rect, bool enabled)
     const QPointF c = badge.center();
     const double r = badge.width() / 2;
     if (enabled) {
-        p.drawPolyline(QPolygonF({{c.x() - r * 0.5, c.y()}, {c.x() - r * 0.1, c.y() + r * 0.4},
+        p.drawPolyline(QPolygonF({{c.x() - r * 0.5, c.y()},
+                                  {c.x() - r * 0.1, c.y() + r * 0.4},
                                   {c.x() + r * 0.55, c.y() - r * 0.45}}));
     } else {
         p.drawLine(QPointF(c.x() - r * 0.5, c.y()), QPointF(c.x() + r * 0.5, c.y()));
@@ -211,7 +212,7 @@ void PaintArrow(QPainter& p, const QRectF& rect, bool pointsRight, const QColor&
 const QColor IdleArrow(20, 40, 140);
 const QColor HoverArrow(220, 30, 30);
 
-} // namespace
+}  // namespace
 
 const std::map<std::string, PicturePainter>& MainWindowPictures()
 {
@@ -228,8 +229,10 @@ const std::map<std::string, PicturePainter>& MainWindowPictures()
         {"exit", PaintExit},
         {"reset", PaintReset},
         {"ready", PaintReady},
-        {"arrow-open", [](QPainter& p, const QRectF& r, bool) { PaintArrow(p, r, true, IdleArrow); }},
-        {"arrow-close", [](QPainter& p, const QRectF& r, bool) { PaintArrow(p, r, false, IdleArrow); }},
+        {"arrow-open",
+         [](QPainter& p, const QRectF& r, bool) { PaintArrow(p, r, true, IdleArrow); }},
+        {"arrow-close",
+         [](QPainter& p, const QRectF& r, bool) { PaintArrow(p, r, false, IdleArrow); }},
         {"arrow-open-hover",
          [](QPainter& p, const QRectF& r, bool) { PaintArrow(p, r, true, HoverArrow); }},
         {"arrow-close-hover",

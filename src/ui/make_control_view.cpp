@@ -25,8 +25,8 @@ std::unique_ptr<ControlView> MakeControlView(TControl& control, QWidget* parent,
     if (auto* c = dynamic_cast<TDateTimePicker*>(&control))
         return std::make_unique<DatePickerView>(*c, parent, driver);
     if (auto* c = dynamic_cast<TSpeedButton*>(&control))
-        return std::make_unique<SpeedButtonView>(*c, dynamic_cast<TBitBtn*>(c) != nullptr,
-                                                 parent, driver);
+        return std::make_unique<SpeedButtonView>(*c, dynamic_cast<TBitBtn*>(c) != nullptr, parent,
+                                                 driver);
     if (auto* c = dynamic_cast<TImage*>(&control))
         return std::make_unique<PictureView>(*c, parent, driver);
     if (auto* c = dynamic_cast<TStringGrid*>(&control))

@@ -8,10 +8,10 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-MessageDialog::MessageDialog(QStyle::StandardPixmap icon, const QString& title,
-                             const QString& text, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                         | Qt::WindowCloseButtonHint)
+MessageDialog::MessageDialog(QStyle::StandardPixmap icon, const QString& title, const QString& text,
+                             QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint)
 {
     setWindowTitle(title);
     setModal(true);

@@ -14,10 +14,13 @@ Qt::WindowFlags FlagsOf(ModalWindow::Frame frame)
     return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 }
 
-} // namespace
+}  // namespace
 
 ModalWindow::ModalWindow(TCustomForm& form, Frame frame, QWidget* owner, ModelDriver& driver)
-    : QDialog(owner, FlagsOf(frame)), form_(form), frame_(frame), driver_(driver)
+    : QDialog(owner, FlagsOf(frame)),
+      form_(form),
+      frame_(frame),
+      driver_(driver)
 {
     setObjectName(ToQt(form.Name));
     setModal(true);

@@ -15,14 +15,18 @@ QStringList Cells(const ModeOutcome& o)
     const QString mark = o.Current ? "► " : "";
     QStringList cells{mark + QString::fromUtf8(CalculationModeName(o.Mode))};
     if (!o.Summary)
-        return cells << "—" << "—" << "—" << "—" << "—";
+        return cells << "—"
+                     << "—"
+                     << "—"
+                     << "—"
+                     << "—";
     const DealSummary& s = *o.Summary;
     return cells << MoneyText(s.TotalInterest) << MoneyText(s.TotalPaid)
                  << MoneyText(s.FirstPayment) << MoneyText(s.LargestPayment)
                  << (s.FullCostPercent ? PercentText(*s.FullCostPercent, 3) : "—");
 }
 
-} // namespace
+}  // namespace
 
 ModeComparisonTable::ModeComparisonTable(QWidget* parent) : QTableWidget(parent)
 {

@@ -28,10 +28,11 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 PictureView::PictureView(TImage& image, QWidget* parent, ModelDriver& driver)
-    : ControlView(image, new PictureWidget(parent), driver), model_(image)
+    : ControlView(image, new PictureWidget(parent), driver),
+      model_(image)
 {
     auto* widget = static_cast<PictureWidget*>(Widget());
     widget->setFocusPolicy(Qt::NoFocus);

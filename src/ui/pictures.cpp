@@ -21,7 +21,7 @@ PicturePainter FindPainter(const std::string& name)
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 QPixmap DrawPicture(const std::string& name, QSize size, bool enabled)
 {

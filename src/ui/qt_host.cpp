@@ -79,7 +79,7 @@ QWidget* BoxOwner()
     return QApplication::activeWindow();
 }
 
-} // namespace
+}  // namespace
 
 MsgResult QtHost::MessageBox(MsgKind kind, MsgButtons buttons, const std::string& text)
 {

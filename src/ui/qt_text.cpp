@@ -6,7 +6,7 @@ namespace {
 
 const QDate DayZero(1899, 12, 30);
 
-} // namespace
+}  // namespace
 
 QDate ToQDate(TDateTime date) { return DayZero.addDays(static_cast<qint64>(date)); }
 
@@ -28,8 +28,8 @@ std::u32string TypedChars(const QKeyEvent& event)
         break;
     }
     const auto mods = event.modifiers();
-    if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier) && event.key() >= Qt::Key_A
-        && event.key() <= Qt::Key_Z)
+    if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier) && event.key() >= Qt::Key_A &&
+        event.key() <= Qt::Key_Z)
         return std::u32string(1, static_cast<char32_t>(event.key() - Qt::Key_A + 1));
     std::u32string chars;
     for (const char32_t ch : event.text().toUcs4())

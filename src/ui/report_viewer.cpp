@@ -23,7 +23,7 @@ std::optional<std::string> ReadWhole(const std::string& path)
     return bytes.toStdString();
 }
 
-} // namespace
+}  // namespace
 
 ReportWindow& ReportViewer::Made(QPointer<ReportWindow>& window, const char* name)
 {

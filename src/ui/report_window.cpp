@@ -31,8 +31,8 @@ std::optional<ReportWindow::SaveChoice> AskWithDialog(QWidget* parent, const QSt
                                                       const QStringList& filters)
 {
     QString chosenFilter = filters.value(0);
-    const QString path = QFileDialog::getSaveFileName(parent, title, suggested,
-                                                      filters.join(";;"), &chosenFilter);
+    const QString path =
+        QFileDialog::getSaveFileName(parent, title, suggested, filters.join(";;"), &chosenFilter);
     if (path.isEmpty())
         return std::nullopt;
     return ReportWindow::SaveChoice{path, static_cast<int>(filters.indexOf(chosenFilter))};
@@ -45,10 +45,11 @@ QString FileNameSafe(QString name)
     return name.trimmed().isEmpty() ? QString("Отчет") : name.trimmed();
 }
 
-} // namespace
+}  // namespace
 
 ReportWindow::ReportWindow(Host& host, QWidget* owner)
-    : QMainWindow(owner, Qt::Window), host_(host),
+    : QMainWindow(owner, Qt::Window),
+      host_(host),
       saveFolder_(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
 {
     setObjectName("ReportWindow");
@@ -71,8 +72,10 @@ ReportWindow::ReportWindow(Host& host, QWidget* owner)
     AddCommands();
 
     const QFontMetrics metrics(text_->font());
-    resize(metrics.horizontalAdvance(QString(ShownColumns, '0')), metrics.lineSpacing() * ShownLines);
-    AskSavePath = [this](const QString& title, const QString& suggested, const QStringList& filters) {
+    resize(metrics.horizontalAdvance(QString(ShownColumns, '0')),
+           metrics.lineSpacing() * ShownLines);
+    AskSavePath = [this](const QString& title, const QString& suggested,
+                         const QStringList& filters) {
         return AskWithDialog(this, title, suggested, filters);
     };
 }
@@ -100,7 +103,8 @@ void ReportWindow::AddCommands()
         return action;
     };
     command("PrintAction", "Печать…", {QKeySequence::Print}, [this] { Print(); });
-    command("PdfAction", "Сохранить как PDF…", {QKeySequence("Ctrl+Shift+P")}, [this] { SaveAsPdf(); });
+    command("PdfAction", "Сохранить как PDF…", {QKeySequence("Ctrl+Shift+P")},
+            [this] { SaveAsPdf(); });
     csvAction_ = command("CsvAction", "Сохранить как CSV…", {QKeySequence("Ctrl+Shift+C")},
                          [this] { SaveAsCsv(); });
     command("TextAction", "Сохранить как текст…", {QKeySequence::Save}, [this] { SaveAsText(); });
@@ -108,24 +112,30 @@ void ReportWindow::AddCommands()
             [this] { OpenExternally(); });
     bar->addSeparator();
     command("FindAction", "Найти…", {QKeySequence::Find}, [this] { findBar_->Open(); });
-    command("FindNextAction", "Найти далее", {QKeySequence::FindNext},
-            [this] { findBar_->Find(false); }, false);
-    command("FindPreviousAction", "Найти назад", {QKeySequence::FindPrevious},
-            [this] { findBar_->Find(true); }, false);
+    command(
+        "FindNextAction", "Найти далее", {QKeySequence::FindNext},
+        [this] { findBar_->Find(false); }, false);
+    command(
+        "FindPreviousAction", "Найти назад", {QKeySequence::FindPrevious},
+        [this] { findBar_->Find(true); }, false);
     command("ZoomInAction", "Крупнее", {QKeySequence::ZoomIn, QKeySequence("Ctrl+=")},
             [this] { Zoom(1); });
     command("ZoomOutAction", "Мельче", {QKeySequence::ZoomOut}, [this] { Zoom(-1); });
-    command("ZoomResetAction", "Обычный размер", {QKeySequence("Ctrl+0")}, [this] { Zoom(-zoom_); },
-            false);
+    command(
+        "ZoomResetAction", "Обычный размер", {QKeySequence("Ctrl+0")}, [this] { Zoom(-zoom_); },
+        false);
     // Escape closes the find bar first, then the window.
-    command("CloseAction", "Закрыть", {QKeySequence(Qt::Key_Escape), QKeySequence::Close}, [this] {
-        if (findBar_->isVisible()) {
-            findBar_->hide();
-            text_->setFocus();
-        } else {
-            close();
-        }
-    }, false);
+    command(
+        "CloseAction", "Закрыть", {QKeySequence(Qt::Key_Escape), QKeySequence::Close},
+        [this] {
+            if (findBar_->isVisible()) {
+                findBar_->hide();
+                text_->setFocus();
+            } else {
+                close();
+            }
+        },
+        false);
 }
 
 void ReportWindow::Zoom(int steps)
@@ -220,7 +230,8 @@ void ReportWindow::SaveAs(const QString& title, const QString& extension,
     try {
         made = bytes(choice->Filter);
     } catch (const std::exception& error) {
-        Fail("Не удалось подготовить файл:\r\n" + path + "\r\n" + QString::fromStdString(error.what()));
+        Fail("Не удалось подготовить файл:\r\n" + path + "\r\n" +
+             QString::fromStdString(error.what()));
         return;
     }
     if (made.empty()) {

@@ -18,7 +18,8 @@ WindowPlace PlaceOnScreen(QSize content, QMargins frame, QRect available, int sc
 
     // Centred; on a screen smaller than even the frame, its top left corner stays in sight.
     const QSize outer = client.grownBy(frame);
-    const QPoint topLeft(std::max(available.left(), available.left() + (available.width() - outer.width()) / 2),
-                         std::max(available.top(), available.top() + (available.height() - outer.height()) / 2));
+    const QPoint topLeft(
+        std::max(available.left(), available.left() + (available.width() - outer.width()) / 2),
+        std::max(available.top(), available.top() + (available.height() - outer.height()) / 2));
     return {client, topLeft, tall || wide};
 }

@@ -8,9 +8,9 @@
 #include <QSize>
 
 struct WindowPlace {
-    QSize Client;         // the window's inside, without its frame
-    QPoint FrameTopLeft;  // where the frame's outer corner goes
-    bool Scrolls = false; // the client is smaller than the content
+    QSize Client;          // the window's inside, without its frame
+    QPoint FrameTopLeft;   // where the frame's outer corner goes
+    bool Scrolls = false;  // the client is smaller than the content
 };
 
 // content: the designed client size; frame: what the window manager adds around it;

@@ -5,7 +5,8 @@
 
 SpeedButtonView::SpeedButtonView(TSpeedButton& button, bool takesFocus, QWidget* parent,
                                  ModelDriver& driver)
-    : ControlView(button, new QToolButton(parent), driver), model_(button),
+    : ControlView(button, new QToolButton(parent), driver),
+      model_(button),
       button_(static_cast<QToolButton*>(Widget()))
 {
     button_->setFocusPolicy(takesFocus ? Qt::StrongFocus : Qt::NoFocus);
@@ -32,9 +33,9 @@ void SpeedButtonView::RenderOwn()
         button_->setIcon(glyph_.empty() ? QIcon() : QIcon(DrawPicture(glyph_, size, true)));
         button_->setIconSize(size);
     }
-    const auto style = model_.Caption.empty()   ? Qt::ToolButtonIconOnly
-                       : model_.Glyph.empty()   ? Qt::ToolButtonTextOnly
-                                                : Qt::ToolButtonTextBesideIcon;
+    const auto style = model_.Caption.empty() ? Qt::ToolButtonIconOnly
+                       : model_.Glyph.empty() ? Qt::ToolButtonTextOnly
+                                              : Qt::ToolButtonTextBesideIcon;
     if (button_->toolButtonStyle() != style)
         button_->setToolButtonStyle(style);
 }

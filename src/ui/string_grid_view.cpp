@@ -4,8 +4,8 @@
 
 #include <QApplication>
 #include <QHeaderView>
-#include <QPainter>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <functional>
@@ -23,8 +23,8 @@ protected:
     {
         const std::u32string typed = TypedChars(*event);
         const QModelIndex current = currentIndex();
-        if (state() != EditingState && !typed.empty() && event->key() != Qt::Key_Tab
-            && current.isValid() && !(current.flags() & Qt::ItemIsEditable)) {
+        if (state() != EditingState && !typed.empty() && event->key() != Qt::Key_Tab &&
+            current.isValid() && !(current.flags() & Qt::ItemIsEditable)) {
             for (const char32_t ch : typed)
                 TypedOnReadOnlyCell(ch);
             event->accept();
@@ -36,7 +36,9 @@ protected:
 
 class GridDelegate : public QStyledItemDelegate {
 public:
-    GridDelegate(StringGridView& view, QObject* parent) : QStyledItemDelegate(parent), view_(view) {}
+    GridDelegate(StringGridView& view, QObject* parent) : QStyledItemDelegate(parent), view_(view)
+    {
+    }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
                           const QModelIndex& index) const override
@@ -65,9 +67,8 @@ public:
         painter->save();
         painter->setClipRect(cell.rect);
         painter->setFont(cell.font);
-        painter->setPen(cell.palette.color(cell.state & QStyle::State_Selected
-                                               ? QPalette::HighlightedText
-                                               : QPalette::Text));
+        painter->setPen(cell.palette.color(
+            cell.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
         painter->drawText(cell.rect.adjusted(2, 0, 0, 0),
                           Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
         painter->restore();
@@ -77,10 +78,11 @@ private:
     StringGridView& view_;
 };
 
-} // namespace
+}  // namespace
 
 StringGridView::StringGridView(TStringGrid& grid, QWidget* parent, ModelDriver& driver)
-    : ControlView(grid, new GridWidget(parent), driver), model_(grid),
+    : ControlView(grid, new GridWidget(parent), driver),
+      model_(grid),
       table_(static_cast<QTableWidget*>(Widget()))
 {
     for (int col = 0; col < grid.ColCount(); ++col)
@@ -93,10 +95,9 @@ StringGridView::StringGridView(TStringGrid& grid, QWidget* parent, ModelDriver& 
     table_->horizontalHeader()->setHighlightSections(false);
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    table_->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::DoubleClicked
-                            | QAbstractItemView::SelectedClicked
-                            | QAbstractItemView::EditKeyPressed
-                            | QAbstractItemView::AnyKeyPressed);
+    table_->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::DoubleClicked |
+                            QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed);
     table_->setTabKeyNavigation(true);
     table_->setItemDelegate(new GridDelegate(*this, table_));
     static_cast<GridWidget*>(table_)->TypedOnReadOnlyCell = [this](char32_t key) {
@@ -197,7 +198,8 @@ void StringGridView::RenderOwn()
             if (shown == text)
                 continue;
             shown = text;
-            QTableWidgetItem* item = row == 0 ? table_->horizontalHeaderItem(col) : ItemAt(col, row);
+            QTableWidgetItem* item =
+                row == 0 ? table_->horizontalHeaderItem(col) : ItemAt(col, row);
             item->setText(ToQt(text));
         }
     if (editor_ && editorRow_ < model_.RowCount) {

@@ -4,8 +4,10 @@
 #include <QToolButton>
 
 UpDownView::UpDownView(TUpDown& upDown, QWidget* parent, ModelDriver& driver)
-    : ControlView(upDown, new QWidget(parent), driver), model_(upDown),
-      up_(new QToolButton(Widget())), down_(new QToolButton(Widget()))
+    : ControlView(upDown, new QWidget(parent), driver),
+      model_(upDown),
+      up_(new QToolButton(Widget())),
+      down_(new QToolButton(Widget()))
 {
     for (auto [button, up] : {std::pair{up_, true}, std::pair{down_, false}}) {
         button->setArrowType(up ? Qt::UpArrow : Qt::DownArrow);
@@ -22,7 +24,8 @@ void UpDownView::WatchArrowKeys(QWidget* associate) { associate->installEventFil
 
 bool UpDownView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Widget() && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+    if (watched == Widget() &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
         ShowFocus(event->type() == QEvent::FocusIn);
     if (event->type() != QEvent::KeyPress)
         return false;

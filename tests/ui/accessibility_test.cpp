@@ -27,9 +27,10 @@ struct AccessibilityTest : ::testing::Test {
 
 bool Speaks(const TControl& control)
 {
-    return dynamic_cast<const TEdit*>(&control) || dynamic_cast<const TDateTimePicker*>(&control)
-           || dynamic_cast<const TCheckBox*>(&control) || dynamic_cast<const TUpDown*>(&control)
-           || dynamic_cast<const TSpeedButton*>(&control) || dynamic_cast<const TStringGrid*>(&control);
+    return dynamic_cast<const TEdit*>(&control) || dynamic_cast<const TDateTimePicker*>(&control) ||
+           dynamic_cast<const TCheckBox*>(&control) || dynamic_cast<const TUpDown*>(&control) ||
+           dynamic_cast<const TSpeedButton*>(&control) ||
+           dynamic_cast<const TStringGrid*>(&control);
 }
 
 TEST_F(AccessibilityTest, EveryFieldAndButtonHasARussianNameAndDescription)
@@ -44,7 +45,8 @@ TEST_F(AccessibilityTest, EveryFieldAndButtonHasARussianNameAndDescription)
         const QString name = speaker->text(QAccessible::Name);
         const QString description = speaker->text(QAccessible::Description);
         EXPECT_TRUE(name.contains(cyrillic)) << control->Name << ": " << name.toStdString();
-        EXPECT_TRUE(description.contains(cyrillic)) << control->Name << ": " << description.toStdString();
+        EXPECT_TRUE(description.contains(cyrillic))
+            << control->Name << ": " << description.toStdString();
         EXPECT_EQ(name, ToQt(AccessibleNameOf(*control))) << control->Name;
         EXPECT_EQ(description, ToQt(AccessibleDescriptionOf(*control))) << control->Name;
         ++checked;
@@ -84,4 +86,4 @@ TEST_F(AccessibilityTest, NamesFollowWhatTheControlsShow)
               "Сохранить запись Иванов, клавиша Ctrl+S");
 }
 
-} // namespace
+}  // namespace

@@ -62,7 +62,8 @@ TEST_F(BoxWindowsTest, BothBoxesAreMadeHiddenWithTheirControls)
         const char* Name;
         TCustomForm* Model;
         QSize Size;
-    } boxes[] = {{"Form10", form->Form10.get(), {449, 214}}, {"Form55", form->Form55.get(), {250, 150}}};
+    } boxes[] = {{"Form10", form->Form10.get(), {449, 214}},
+                 {"Form55", form->Form55.get(), {250, 150}}};
     for (const auto& b : boxes) {
         ModalWindow* box = Box(b.Name);
         ASSERT_NE(box, nullptr) << b.Name;
@@ -132,7 +133,8 @@ TEST_F(BoxWindowsTest, ExitNoKeepsTheWindowYesClosesIt)
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(In(exitBox, "Image5")->isHidden());  // faces reset
 
-    WhileOpen(exitBox, [&] { QTest::mouseClick(In(exitBox, "Image4"), Qt::LeftButton, {}, QPoint(5, 5)); });
+    WhileOpen(exitBox,
+              [&] { QTest::mouseClick(In(exitBox, "Image4"), Qt::LeftButton, {}, QPoint(5, 5)); });
     ClickMain("SpeedButton5");
     EXPECT_FALSE(window.isVisible());
 }
@@ -193,4 +195,4 @@ TEST_F(BoxWindowsTest, EveryCloseRequestGoesThroughTheExitQuestion)
     EXPECT_FALSE(form->Visible);
 }
 
-} // namespace
+}  // namespace

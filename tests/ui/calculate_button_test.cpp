@@ -1,9 +1,9 @@
-#include "support/temp_folder.h"
-#include "support/whole_file.h"
 #include "app/main_form.h"
 #include "platform/cp1251.h"
 #include "platform/scripted_host.h"
 #include "qt_test_app.h"
+#include "support/temp_folder.h"
+#include "support/whole_file.h"
 #include "ui/main_window.h"
 
 #include <QTest>
@@ -40,4 +40,4 @@ TEST(CalculateButton, WritesTheReportBesideTheProgramAndOpensIt)
     EXPECT_EQ(form->Calc.EventsEnabled, 1);
 }
 
-} // namespace
+}  // namespace

@@ -4,10 +4,10 @@
 #include "platform/scripted_host.h"
 #include "qt_test_app.h"
 #include "schedule/calculate_command.h"
+#include "schedule/report_writer.h"
 #include "supervision/form_snapshot.h"
 #include "support/temp_folder.h"
 #include "support/whole_file.h"
-#include "schedule/report_writer.h"
 #include "ui/deal_charts.h"
 #include "ui/deal_cost_attach.h"
 #include "ui/deal_cost_extras.h"
@@ -67,9 +67,9 @@ TEST_F(DealCostWidgetsTest, SummaryPanelShowsTheFiguresInRussianForm)
     EXPECT_EQ(Shown(panel, "SummaryTerm"), std::to_string(summary.TermDays) + " дн.");
     const QString cost = QString::fromStdString(Shown(panel, "SummaryFullCost"));
     ASSERT_TRUE(summary.FullCostPercent);
-    EXPECT_TRUE(cost.startsWith(QLocale(QLocale::Russian).toString(
-                    static_cast<double>(*summary.FullCostPercent), 'f', 3) +
-                " % годовых, "))
+    EXPECT_TRUE(cost.startsWith(
+        QLocale(QLocale::Russian).toString(static_cast<double>(*summary.FullCostPercent), 'f', 3) +
+        " % годовых, "))
         << cost.toStdString();
     EXPECT_NE(Shown(panel, "SummaryOverpayment").find("% от суммы)"), std::string::npos);
     EXPECT_EQ(panel.Lines().size(), 9);
@@ -135,15 +135,15 @@ TEST_F(DealCostWidgetsTest, ModeTableMarksTheUsersMode)
         if (current) {
             EXPECT_EQ(table.item(row, 0)->text(), "► Платежи и % в конце месяца");
             EXPECT_EQ(table.item(row, 5)->text(),
-                      QLocale(QLocale::Russian).toString(
-                          static_cast<double>(*summary.FullCostPercent), 'f', 3) +
+                      QLocale(QLocale::Russian)
+                              .toString(static_cast<double>(*summary.FullCostPercent), 'f', 3) +
                           " %");
         }
     }
     EXPECT_EQ(marked, 1);
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -213,4 +213,4 @@ TEST_F(DealCostWidgetsTest, ReportWindowShowsTheCostBesideTheReport)
     EXPECT_EQ(window.Tabs().count(), 3);
 }
 
-} // namespace
+}  // namespace

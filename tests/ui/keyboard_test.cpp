@@ -40,17 +40,15 @@ struct KeyboardTest : ::testing::Test {
                     return control->Name;
         return "";
     }
-    void Press(const QKeySequence& key)
-    {
-        QTest::keySequence(QApplication::focusWidget(), key);
-    }
+    void Press(const QKeySequence& key) { QTest::keySequence(QApplication::focusWidget(), key); }
 };
 
 std::vector<TSpeedButton*> ButtonsWithKeys(TForm1& form)
 {
     std::vector<TSpeedButton*> buttons;
     for (TControl* control : form.Controls())
-        if (auto* button = dynamic_cast<TSpeedButton*>(control); button && !button->ShortCut.empty())
+        if (auto* button = dynamic_cast<TSpeedButton*>(control);
+            button && !button->ShortCut.empty())
             buttons.push_back(button);
     return buttons;
 }
@@ -59,11 +57,11 @@ TEST_F(KeyboardTest, EveryCommandKeyClicksItsButtonEvenFromATextField)
 {
     const auto buttons = ButtonsWithKeys(*form);
     // Every tool-bar command and every other command button answers to a key.
-    for (TSpeedButton* b : {&form->SpeedButton1, &form->SpeedButton4, &form->SpeedButton8,
-                            &form->SpeedButton11, &form->SpeedButton6, &form->SpeedButton9,
-                            &form->SpeedButton10, &form->SpeedButton7, &form->SpeedButton2,
-                            &form->SpeedButton5, &form->SpeedButton13, &form->SpeedButton3,
-                            &form->SpeedButton12})
+    for (TSpeedButton* b :
+         {&form->SpeedButton1, &form->SpeedButton4, &form->SpeedButton8, &form->SpeedButton11,
+          &form->SpeedButton6, &form->SpeedButton9, &form->SpeedButton10, &form->SpeedButton7,
+          &form->SpeedButton2, &form->SpeedButton5, &form->SpeedButton13, &form->SpeedButton3,
+          &form->SpeedButton12})
         EXPECT_NE(std::find(buttons.begin(), buttons.end(), b), buttons.end()) << b->Name;
 
     for (TSpeedButton* button : buttons) {
@@ -106,8 +104,8 @@ TEST_F(KeyboardTest, EnterMovesOnInTheTabOrder)
     std::vector<std::pair<int, std::string>> stops;
     for (TControl* control : form->Controls()) {
         const TControl* panel = form->ParentOf(*control);
-        if (control->TabOrder >= 0 && control->Visible && control->Enabled
-            && (!panel || panel->Visible))
+        if (control->TabOrder >= 0 && control->Visible && control->Enabled &&
+            (!panel || panel->Visible))
             stops.emplace_back(control->TabOrder, control->Name);
     }
     std::sort(stops.begin(), stops.end());
@@ -136,4 +134,4 @@ TEST_F(KeyboardTest, FocusedSpinnerShowsIt)
     EXPECT_EQ(arrow->palette().color(QPalette::Button), normal);
 }
 
-} // namespace
+}  // namespace

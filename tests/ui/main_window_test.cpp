@@ -236,7 +236,8 @@ TEST_F(MainWindowTest, PickerFocusRaisesEnterAndExitOnce)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     Find<QDateEdit>("DateTimePicker1")->setFocus(Qt::TabFocusReason);
     Find<QLineEdit>("Edit1")->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(seen, (std::vector{TDateTimePicker::Activity::Enter, TDateTimePicker::Activity::Exit}));
+    EXPECT_EQ(seen,
+              (std::vector{TDateTimePicker::Activity::Enter, TDateTimePicker::Activity::Exit}));
 }
 
 TEST_F(MainWindowTest, AnEscapingErrorShowsOneBoxAndTheFormKeepsWorking)
@@ -319,4 +320,4 @@ TEST_F(MainWindowTest, ClosingTheModelsWindowClosesTheWindow)
     EXPECT_FALSE(window.isVisible());
 }
 
-} // namespace
+}  // namespace

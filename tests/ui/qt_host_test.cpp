@@ -56,8 +56,8 @@ TEST_F(QtHostTest, ClosingABoxAnswersCancelOrNo)
 TEST_F(QtHostTest, BoxShowsItsTextAsPlainUnwrappedLines)
 {
     const std::string longLine(34, ' ');
-    const std::string text = "Этот знак <.> не принимается!\r\n<b>x</b>\r\n" + longLine
-                             + "Все остальное Вам должно быть хорошо известно  !";
+    const std::string text = "Этот знак <.> не принимается!\r\n<b>x</b>\r\n" + longLine +
+                             "Все остальное Вам должно быть хорошо известно  !";
     QString title, shown;
     Qt::TextFormat format{};
     bool wraps = true;
@@ -73,8 +73,8 @@ TEST_F(QtHostTest, BoxShowsItsTextAsPlainUnwrappedLines)
     EXPECT_EQ(title, "Ошибка");
     EXPECT_EQ(format, Qt::PlainText);
     EXPECT_FALSE(wraps);
-    EXPECT_EQ(shown.toStdString(), "Этот знак <.> не принимается!\n<b>x</b>\n" + longLine
-                                       + "Все остальное Вам должно быть хорошо известно  !");
+    EXPECT_EQ(shown.toStdString(), "Этот знак <.> не принимается!\n<b>x</b>\n" + longLine +
+                                       "Все остальное Вам должно быть хорошо известно  !");
 }
 
 TEST_F(QtHostTest, FileFilterInQtForm)
@@ -97,4 +97,4 @@ TEST_F(QtHostTest, ProgramFileAndToday)
     EXPECT_EQ(host.Today(), SystemToday());
 }
 
-} // namespace
+}  // namespace

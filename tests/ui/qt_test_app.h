@@ -3,11 +3,11 @@
 // It is never destroyed: Qt's own globals are gone by the time static objects die.
 #include <QApplication>
 #include <QDialog>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
-#include <functional>
-#include <QMouseEvent>
 #include <QWidget>
+#include <functional>
 
 inline QApplication& TestApp()
 {

@@ -1,7 +1,5 @@
 #include "../pdf_text.h"
 #include "../report_fixture.h"
-#include "support/temp_folder.h"
-#include "support/whole_file.h"
 #include "examples/examples_document.h"
 #include "examples/payment_examples.h"
 #include "platform/scripted_host.h"
@@ -9,6 +7,8 @@
 #include "report/report_table.h"
 #include "schedule/report_file.h"
 #include "shell/help_command.h"
+#include "support/temp_folder.h"
+#include "support/whole_file.h"
 #include "ui/find_bar.h"
 #include "ui/report_viewer.h"
 
@@ -57,7 +57,8 @@ struct ReportWindowTest : ::testing::Test {
     void SaveTo(ReportWindow& window, const fs::path& path, int filter = 0)
     {
         window.AskSavePath = [path, filter](const QString&, const QString&, const QStringList&) {
-            return std::optional<ReportWindow::SaveChoice>({QString::fromStdString(path.string()), filter});
+            return std::optional<ReportWindow::SaveChoice>(
+                {QString::fromStdString(path.string()), filter});
         };
     }
 
@@ -268,4 +269,4 @@ TEST_F(ReportWindowTest, ExamplesShowEveryExampleAndOfferTheDocument)
     EXPECT_EQ(host.Boxes[0].Text, NoAssociatedProgramMessage + document + "\r\n");
 }
 
-} // namespace
+}  // namespace

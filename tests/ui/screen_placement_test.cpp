@@ -36,9 +36,13 @@ TEST(ScreenPlacementTest, CentredInsideTheFreeAreaScrollingWhereItIsTooSmall)
         const QRect outer(place.FrameTopLeft, place.Client.grownBy(Frame));
         EXPECT_TRUE(c.Available.contains(outer)) << c.Screen;
         // Centred: the free room is shared on both sides to within a pixel.
-        EXPECT_LE(std::abs((outer.left() - c.Available.left()) - (c.Available.right() - outer.right())), 1)
+        EXPECT_LE(
+            std::abs((outer.left() - c.Available.left()) - (c.Available.right() - outer.right())),
+            1)
             << c.Screen;
-        EXPECT_LE(std::abs((outer.top() - c.Available.top()) - (c.Available.bottom() - outer.bottom())), 1)
+        EXPECT_LE(
+            std::abs((outer.top() - c.Available.top()) - (c.Available.bottom() - outer.bottom())),
+            1)
             << c.Screen;
     }
 }
@@ -69,7 +73,8 @@ TEST(ScreenPlacementTest, WindowOnASmallScreenStaysInsideAndScrollsToTheFocus)
     lowest->setFocus();
     EXPECT_GT(scroll->verticalScrollBar()->value(), 0);
     const QRect seen = scroll->viewport()->rect();
-    EXPECT_TRUE(seen.contains(QRect(lowest->mapTo(scroll->viewport(), QPoint(0, 0)), lowest->size())));
+    EXPECT_TRUE(
+        seen.contains(QRect(lowest->mapTo(scroll->viewport(), QPoint(0, 0)), lowest->size())));
 }
 
-} // namespace
+}  // namespace

@@ -42,11 +42,11 @@ TEST_F(TickInWindow, UnreadableFieldShowsOneBoxAndTheFormWorksOn)
     amount->setFocus();
     amount->selectAll();
     QTest::keyClicks(amount, "2a");  // the filter drops the letter
-    host.Clock += TypingPause;        // the tick waits for the user's pause
+    host.Clock += TypingPause;       // the tick waits for the user's pause
     Tick();
     EXPECT_EQ(form->Edit2.Text(), "2");
     EXPECT_EQ(window.findChild<QLineEdit*>("Edit8")->text(), "0,02");
     EXPECT_EQ(host.Boxes.size(), 1u);
 }
 
-} // namespace
+}  // namespace
