@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets everything up, builds and runs every test: the whole program, then the Qt-free
-# libraries again under AddressSanitizer and UndefinedBehaviorSanitizer, then once more with
+# libraries again under AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer, then once more with
 # clang and the fuzz targets, each of which runs for ZORVENKA_FUZZ_SECONDS (30) over its
 # kept corpus. A fuzz finding fails the run and stays in build-fuzz/fuzz-findings/. After the
 # first build, clang-tidy checks the sources changed since main (scripts/tidy.sh).
@@ -14,10 +14,10 @@ bash scripts/check_package.sh build
 bash scripts/tidy.sh build main
 bash scripts/build.sh build-sanitize -DZORVENKA_WITH_QT=OFF -DZORVENKA_SANITIZE=ON \
   -DZORVENKA_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
-(cd build-sanitize && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+(cd build-sanitize && UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --output-on-failure -j "$(nproc)")
 bash scripts/build.sh build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DZORVENKA_FUZZ=ON \
   -DZORVENKA_WITH_QT=OFF -DZORVENKA_BENCH=OFF
-(cd build-fuzz && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+(cd build-fuzz && UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --output-on-failure -j "$(nproc)" -E '^fuzz\.')
 (cd build-fuzz && ctest --output-on-failure -j "$(nproc)" -R '^fuzz\.')
