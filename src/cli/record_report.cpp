@@ -9,16 +9,22 @@
 #include "schedule/calculate_command.h"
 #include "schedule/report_writer.h"
 
-#include <filesystem>
+namespace {
 
-namespace fs = std::filesystem;
+// Where a record's folder part ends: after its last slash, 0 for a bare name.
+size_t NameStart(const std::string& recordPath)
+{
+    const size_t slash = recordPath.rfind('/');
+    return slash == std::string::npos ? 0 : slash + 1;
+}
+
+}  // namespace
 
 bool LoadRecordForReport(TForm1& form, const std::string& recordPath,
                          const RecordReportOptions& options, std::ostream& messages)
 {
     form.Calc.FirstTickDone = 1;  // the window is long past its first tick when a record opens
-    const fs::path record(recordPath);
-    if (!LoadRecordFile(form, {recordPath, record.filename().string()}))
+    if (!LoadRecordFile(form, {recordPath, recordPath.substr(NameStart(recordPath))}))
         return false;
     try {
         if (!options.AsIs)
@@ -41,7 +47,7 @@ RecordReporter::RecordReporter(const RecordReportOptions& options, std::ostream&
 TForm1* RecordReporter::Calculate(const std::string& recordPath)
 {
     // Nothing is written beside this program file: the calculation alone is wanted.
-    host_.SetProgramFile((fs::path(recordPath).parent_path() / "zorvenka").string());
+    host_.SetProgramFile(recordPath.substr(0, NameStart(recordPath)) + "zorvenka");
     form_.reset();
     form_ = CreateMainForm(host_);
     TForm1& form = *form_;
