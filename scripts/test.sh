@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Sets everything up, builds and runs every test: the whole program, then the Qt-free
-# libraries again under AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer, then once more with
-# clang and the fuzz targets, each of which runs for ZORVENKA_FUZZ_SECONDS (30) over its
-# kept corpus. A fuzz finding fails the run and stays in build-fuzz/fuzz-findings/. After the
-# first build, clang-tidy checks the sources changed since main (scripts/tidy.sh).
+# Sets everything up, builds and runs every test: the whole program, then the whole program
+# and every test again, the window's included, under AddressSanitizer (leaks included) and
+# UndefinedBehaviorSanitizer, then the Qt-free libraries once more with clang and the fuzz
+# targets, each of which runs for ZORVENKA_FUZZ_SECONDS (30) over its kept corpus. A fuzz
+# finding fails the run and stays in build-fuzz/fuzz-findings/. After the first build,
+# clang-tidy checks the sources changed since main (scripts/tidy.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -12,10 +13,13 @@ bash scripts/build.sh build
 bash scripts/check_package.sh build
 # clang-tidy's bugprone and performance checks over the sources changed since main.
 bash scripts/tidy.sh build main
-bash scripts/build.sh build-sanitize -DZORVENKA_WITH_QT=OFF -DZORVENKA_SANITIZE=ON \
-  -DZORVENKA_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
-(cd build-sanitize && UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --output-on-failure -j "$(nproc)")
+# The Qt-free build is sanitized below too (build-fuzz, clang), so this one takes the window.
+# tests/lsan.supp names the leaks of other libraries that the window's tests reach.
+bash scripts/build.sh build-sanitize -DZORVENKA_WITH_QT=ON -DZORVENKA_SANITIZE=ON -DZORVENKA_BENCH=OFF \
+  -DCMAKE_BUILD_TYPE=Debug
+lsan_options="suppressions=$PWD/tests/lsan.supp"
+(cd build-sanitize && QT_QPA_PLATFORM=offscreen UBSAN_OPTIONS=print_stacktrace=1 \
+  LSAN_OPTIONS="$lsan_options" ctest --output-on-failure -j "$(nproc)")
 bash scripts/build.sh build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DZORVENKA_FUZZ=ON \
   -DZORVENKA_WITH_QT=OFF -DZORVENKA_BENCH=OFF
 (cd build-fuzz && UBSAN_OPTIONS=print_stacktrace=1 \

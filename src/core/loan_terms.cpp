@@ -4,6 +4,7 @@
 #include "core/loan_dates.h"
 #include "core/payment_dates.h"
 #include "core/single_payment.h"
+#include "options/deal_options.h"
 #include "platform/rounding.h"
 
 #include <string>
@@ -39,18 +40,17 @@ bool DatesInOrder(const TForm1& form)
 
 // With payments on a day of the month and interest paid on that day, and with an annuity
 // whose first payment falls in the second month, the issue month has no payment.
-bool FirstMonthMovesOn(const TForm1& form)
+bool FirstMonthMovesOn(const DealOptions& o)
 {
-    return (form.CheckBox2.Checked() && !form.CheckBox5.Checked() && !form.CheckBox7.Checked()) ||
-           (form.CheckBox7.Checked() && !form.CheckBox4.Checked());
+    return (o.PaymentDay && !o.InterestAtMonthEnd && !o.Annuity) || (o.Annuity && !o.ByDays);
 }
 
-void SetFirstScheduleMonth(TForm1& form)
+void SetFirstScheduleMonth(TForm1& form, const DealOptions& options)
 {
     CalcState& c = form.Calc;
     SplitDate(form.DateTimePicker1.Date, c.WorkYear, c.WorkMonth, c.WorkDay);
     FillMonthDays(c, c.WorkYear);
-    if (FirstMonthMovesOn(form)) {
+    if (FirstMonthMovesOn(options)) {
         if (c.WorkMonth == 12) {
             c.WorkMonth = 1;
             ++c.WorkYear;
@@ -82,6 +82,7 @@ void Complain(TForm1& form, Report report, std::string (*message)(const TForm1&)
 bool CheckTerms(TForm1& form, Report report)
 {
     CalcState& c = form.Calc;
+    const DealOptions options = ReadDealOptions(form);
     c.EventsEnabled = 0;
     DecodeLoanDates(form);
 
@@ -101,11 +102,11 @@ bool CheckTerms(TForm1& form, Report report)
     }
 
     c.ClearTables();
-    if (IsSinglePaymentDeal(form)) {
+    if (IsSinglePaymentDeal(form, options)) {
         BuildSinglePaymentSchedule(form);
         return true;
     }
-    SetFirstScheduleMonth(form);
+    SetFirstScheduleMonth(form, options);
     FillPaymentDates(form);
     return true;
 }

@@ -11,13 +11,48 @@
 
 namespace {
 
+// The month being filled: the serial of its first day and its length, so that a day's
+// date and weekday are sums, not calendar conversions. A day the month lacks (a payment
+// day of 0) takes the general routines, which answer it as they always have.
+class WalkMonth {
+public:
+    WalkMonth(const CalcState& c, uint16_t year, uint16_t month)
+        : year_(year),
+          month_(month),
+          length_(InCalendar(year, month) ? c.MonthDays[month] : 0),
+          firstSerial_(length_ != 0 ? SerialOfValidDate(year, month, 1) : 0)
+    {
+    }
+
+    int Weekday(CalcState& c, uint16_t day) const
+    {
+        return Has(day) ? WeekdayOfSerial(firstSerial_ + day - 1)
+                        : WeekdayNumber(c, year_, month_, day);
+    }
+
+    TDateTime Date(uint16_t day) const
+    {
+        return Has(day) ? static_cast<TDateTime>(firstSerial_ + day - 1)
+                        : EncodeDate(year_, month_, day);
+    }
+
+private:
+    static bool InCalendar(uint16_t year, uint16_t month)
+    {
+        return year >= 1 && year <= 9999 && month >= 1 && month <= 12;
+    }
+    bool Has(uint16_t day) const { return day >= 1 && day <= length_; }
+
+    uint16_t year_, month_, length_;
+    int64_t firstSerial_;
+};
+
 // Month-end rule: a Saturday or Sunday goes to the Friday before, unless that Friday is
 // in the month before (a return on Saturday the 1st or Sunday the 1st or 2nd): then the
 // payment stays on the return day, as the payment-day rule leaves it.
-uint16_t MonthEndWeekendMove(CalcState& c, int year, int month, uint16_t day)
+uint16_t MonthEndWeekendMove(CalcState& c, const WalkMonth& month, uint16_t day)
 {
-    const int weekday =
-        WeekdayNumber(c, static_cast<uint16_t>(year), static_cast<uint16_t>(month), day);
+    const int weekday = month.Weekday(c, day);
     if (weekday == SaturdayNumber && day > 1)
         return static_cast<uint16_t>(day - 1);
     if (weekday == SundayNumber && day > 2)
@@ -44,13 +79,13 @@ DateOptions ReadDateOptions(const TForm1& form)
     return o;
 }
 
-void SetPayDay(CalcState& c, const DateOptions& o, const SchedulePeriod& p)
+void SetPayDay(CalcState& c, const DateOptions& o, const SchedulePeriod& p, const WalkMonth& month)
 {
     const uint16_t length = c.MonthDays[p.Month];
     if (o.MonthEnd) {
         c.PayDay = p.Last ? c.ReturnDay : length;
         if (o.WeekendCheck)
-            c.PayDay = MonthEndWeekendMove(c, p.Year, p.Month, c.PayDay);
+            c.PayDay = MonthEndWeekendMove(c, month, c.PayDay);
     }
     if (!o.PaymentDay)
         return;
@@ -64,7 +99,7 @@ void SetPayDay(CalcState& c, const DateOptions& o, const SchedulePeriod& p)
             c.PayDay = length;
     }
     if (o.WeekendCheck)
-        c.PayDay = WeekendDayWithinMonth(c, p.Year, p.Month, c.PayDay);
+        c.PayDay = WeekendDayWithinMonth(month.Weekday(c, c.PayDay), c.PayDay, length);
     if (p.Last)
         c.PayDay = c.ReturnDay;
 }
@@ -76,10 +111,15 @@ void FillPaymentDates(TForm1& form)
     CalcState& c = form.Calc;
     const DateOptions options = ReadDateOptions(form);
     const TDateTime issueDate = form.DateTimePicker1.Date;
+    int filledYear = -1;  // MonthDays changes with the year, not with every month
     ForEachScheduleMonth(form, [&](const SchedulePeriod& p) {
-        FillMonthDays(c, p.Year);
-        SetPayDay(c, options, p);
-        TDateTime date = EncodeDate(p.Year, p.Month, c.PayDay);
+        if (p.Year != filledYear) {
+            FillMonthDays(c, p.Year);
+            filledYear = p.Year;
+        }
+        const WalkMonth month(c, p.Year, p.Month);
+        SetPayDay(c, options, p, month);
+        TDateTime date = month.Date(c.PayDay);
         // An issue at a weekend month end: a move back would start the loan after its
         // first payment; the payment stays on the issue day instead.
         if (p.First && date < issueDate) {

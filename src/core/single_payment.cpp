@@ -19,13 +19,18 @@ bool SameMonth(const DateParts& a, const DateParts& b)
 
 bool IsSinglePaymentDeal(const TForm1& form)
 {
+    return IsSinglePaymentDeal(form, ReadDealOptions(form));
+}
+
+bool IsSinglePaymentDeal(const TForm1& form, const DealOptions& options)
+{
     const DateParts issue = DecodeDate(form.DateTimePicker1.Date);
     const DateParts ret = DecodeDate(form.DateTimePicker2.Date);
     if (SameMonth(issue, ret))
         return true;
     // Without the annuity a return in the next month is two periods, whatever the
     // interest options say.
-    if (!form.CheckBox7.Checked() || form.CheckBox4.Checked())
+    if (!options.Annuity || options.ByDays)
         return false;
     return IsNextMonth(issue, ret) || SameMonth(ret, DecodeDate(form.DateTimePicker3.Date));
 }

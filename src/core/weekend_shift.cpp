@@ -16,7 +16,11 @@ TDateTime ShiftOffWeekend(CalcState& calc, TDateTime date, int saturdayShift, in
 uint16_t WeekendDayWithinMonth(CalcState& calc, uint16_t year, uint16_t month, uint16_t day)
 {
     const int weekday = WeekdayNumber(calc, year, month, day);
-    const uint16_t length = calc.MonthDays[month];
+    return WeekendDayWithinMonth(weekday, day, calc.MonthDays[month]);
+}
+
+uint16_t WeekendDayWithinMonth(int weekday, uint16_t day, uint16_t length)
+{
     if (weekday == SaturdayNumber)
         return static_cast<uint16_t>(day + 2 <= length ? day + 2 : day - 1);
     if (weekday == SundayNumber)

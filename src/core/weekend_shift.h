@@ -25,3 +25,6 @@ inline TDateTime ShiftWeekendBack(CalcState& calc, TDateTime date)
 // to the Monday after, or to the Friday before when that Monday is in the next month.
 // Leaves MonthDays describing `year`.
 uint16_t WeekendDayWithinMonth(CalcState& calc, uint16_t year, uint16_t month, uint16_t day);
+// The same move for a day whose weekday (numbered as WeekdayNumber) is known, in a month
+// of `length` days.
+uint16_t WeekendDayWithinMonth(int weekday, uint16_t day, uint16_t length);

@@ -1,52 +1,60 @@
 #include "schedule/principal_split.h"
 
 #include "core/annuity.h"
+#include "core/kopeck_tally.h"
 #include "core/loan_dates.h"
 #include "core/money.h"
 #include "core/schedule_walk.h"
+#include "core/single_payment.h"
+#include "options/deal_options.h"
 
 #include <algorithm>
 
 namespace {
 
-bool InterestFromIssueMonth(const TForm1& form)
+bool InterestFromIssueMonth(const DealOptions& options)
 {
-    return form.CheckBox1.Checked() || form.CheckBox5.Checked();
+    return options.MonthEnd || options.InterestAtMonthEnd;
 }
 
 // Principal of a period of the even split: nothing before the first repayment month,
 // else the share per payment, or the share per day times the period's days.
-double EvenShare(const TForm1& form, const SchedulePeriod& p, TDateTime repaymentStart)
+double EvenShare(const TForm1& form, const DealOptions& options, const SchedulePeriod& p,
+                 TDateTime repaymentStart)
 {
     const CalcState& c = form.Calc;
     if (c.SchedDate[p.Row][p.Column] < repaymentStart)
         return 0;
-    if (!form.CheckBox4.Checked())
+    if (!options.ByDays)
         return c.PrincipalPerPayment;
     return Round2(static_cast<long double>(c.SchedDays[p.Row][p.Column]) * c.PrincipalPerDay);
 }
 
 // The return month takes the amount less what the earlier periods repay, rounded to whole
-// roubles (CheckBox6, not for the annuity) or to kopecks.
-void CloseOnAmount(TForm1& form, long double amount)
+// roubles (not for the annuity) or to kopecks.
+void CloseOnAmount(TForm1& form, const DealOptions& options, long double amount)
 {
     CalcState& c = form.Calc;
-    const bool wholeRoubles = form.CheckBox6.Checked() && !form.CheckBox7.Checked();
+    const bool wholeRoubles = options.WholeRoubles && !options.Annuity;
     c.PrincipalSum = 0;
+    KopeckTally repaid;
     ForEachPeriod(form, [&](const SchedulePeriod& p) {
         double& principal = c.SchedPrincipal[p.Row][p.Column];
         if (p.Last) {
             principal = wholeRoubles ? static_cast<double>(amount - c.PrincipalSum)
-                                     : KopeckDifference(amount, c.PrincipalSum);
+                                     : KopeckDifference(amount, repaid.Total());
         } else if (wholeRoubles) {
             principal = static_cast<double>(Round(principal));
             c.PrincipalSum =
                 static_cast<double>(static_cast<long double>(c.PrincipalSum) + principal);
         } else {
-            principal = Round2(principal);
-            c.PrincipalSum = KopeckSum(c.PrincipalSum, principal);
+            const long double units = KopeckUnits(principal);
+            principal = KopeckValue(units);
+            repaid.Add(units);
         }
     });
+    if (!wholeRoubles)
+        c.PrincipalSum = repaid.Total();
 }
 
 }  // namespace
@@ -54,21 +62,23 @@ void CloseOnAmount(TForm1& form, long double amount)
 void ComputeRepayments(TForm1& form)
 {
     CalcState& c = form.Calc;
+    const DealOptions options = ReadDealOptions(form);
     const long double amount = LoanAmount(form);
     ComputeAnnuityPayment(form, amount);
-    const bool annuity = form.CheckBox7.Checked();
-    const bool single = IsSinglePaymentDeal(form);
-    const bool skipFirst = InterestFromIssueMonth(form);
+    const bool annuity = options.Annuity;
+    const bool single = IsSinglePaymentDeal(form, options);
+    const bool skipFirst = InterestFromIssueMonth(options);
     const TDateTime repaymentStart = FirstRepaymentMonthStart(c);
+    AnnuityRows rows(c);
     ForEachPeriod(form, [&](const SchedulePeriod& p) {
         if (p.First && skipFirst)
             return;
         if (!annuity)
-            c.SchedPrincipal[p.Row][p.Column] = EvenShare(form, p, repaymentStart);
+            c.SchedPrincipal[p.Row][p.Column] = EvenShare(form, options, p, repaymentStart);
         else if (!single)
-            ComputeAnnuityRow(form, p, amount);
+            rows.Next(form, p, amount);
     });
-    CloseOnAmount(form, amount);
+    CloseOnAmount(form, options, amount);
     if (annuity && single)
         SetSinglePaymentAnnuity(form);
 }
@@ -76,7 +86,7 @@ void ComputeRepayments(TForm1& form)
 void ReadManualSchedule(TForm1& form)
 {
     CalcState& c = form.Calc;
-    const bool skipFirst = !InterestFromIssueMonth(form);
+    const bool skipFirst = !InterestFromIssueMonth(ReadDealOptions(form));
     int gridRow = 1;
     ForEachPeriod(form, [&](const SchedulePeriod& p) {
         if (p.First && skipFirst)

@@ -3,6 +3,7 @@
 #include "core/calendar.h"
 #include "core/loan_dates.h"
 #include "core/work_date.h"
+#include "options/deal_options.h"
 #include "platform/number_format.h"
 #include "supervision/date_corrections.h"
 
@@ -20,19 +21,19 @@ void ShowWeekdays(TForm1& form)
 }
 
 // Leaves the work date on the issue date as read before the move.
-bool MoveIssueOffMonthEnd(TForm1& form)
+bool MoveIssueOffMonthEnd(TForm1& form, const DealOptions& options)
 {
     ReadIntoWorkDate(form.Calc, form.DateTimePicker1.Date);
-    if (!WorkDateIsMonthEnd(form.Calc) || form.CheckBox3.Checked())
+    if (!WorkDateIsMonthEnd(form.Calc) || options.LastDayIssueAllowed)
         return false;
     form.DateTimePicker1.Date += 1;
     return true;
 }
 
-void ShiftIssueOffWeekend(TForm1& form)
+void ShiftIssueOffWeekend(TForm1& form, const DealOptions& options)
 {
     CalcState& c = form.Calc;
-    if (!c.IssueDateChanged || !form.CheckBox8.Checked())
+    if (!c.IssueDateChanged || !options.WeekendCheck)
         return;
     // The pre-step tests the reading of the last-day rule, taken before its move.
     if (IssueDatePreStep(form))
@@ -54,10 +55,10 @@ void LimitTerm(TForm1& form)
     form.Calc.ReturnDateChanged = 1;
 }
 
-void RaiseDependentFlags(TForm1& form)
+void RaiseDependentFlags(TForm1& form, const DealOptions& options)
 {
     CalcState& c = form.Calc;
-    if (form.CheckBox7.Checked()) {
+    if (options.Annuity) {
         c.FirstPaymentChanged = 1;
         return;
     }
@@ -77,12 +78,12 @@ void ShiftReturnForward(TForm1& form)
 
 void WriteTerm(TForm1& form) { form.Edit5.SetText(FormatGeneral(TermDays(form))); }
 
-void IssueDateStage(TForm1& form)
+void IssueDateStage(TForm1& form, const DealOptions& options)
 {
     CalcState& c = form.Calc;
     if (!c.IssueDateChanged)
         return;
-    const bool weekendCheck = form.CheckBox8.Checked();
+    const bool weekendCheck = options.WeekendCheck;
     ReadIntoWorkDate(c, form.DateTimePicker1.Date);
     if (weekendCheck) {
         IssueDatePreStep(form);
@@ -112,14 +113,14 @@ void TermStage(TForm1& form)
     c.ReturnDateChanged = 1;
 }
 
-void ReturnDateStage(TForm1& form)
+void ReturnDateStage(TForm1& form, const DealOptions& options)
 {
     CalcState& c = form.Calc;
     if (!c.ReturnDateChanged)
         return;
     DecodeLoanDates(form);
     ReadIntoWorkDate(c, form.DateTimePicker2.Date);
-    if (form.CheckBox8.Checked() && ShiftPickerWithinMonth(c, form.DateTimePicker2))
+    if (options.WeekendCheck && ShiftPickerWithinMonth(c, form.DateTimePicker2))
         BackOffReturnDate(form);
     if (form.DateTimePicker2.Date <= form.DateTimePicker1.Date)
         form.DateTimePicker2.Date = IssuePlusTypedTerm(form);
@@ -135,16 +136,17 @@ void ReturnDateStage(TForm1& form)
 void RunDateStages(TForm1& form)
 {
     CalcState& c = form.Calc;
+    const DealOptions options = ReadDealOptions(form);
     ShowWeekdays(form);
-    if (MoveIssueOffMonthEnd(form))
+    if (MoveIssueOffMonthEnd(form, options))
         c.IssueDateChanged = 1;
-    ShiftIssueOffWeekend(form);
+    ShiftIssueOffWeekend(form, options);
     LimitTerm(form);
-    RaiseDependentFlags(form);
+    RaiseDependentFlags(form, options);
     // Catches a weekend shift above that ended on the month's last day.
-    if (c.IssueDateChanged && MoveIssueOffMonthEnd(form))
+    if (c.IssueDateChanged && MoveIssueOffMonthEnd(form, options))
         c.ReturnDateChanged = 1;
-    IssueDateStage(form);
+    IssueDateStage(form, options);
     TermStage(form);
-    ReturnDateStage(form);
+    ReturnDateStage(form, options);
 }

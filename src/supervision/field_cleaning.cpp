@@ -4,6 +4,7 @@
 #include "core/char_classes.h"
 #include "core/commission.h"
 #include "core/record_name_limit.h"
+#include "options/deal_options.h"
 #include "platform/number_reading.h"
 #include "platform/utf8.h"
 #include "supervision/date_corrections.h"
@@ -24,9 +25,9 @@ constexpr const char* MaxLoanAmount = "999999999999,99";
 constexpr int64_t MaxDeferral = 316;
 
 // The arrow beside the dates shows the grid's state, unless the mouse is on it.
-void SyncArrowsWithGrid(TForm1& form)
+void SyncArrowsWithGrid(TForm1& form, const DealOptions& options)
 {
-    if (form.CheckBox7.Checked()) {
+    if (options.Annuity) {
         form.Image1.Visible = false;
     } else if (!form.StringGrid1.Visible) {
         if (!form.Image4.Visible)
@@ -128,8 +129,9 @@ void ShowSaveAndCalculate(TForm1& form)
 
 void CleanFields(TForm1& form)
 {
+    const DealOptions options = ReadDealOptions(form);
     DefaultIfEmpty(form.Edit7, "0");
-    SyncArrowsWithGrid(form);
+    SyncArrowsWithGrid(form, options);
     CleanCharacters(form);
     CutRecordNameToFit(form);
 

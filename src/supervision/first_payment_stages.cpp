@@ -4,6 +4,7 @@
 #include "core/loan_dates.h"
 #include "core/weekend_shift.h"
 #include "core/work_date.h"
+#include "options/deal_options.h"
 #include "platform/number_format.h"
 #include "platform/number_reading.h"
 #include "platform/rounding.h"
@@ -44,22 +45,21 @@ void MoveWorkMonthOn(CalcState& c)
 }
 
 // Cut to the month, and off a weekend without leaving the month when the check is on.
-void SettleWorkDay(TForm1& form)
+void SettleWorkDay(TForm1& form, const DealOptions& options)
 {
     CalcState& c = form.Calc;
     c.WorkDay = std::min(c.WorkDay, WorkMonthLength(c));
-    if (form.CheckBox8.Checked())
+    if (options.WeekendCheck)
         c.WorkDay = WeekendDayWithinMonth(c, c.WorkYear, c.WorkMonth, c.WorkDay);
 }
 
 // The month's payment day in the work month: its last day in month-end mode, else the
 // typed payment day; MonthDays must describe the work year.
-void SetWorkDayByMode(TForm1& form)
+void SetWorkDayByMode(TForm1& form, const DealOptions& options)
 {
     CalcState& c = form.Calc;
-    c.WorkDay =
-        form.CheckBox1.Checked() ? WorkMonthLength(c) : static_cast<uint16_t>(PaymentDay(form));
-    SettleWorkDay(form);
+    c.WorkDay = options.MonthEnd ? WorkMonthLength(c) : static_cast<uint16_t>(PaymentDay(form));
+    SettleWorkDay(form, options);
 }
 
 void SetFirstPaymentToWorkDate(TForm1& form)
@@ -72,11 +72,11 @@ void SetWorkDateToReturn(CalcState& c) { SetWorkDate(c, c.ReturnYear, c.ReturnMo
 
 // The return in the month after the issue month, or the first repayment in the return
 // month: the date is set directly, neither cut nor moved off a weekend.
-void ChooseShortLoanDate(TForm1& form)
+void ChooseShortLoanDate(TForm1& form, const DealOptions& options)
 {
     CalcState& c = form.Calc;
-    if (form.CheckBox2.Checked()) {
-        if (form.CheckBox7.Checked() && form.CheckBox4.Checked()) {
+    if (options.PaymentDay) {
+        if (options.Annuity && options.ByDays) {
             FillMonthDays(c, c.IssueYear);
             const uint16_t length = c.MonthDays[c.IssueMonth];
             const long double payDay = ReadDecimal(form.Edit6.Text());
@@ -89,11 +89,11 @@ void ChooseShortLoanDate(TForm1& form)
             SetWorkDateToReturn(c);
         }
     }
-    if (form.CheckBox1.Checked())
+    if (options.MonthEnd)
         SetWorkDateToReturn(c);
 }
 
-void ChooseAnnuityDate(TForm1& form)
+void ChooseAnnuityDate(TForm1& form, const DealOptions& options)
 {
     CalcState& c = form.Calc;
     form.Edit3.SetText("1");
@@ -102,7 +102,7 @@ void ChooseAnnuityDate(TForm1& form)
               c.FirstPaymentDay);
     SplitDate(form.DateTimePicker3.Date, c.WorkYear, c.WorkMonth, c.WorkDay);
     const int64_t payDay = PaymentDay(form);
-    if (form.CheckBox4.Checked()) {
+    if (options.ByDays) {
         FillMonthDays(c, c.WorkYear);
         c.WorkDay = payDay > c.WorkDay ? static_cast<uint16_t>(payDay) : WorkMonthLength(c);
     } else {
@@ -112,7 +112,7 @@ void ChooseAnnuityDate(TForm1& form)
     FillMonthDays(c, c.WorkYear);
 }
 
-void ChooseFirstPaymentWorkDate(TForm1& form)
+void ChooseFirstPaymentWorkDate(TForm1& form, const DealOptions& options)
 {
     CalcState& c = form.Calc;
     if (SameMonth(c.IssueYear, c.IssueMonth, c.ReturnYear, c.ReturnMonth)) {
@@ -121,69 +121,69 @@ void ChooseFirstPaymentWorkDate(TForm1& form)
     }
     if (IsMonthAfter(c.ReturnYear, c.ReturnMonth, c.IssueYear, c.IssueMonth) ||
         SameMonth(c.ReturnYear, c.ReturnMonth, c.FirstPaymentYear, c.FirstPaymentMonth)) {
-        ChooseShortLoanDate(form);
+        ChooseShortLoanDate(form, options);
         return;
     }
-    if (form.CheckBox7.Checked()) {
-        ChooseAnnuityDate(form);
-        SettleWorkDay(form);
+    if (options.Annuity) {
+        ChooseAnnuityDate(form, options);
+        SettleWorkDay(form, options);
         return;
     }
     if (SameMonth(c.FirstPaymentYear, c.FirstPaymentMonth, c.IssueYear, c.IssueMonth))
         MoveWorkMonthOn(c);
     FillMonthDays(c, c.WorkYear);
-    SetWorkDayByMode(form);
+    SetWorkDayByMode(form, options);
 }
 
 // With interest at month end the issue month has its own payment, so principal starts
 // with the second.
-void WriteFirstDeferral(TForm1& form)
+void WriteFirstDeferral(TForm1& form, const DealOptions& options)
 {
-    form.Edit3.SetText(form.CheckBox1.Checked() || form.CheckBox5.Checked() ? "2" : "1");
+    form.Edit3.SetText(options.MonthEnd || options.InterestAtMonthEnd ? "2" : "1");
 }
 
 // A first repayment on or before the issue date goes to the next month's payment day, or
 // to the day after an issue on the month's last day.
-void MoveFirstPaymentPastIssue(TForm1& form)
+void MoveFirstPaymentPastIssue(TForm1& form, const DealOptions& options)
 {
     CalcState& c = form.Calc;
     ReadIntoWorkDate(c, form.DateTimePicker1.Date);
     if (WorkDateIsMonthEnd(c)) {
         form.DateTimePicker3.Date = form.DateTimePicker1.Date + 1;
         ReadIntoWorkDate(c, form.DateTimePicker3.Date);
-        if (form.CheckBox8.Checked())
+        if (options.WeekendCheck)
             ShiftPickerWithinMonth(c, form.DateTimePicker3);
-        WriteFirstDeferral(form);
+        WriteFirstDeferral(form, options);
         return;
     }
-    WriteFirstDeferral(form);
+    WriteFirstDeferral(form, options);
     MoveWorkMonthOn(c);
     FillMonthDays(c, c.WorkYear);
-    SetWorkDayByMode(form);
+    SetWorkDayByMode(form, options);
     SetFirstPaymentToWorkDate(form);
 }
 
 // The months from the issue month to (year, month), both included, less the issue month
 // when it carries no payment of its own; always 1 for the annuity. Leaves MonthDays
 // describing `year`.
-int DeferralCount(TForm1& form, uint16_t year, uint16_t month)
+int DeferralCount(TForm1& form, const DealOptions& options, uint16_t year, uint16_t month)
 {
     CalcState& c = form.Calc;
     const DateParts issue = DecodeDate(form.DateTimePicker1.Date);
     FillMonthDays(c, static_cast<uint16_t>(issue.Year));
     const bool issuedOnMonthEnd = issue.Day == c.MonthDays[static_cast<size_t>(issue.Month)];
     const bool issueMonthCounts =
-        !(form.CheckBox2.Checked() && !form.CheckBox5.Checked()) && !issuedOnMonthEnd;
+        !(options.PaymentDay && !options.InterestAtMonthEnd) && !issuedOnMonthEnd;
     int count = std::max(0, (year - issue.Year) * 12 + (month - issue.Month) + 1);
     if (count > 0 && !issueMonthCounts)
         --count;
     FillMonthDays(c, year);
-    return form.CheckBox7.Checked() ? 1 : count;
+    return options.Annuity ? 1 : count;
 }
 
-void WriteDeferralUpTo(TForm1& form, uint16_t year, uint16_t month)
+void WriteDeferralUpTo(TForm1& form, const DealOptions& options, uint16_t year, uint16_t month)
 {
-    form.Edit3.SetText(FormatGeneral(DeferralCount(form, year, month)));
+    form.Edit3.SetText(FormatGeneral(DeferralCount(form, options, year, month)));
 }
 
 }  // namespace
@@ -193,9 +193,10 @@ void FirstPaymentStage(TForm1& form)
     CalcState& c = form.Calc;
     if (!c.FirstPaymentChanged)
         return;
+    const DealOptions options = ReadDealOptions(form);
     DecodeLoanDates(form);
     ReadIntoWorkDate(c, form.DateTimePicker3.Date);
-    ChooseFirstPaymentWorkDate(form);
+    ChooseFirstPaymentWorkDate(form, options);
     SetFirstPaymentToWorkDate(form);
     SplitDate(form.DateTimePicker3.Date, c.FirstPaymentYear, c.FirstPaymentMonth,
               c.FirstPaymentDay);
@@ -203,15 +204,15 @@ void FirstPaymentStage(TForm1& form)
     TDateTimePicker& first = form.DateTimePicker3;
     const TDateTime issue = form.DateTimePicker1.Date, ret = form.DateTimePicker2.Date;
     if (first.Date > issue && first.Date <= ret) {
-        WriteDeferralUpTo(form, c.FirstPaymentYear, c.FirstPaymentMonth);
+        WriteDeferralUpTo(form, options, c.FirstPaymentYear, c.FirstPaymentMonth);
     } else {
         if (first.Date > ret) {
             first.Date = ret;
             ReadIntoWorkDate(c, first.Date);
-            WriteDeferralUpTo(form, c.WorkYear, c.WorkMonth);
+            WriteDeferralUpTo(form, options, c.WorkYear, c.WorkMonth);
         }
         if (first.Date <= issue)
-            MoveFirstPaymentPastIssue(form);
+            MoveFirstPaymentPastIssue(form, options);
     }
     c.FirstPaymentChanged = 0;
 }
@@ -221,24 +222,25 @@ void DeferralStage(TForm1& form)
     CalcState& c = form.Calc;
     if (!c.DeferralChanged)
         return;
+    const DealOptions options = ReadDealOptions(form);
     DecodeLoanDates(form);
     if (SameMonth(c.IssueYear, c.IssueMonth, c.ReturnYear, c.ReturnMonth)) {
         form.Edit3.SetText("1");
         form.DateTimePicker3.Date = form.DateTimePicker2.Date;
     } else {
-        if (form.CheckBox7.Checked())
+        if (options.Annuity)
             form.Edit3.SetText("1");
         int64_t months = ReadInteger(form.Edit3.Text());
         ReadIntoWorkDate(c, form.DateTimePicker1.Date);
         // Where the issue month has no payment, the first payment is in the month after.
-        if (form.CheckBox2.Checked() && !form.CheckBox5.Checked())
+        if (options.PaymentDay && !options.InterestAtMonthEnd)
             ++months;
-        else if (form.CheckBox3.Checked() && WorkDateIsMonthEnd(c))
+        else if (options.LastDayIssueAllowed && WorkDateIsMonthEnd(c))
             ++months;
         for (int64_t step = 1; step < months; ++step)
             MoveWorkMonthOn(c);
         FillMonthDays(c, c.WorkYear);
-        SetWorkDayByMode(form);
+        SetWorkDayByMode(form, options);
         SetFirstPaymentToWorkDate(form);
     }
     c.DeferralChanged = 0;

@@ -203,7 +203,9 @@ TEST_F(DealCostWidgetsTest, ReportWindowShowsTheCostBesideTheReport)
     ASSERT_EQ(window.Tabs().count(), 3);
     EXPECT_EQ(window.Tabs().tabText(1), "Графики");
     EXPECT_EQ(window.Tabs().tabText(2), "Режимы расчета");
-    const auto* panel = window.findChild<DealSummaryPanel*>();
+    // By name: the panel has no meta-object of its own, so a search by its type would take
+    // the first widget of any kind.
+    const auto* panel = window.findChild<QWidget*>("DealSummaryPanel");
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(Shown(*panel, "SummaryCommission"), "10\u00A0000,00 руб.");
     EXPECT_EQ(window.Printed().ExtraPages.size(), 1u);
