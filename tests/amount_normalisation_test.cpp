@@ -21,6 +21,13 @@ TEST(NormaliseAmountOnce, OneStepPerTick)
         {"", ""},
         {"100000", "100000"},
         {"00,123", "0,123"},
+        {"12.5", "12,5"},
+        {"0.125", "0,12"},
+        {".5", ",5"},
+        // Pasted text beyond ASCII: the cut counts characters, not bytes.
+        {"12,3€45", "12,3€"},
+        {"0€1", "€1"},
+        {",1€5", ",1€"},
     };
     for (const auto& [before, after] : cases)
         EXPECT_EQ(NormaliseAmountOnce(before), after) << before;

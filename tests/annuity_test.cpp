@@ -1,5 +1,10 @@
 #include "schedule_fixture.h"
 
+#include "core/annuity.h"
+
+#include <cstring>
+#include <optional>
+
 namespace {
 
 using AnnuityTest = ScheduleTest;
@@ -88,6 +93,97 @@ TEST_F(AnnuityTest, SinglePaymentKeepsItsDayInterestForEveryIssueMonth)
         EXPECT_EQ(calc.SchedTotal[1][1], 1013.55);
         EXPECT_EQ(calc.AnnuityPayment, 1013.55);
         EXPECT_EQ(FilledCellBesidesTheFirst(), "");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+struct AnnuityRowsTest : ScheduleTest {
+    struct Tables {
+        ScheduleTable<double> Balance, Interest, Principal;
+        bool operator==(const Tables& o) const
+        {
+            // To the bit: a zero's sign shows in the report.
+            return std::memcmp(this, &o, sizeof o) == 0;
+        }
+    };
+
+    Tables Taken() const { return {calc.SchedBalance, calc.SchedInterest, calc.SchedPrincipal}; }
+    void Put(const Tables& t)
+    {
+        calc.SchedBalance = t.Balance;
+        calc.SchedInterest = t.Interest;
+        calc.SchedPrincipal = t.Principal;
+    }
+
+    // The rows by AnnuityRows and by ComputeAnnuityRow from the same tables, as
+    // ComputeRepayments walks them; the figures must be the same to the bit. Returns
+    // whether AnnuityRows carried every row.
+    bool RowsAgree(const Deal& d, bool skipFirst, std::optional<double> payment = {})
+    {
+        Type(d);
+        TForm1& f = *form;
+        EXPECT_TRUE(CheckLoanTerms(f, 0));
+        CountPeriodDays(f);
+        const long double amount = LoanAmount(f);
+        ComputeAnnuityPayment(f, amount);
+        if (payment)
+            calc.AnnuityPayment = *payment;
+        const Tables before = Taken();
+        AnnuityRows rows(calc);
+        ForEachScheduleMonth(f, [&](const SchedulePeriod& p) {
+            if (!(p.First && skipFirst))
+                rows.Next(f, p, amount);
+        });
+        const Tables carried = Taken();
+        Put(before);
+        ForEachScheduleMonth(f, [&](const SchedulePeriod& p) {
+            if (!(p.First && skipFirst))
+                ComputeAnnuityRow(f, p, amount);
+        });
+        EXPECT_TRUE(carried == Taken());
+        return !rows.Differed();
+    }
+};
+
+TEST_F(AnnuityRowsTest, CarriedRowsAreTheRowsOfComputeAnnuityRow)
+{
+    Deal longest = AnnuityDeal("1000000", "18", 300);
+    struct Case {
+        const char* what;
+        Deal deal;
+        std::optional<double> payment;
+    } cases[] = {
+        {"the longest deal", longest, {}},
+        {"1,12 over 300 payments: principals of a negative zero",
+         AnnuityDeal("1,12", "18", 300),
+         {}},
+        {"a debt that goes below zero", AnnuityDeal("1000", "12", 12), 120.0},
+        {"the payment's kopecks end in a half", AnnuityDeal("1000", "12", 12), 88.125},
+        {"the widest amount", AnnuityDeal("99999999999,99", "99", 300), {}},
+        {"beyond what a double holds in kopecks", AnnuityDeal("100000000000000000", "7", 300), {}},
+        {"no interest", AnnuityDeal("1000", "0", 7), {}},
+    };
+    for (const Case& c : cases)
+        for (bool skipFirst : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (skipFirst ? ", from the second month" : ""));
+            RowsAgree(c.deal, skipFirst, c.payment);
+        }
+}
+
+TEST_F(AnnuityRowsTest, GeneratedAnnuitiesAreCarriedAllTheWay)
+{
+    DealGenerator generator(5150);
+    int annuities = 0;
+    while (annuities < 150) {
+        GeneratedDeal g = generator.Next();
+        if (!g.deal.Annuity || g.deal.HandEntered)
+            continue;
+        ++annuities;
+        SCOPED_TRACE(g.text);
+        EXPECT_TRUE(RowsAgree(g.deal, false));
     }
 }
 

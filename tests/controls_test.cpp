@@ -84,6 +84,25 @@ TEST(TStringGrid, StoreTakesRow312AndRefusesBeyond)
     EXPECT_EQ(grid.Cell(0, 0), "");
     EXPECT_THROW(grid.SetCell(3, 1, "x"), std::out_of_range);
     EXPECT_THROW(grid.Cell(0, 313), std::out_of_range);
+    EXPECT_THROW(grid.CellStamp(0, 313), std::out_of_range);
+}
+
+// A cell's stamp moves exactly when its text changes, to the grid's revision of that change.
+TEST(TStringGrid, StampMovesOnlyWithTheCellsText)
+{
+    TStringGrid grid("Grid", 3, 312);
+    EXPECT_EQ(grid.CellStamp(2, 5), 0u);
+    grid.SetCell(2, 5, "7");
+    const uint64_t first = grid.CellStamp(2, 5);
+    EXPECT_EQ(first, grid.CellRevision());
+    grid.SetCell(2, 5, "7");  // the same text
+    grid.SetCell(1, 5, "x");  // a neighbour
+    EXPECT_EQ(grid.CellStamp(2, 5), first);
+    EXPECT_EQ(grid.CellStamp(1, 5), grid.CellRevision());
+    grid.SetCell(2, 5, "");
+    grid.SetCell(2, 5, "7");  // back to the old text: still a change
+    EXPECT_GT(grid.CellStamp(2, 5), grid.CellStamp(1, 5));
+    EXPECT_EQ(grid.CellStamp(2, 5), grid.CellRevision());
 }
 
 TEST(ScriptedHost, RecordsBoxesAndAnswersInOrder)

@@ -114,6 +114,14 @@ TEST_F(MirrorTest, PaymentOnTheIssueDayIsNumberedZeroAndTakesNoAmount)
     EXPECT_EQ(Row(1), (Cells{"0", "31.01.2007", ""}));
     EXPECT_EQ(Row(2), (Cells{"1", "28.02.2007", ""}));
     EXPECT_EQ(Row(3), (Cells{"2", "31.03.2007", ""}));
+
+    // The same dates numbered from 1 once the issue day is no payment day: every row is
+    // renumbered, though no cell was touched since the last runs.
+    Mirror();
+    LoadOptions(f, DealOptions{.MonthEnd = true}, true);
+    Mirror();
+    EXPECT_EQ(Row(1), (Cells{"1", "31.01.2007", ""}));
+    EXPECT_EQ(Row(2), (Cells{"2", "28.02.2007", ""}));
 }
 
 TEST_F(MirrorTest, DecemberIssueRowsFollowTheirDates)

@@ -2,6 +2,9 @@
 
 #include "core/money.h"
 
+#include <bit>
+#include <cstdint>
+
 void ComputeAnnuityPayment(TForm1& form, long double amount)
 {
     CalcState& c = form.Calc;
@@ -36,6 +39,58 @@ void ComputeAnnuityRow(TForm1& form, const SchedulePeriod& period, long double a
     double& interest = c.SchedInterest[period.Row][period.Column];
     interest = Round2(balance * static_cast<long double>(c.MonthlyRate));
     c.SchedPrincipal[period.Row][period.Column] = KopeckDifference(c.AnnuityPayment, interest);
+}
+
+AnnuityRows::AnnuityRows(const CalcState& calc)
+    : paymentUnits_(static_cast<double>(KopeckUnits(calc.AnnuityPayment)))
+{
+}
+
+void AnnuityRows::Next(TForm1& form, const SchedulePeriod& period, long double amount)
+{
+    if (differed_ || (!period.First && !carrying_)) {
+        Slow(form, period, amount);
+        return;
+    }
+    CalcState& c = form.Calc;
+    double& balance = c.SchedBalance[period.Row][period.Column];
+    if (period.First) {
+        const long double units = KopeckUnits(amount);
+        balance = KopeckValue(units);  // Round2(amount), whatever the double below holds
+        balanceUnits_ = static_cast<double>(units);
+    } else {
+        balanceUnits_ -= principalUnits_;
+        const double carried = KopeckValue(balanceUnits_);
+        const TableCell before = PreviousMonthCell(period.Row, period.Column);
+        const double rounded = KopeckDifference(c.SchedBalance[before.Row][before.Column],
+                                                c.SchedPrincipal[before.Row][before.Column]);
+        if (std::bit_cast<uint64_t>(carried) != std::bit_cast<uint64_t>(rounded)) {
+            differed_ = true;
+            Slow(form, period, amount);
+            return;
+        }
+        balance = carried;
+    }
+    // The interest and the principal as ComputeAnnuityRow has them, from the checked debt.
+    const long double interestUnits =
+        KopeckUnits(balance * static_cast<long double>(c.MonthlyRate));
+    const double interest = KopeckValue(interestUnits);
+    c.SchedInterest[period.Row][period.Column] = interest;
+    c.SchedPrincipal[period.Row][period.Column] = KopeckDifference(c.AnnuityPayment, interest);
+    // The next row's check tells whether this was the principal's kopecks.
+    principalUnits_ = paymentUnits_ - static_cast<double>(interestUnits);
+    carrying_ = true;
+}
+
+// A row by ComputeAnnuityRow; its figures are where the carrying starts again, if no row
+// has differed.
+void AnnuityRows::Slow(TForm1& form, const SchedulePeriod& period, long double amount)
+{
+    ComputeAnnuityRow(form, period, amount);
+    const CalcState& c = form.Calc;
+    balanceUnits_ = static_cast<double>(KopeckUnits(c.SchedBalance[period.Row][period.Column]));
+    principalUnits_ = static_cast<double>(KopeckUnits(c.SchedPrincipal[period.Row][period.Column]));
+    carrying_ = true;
 }
 
 void SetSinglePaymentAnnuity(TForm1& form)

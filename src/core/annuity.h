@@ -11,6 +11,29 @@ void ComputeAnnuityPayment(TForm1& form, long double amount);
 // periods are taken in calendar order.
 void ComputeAnnuityRow(TForm1& form, const SchedulePeriod& period, long double amount);
 
+// The rows of ComputeAnnuityRow for a walk over the periods in calendar order, with the
+// same figures. Each row's debt is the row before less its principal, a chain of roundings
+// that each wait for the one before; here the debt is carried in whole kopecks, and every
+// row's debt is checked against the rounding it stands for before it is used. From the
+// first row that differs (amounts far beyond any deal) on, ComputeAnnuityRow runs.
+class AnnuityRows {
+public:
+    explicit AnnuityRows(const CalcState& calc);
+    void Next(TForm1& form, const SchedulePeriod& period, long double amount);
+    // Whether a row differed, so that the rows from it on ran ComputeAnnuityRow.
+    bool Differed() const { return differed_; }
+
+private:
+    void Slow(TForm1& form, const SchedulePeriod& period, long double amount);
+
+    // Whole kopecks, in doubles: they hold them exactly, and carry them from row to row
+    // quicker than the extended ones do.
+    double paymentUnits_;                           // the annuity payment
+    double balanceUnits_ = 0, principalUnits_ = 0;  // of the row before, when carrying_
+    bool carrying_ = false;
+    bool differed_ = false;
+};
+
 // A single payment keeps the interest of its days from the loan-terms check; its annuity
 // payment is that one payment's total.
 void SetSinglePaymentAnnuity(TForm1& form);

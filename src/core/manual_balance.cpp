@@ -38,7 +38,7 @@ void SumRepayments(TForm1& form)
         const std::string& number = grid.Cell(NumberColumn, row);
         const std::string& amount = grid.Cell(AmountColumn, row);
         if (!number.empty() && number != "0" && !amount.empty())
-            calc.ManualRepaidSum = calc.ManualRepaidSum + ReadDecimal(amount);
+            calc.ManualRepaidSum = calc.ManualRepaidSum + ReadManualAmount(form, row);
     }
     calc.ManualRepaidSum = Round2(calc.ManualRepaidSum);
 }
@@ -52,6 +52,19 @@ int LastPaymentRow(const TStringGrid& grid)
 }
 
 }  // namespace
+
+long double ReadManualAmount(TForm1& form, int row)
+{
+    const TStringGrid& grid = form.StringGrid1;
+    ManualRowMemo& memo = RowMemo(form.Calc.ManualRows, row);
+    const uint64_t stamp = grid.CellStamp(AmountColumn, row);
+    if (!memo.AmountRead || memo.AmountStamp != stamp) {
+        memo.Amount = ReadDecimal(grid.Cell(AmountColumn, row));
+        memo.AmountStamp = stamp;
+        memo.AmountRead = true;
+    }
+    return memo.Amount;
+}
 
 bool RepaysInKopecks(long double amount, double repaidSum) { return Round2(amount) == repaidSum; }
 

@@ -8,6 +8,10 @@
 // Clears EventsEnabled on entry and sets it again only when it returns false.
 bool CheckManualBalance(TForm1& form, int16_t showMessages);
 
+// The number in a row's amount cell. A text read before is not parsed again: the cell's
+// stamp tells that it is the same. Throws EConvertError for a cell that is no number.
+long double ReadManualAmount(TForm1& form, int row);
+
 // The loan amount and the hand-entered repayments are compared in kopecks: the amount read
 // in extended precision never equals a sum stored as a double for amounts such as 1000,55.
 bool RepaysInKopecks(long double amount, double repaidSum);

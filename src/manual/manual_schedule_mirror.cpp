@@ -18,8 +18,9 @@ constexpr int DateColumn = 1;
 constexpr int AmountColumn = 2;
 
 // Tidies one typed amount; returns its value (0 for an emptied cell).
-long double TidyAmount(TStringGrid& grid, int row)
+long double TidyAmount(TForm1& form, int row)
 {
+    TStringGrid& grid = form.StringGrid1;
     const std::string s = grid.Cell(AmountColumn, row);
     if (s.empty())
         return 0;
@@ -28,7 +29,40 @@ long double TidyAmount(TStringGrid& grid, int row)
         return 0;
     }
     grid.SetCell(AmountColumn, row, NormaliseAmountOnce(s));
-    return ReadDecimal(grid.Cell(AmountColumn, row));
+    return ReadManualAmount(form, row);
+}
+
+std::array<uint64_t, 3> RowStamps(const TStringGrid& grid, int row)
+{
+    return {grid.CellStamp(NumberColumn, row), grid.CellStamp(DateColumn, row),
+            grid.CellStamp(AmountColumn, row)};
+}
+
+// One payment row: its number, its date and its amount tidied; returns the amount's value.
+// A row the last run left unchanged with the same number and date, and nobody has touched
+// since, would take no change again: only its amount is read back.
+long double MirrorRow(TForm1& form, int row, int number, TDateTime date)
+{
+    TStringGrid& grid = form.StringGrid1;
+    ManualRowMemo& memo = RowMemo(form.Calc.ManualRows, row);
+    if (memo.Mirrored && memo.Number == number && memo.Date == date &&
+        memo.Stamps == RowStamps(grid, row))
+        return grid.Cell(AmountColumn, row).empty() ? 0 : ReadManualAmount(form, row);
+
+    const uint64_t revisionBefore = grid.CellRevision();
+    memo.Mirrored = false;
+    grid.SetCell(NumberColumn, row, FormatGeneral(number));
+    grid.SetCell(DateColumn, row, DateToStr(date));
+    if (number == 0)
+        grid.SetCell(AmountColumn, row, "");
+    const long double amount = TidyAmount(form, row);
+    if (grid.CellRevision() == revisionBefore) {
+        memo.Mirrored = true;
+        memo.Number = number;
+        memo.Date = date;
+        memo.Stamps = RowStamps(grid, row);
+    }
+    return amount;
 }
 
 void WriteBalanceRow(TForm1& form, int row)
@@ -57,7 +91,6 @@ void MirrorManualSchedule(TForm1& form)
     FillMonthDays(calc, calc.IssueYear);
     if (!IsManualGridOpen(form))
         return;
-    TStringGrid& grid = form.StringGrid1;
     const int offset = PaymentNumberOffset(form);
     calc.ManualRepaidSum = 0;
     int row = 1;
@@ -66,11 +99,7 @@ void MirrorManualSchedule(TForm1& form)
             const TDateTime date = calc.SchedDate[period.Row][period.Column];
             if (date == 0 || row > ManualLastRow)
                 return;
-            grid.SetCell(NumberColumn, row, FormatGeneral(row - offset));
-            grid.SetCell(DateColumn, row, DateToStr(date));
-            if (grid.Cell(NumberColumn, row) == "0")
-                grid.SetCell(AmountColumn, row, "");
-            calc.ManualRepaidSum += TidyAmount(grid, row);
+            calc.ManualRepaidSum += MirrorRow(form, row, row - offset, date);
             ++row;
         });
     }

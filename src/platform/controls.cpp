@@ -52,26 +52,41 @@ TStringGrid::TStringGrid(std::string name, int colCount, int rowCount)
     : TControl(std::move(name)),
       RowCount(rowCount),
       colWidths_(static_cast<size_t>(colCount), 64),
-      cells_(static_cast<size_t>(colCount))
+      cells_(static_cast<size_t>(colCount)),
+      stamps_(static_cast<size_t>(colCount))
 {
 }
 
+namespace {
+
+void CheckCell(const TStringGrid& grid, int col, int row)
+{
+    if (col < 0 || col >= grid.ColCount() || row < 0 || row >= TStringGrid::StoreRows)
+        throw std::out_of_range("grid cell out of range");
+}
+
+}  // namespace
+
 const std::string& TStringGrid::Cell(int col, int row) const
 {
-    if (col < 0 || col >= ColCount() || row < 0 || row >= StoreRows)
-        throw std::out_of_range("grid cell out of range");
+    CheckCell(*this, col, row);
     return cells_[static_cast<size_t>(col)][static_cast<size_t>(row)];
+}
+
+uint64_t TStringGrid::CellStamp(int col, int row) const
+{
+    CheckCell(*this, col, row);
+    return stamps_[static_cast<size_t>(col)][static_cast<size_t>(row)];
 }
 
 void TStringGrid::SetCell(int col, int row, const std::string& text)
 {
-    if (col < 0 || col >= ColCount() || row < 0 || row >= StoreRows)
-        throw std::out_of_range("grid cell out of range");
+    CheckCell(*this, col, row);
     std::string& cell = cells_[static_cast<size_t>(col)][static_cast<size_t>(row)];
     if (cell == text)
         return;
     cell = text;
-    ++cellRevision_;
+    stamps_[static_cast<size_t>(col)][static_cast<size_t>(row)] = ++cellRevision_;
 }
 
 char32_t TStringGrid::KeyPress(char32_t key)

@@ -213,6 +213,9 @@ public:
     // Grows whenever a cell gets a different text, so that a reader can tell that nothing
     // changed since it last looked.
     uint64_t CellRevision() const { return cellRevision_; }
+    // The revision at which this cell last took a different text (0: never written). While
+    // it stands, the cell holds the text it had then.
+    uint64_t CellStamp(int col, int row) const;
     int RowCount = 0;
     int DefaultRowHeight = 20;
     int Col = 0, Row = 1;  // the current cell
@@ -233,6 +236,7 @@ public:
 private:
     std::vector<int> colWidths_;
     std::vector<std::array<std::string, StoreRows>> cells_;
+    std::vector<std::array<uint64_t, StoreRows>> stamps_;
     uint64_t cellRevision_ = 0;
 };
 

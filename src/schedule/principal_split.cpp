@@ -1,6 +1,7 @@
 #include "schedule/principal_split.h"
 
 #include "core/annuity.h"
+#include "core/kopeck_tally.h"
 #include "core/loan_dates.h"
 #include "core/money.h"
 #include "core/schedule_walk.h"
@@ -36,20 +37,24 @@ void CloseOnAmount(TForm1& form, const DealOptions& options, long double amount)
     CalcState& c = form.Calc;
     const bool wholeRoubles = options.WholeRoubles && !options.Annuity;
     c.PrincipalSum = 0;
+    KopeckTally repaid;
     ForEachPeriod(form, [&](const SchedulePeriod& p) {
         double& principal = c.SchedPrincipal[p.Row][p.Column];
         if (p.Last) {
             principal = wholeRoubles ? static_cast<double>(amount - c.PrincipalSum)
-                                     : KopeckDifference(amount, c.PrincipalSum);
+                                     : KopeckDifference(amount, repaid.Total());
         } else if (wholeRoubles) {
             principal = static_cast<double>(Round(principal));
             c.PrincipalSum =
                 static_cast<double>(static_cast<long double>(c.PrincipalSum) + principal);
         } else {
-            principal = Round2(principal);
-            c.PrincipalSum = KopeckSum(c.PrincipalSum, principal);
+            const long double units = KopeckUnits(principal);
+            principal = KopeckValue(units);
+            repaid.Add(units);
         }
     });
+    if (!wholeRoubles)
+        c.PrincipalSum = repaid.Total();
 }
 
 }  // namespace
@@ -64,13 +69,14 @@ void ComputeRepayments(TForm1& form)
     const bool single = IsSinglePaymentDeal(form, options);
     const bool skipFirst = InterestFromIssueMonth(options);
     const TDateTime repaymentStart = FirstRepaymentMonthStart(c);
+    AnnuityRows rows(c);
     ForEachPeriod(form, [&](const SchedulePeriod& p) {
         if (p.First && skipFirst)
             return;
         if (!annuity)
             c.SchedPrincipal[p.Row][p.Column] = EvenShare(form, options, p, repaymentStart);
         else if (!single)
-            ComputeAnnuityRow(form, p, amount);
+            rows.Next(form, p, amount);
     });
     CloseOnAmount(form, options, amount);
     if (annuity && single)

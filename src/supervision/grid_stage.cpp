@@ -37,15 +37,25 @@ bool SameInput(const Memo& memo, const TForm1& form)
            memo.Dates == form.Calc.SchedDate;
 }
 
+// Runs `step` with the memos taken out of the state: they belong to the form's grid as it
+// is now, and no copy of the state carries them.
+template <typename Step>
+void WithoutMemos(CalcState& calc, Step step)
+{
+    Memo memo = std::move(calc.MirrorMemo);
+    ManualRowMemos rows = std::move(calc.ManualRows);
+    step();
+    calc.MirrorMemo = std::move(memo);
+    calc.ManualRows = std::move(rows);
+}
+
 // What a second terms check of the same input would leave, keeping what came after it.
 void PutBackCheckedTerms(TForm1& form, const CalcState& checked)
 {
     CalcState& calc = form.Calc;
     const double sum = calc.ManualRepaidSum;
     const auto monthDays = calc.MonthDays;
-    Memo memo = std::move(calc.MirrorMemo);
-    calc = checked;
-    calc.MirrorMemo = std::move(memo);
+    WithoutMemos(calc, [&] { calc = checked; });
     calc.ManualRepaidSum = sum;
     // The check of a single payment leaves the month table as it finds it.
     if (IsSinglePaymentDeal(form))
@@ -55,9 +65,11 @@ void PutBackCheckedTerms(TForm1& form, const CalcState& checked)
 
 }  // namespace
 
-void MirrorAndShowReadiness(TForm1& form, const CalcState& checked)
+void MirrorAndShowReadiness(TForm1& form)
 {
     CalcState& calc = form.Calc;
+    CalcState checked;
+    WithoutMemos(calc, [&] { checked = calc; });
     if (SameInput(calc.MirrorMemo, form)) {
         // What the mirror does before it looks at the grid.
         DecodeLoanDates(form);

@@ -1,9 +1,9 @@
 #pragma once
 #include "form/t_form1.h"
 
-// The tick's stages after a passed terms check: the mirror of the hand-entered schedule,
-// then the readiness indicator. `checked` is the calculation state as that check left it:
-// the readiness test puts it back instead of checking the same terms a second time. When
-// neither the dates, the options, the name, the amount nor any cell changed since a mirror
-// that changed nothing, its results and the balance check's are taken as they were.
-void MirrorAndShowReadiness(TForm1& form, const CalcState& checked);
+// The tick's stages right after a passed terms check: the mirror of the hand-entered
+// schedule, then the readiness indicator. The calculation state as that check left it is
+// kept and put back, instead of checking the same terms a second time. When neither the
+// dates, the options, the name, the amount nor any cell changed since a mirror that changed
+// nothing, its results and the balance check's are taken as they were.
+void MirrorAndShowReadiness(TForm1& form);

@@ -20,7 +20,7 @@ void Supervise(TForm1& form)
     DeferralStage(form);
     if (!CheckTermsOnTick(form))
         return;  // the check has set EventsEnabled again
-    MirrorAndShowReadiness(form, CalcState(form.Calc));
+    MirrorAndShowReadiness(form);
     form.Calc.EventsEnabled = 1;
 }
 

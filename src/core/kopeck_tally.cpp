@@ -1,0 +1,22 @@
+#include "core/kopeck_tally.h"
+
+#include <cmath>
+
+void KopeckTally::Add(long double units)
+{
+    const double amount = KopeckValue(units);
+    if (!carrying_) {
+        total_ = KopeckSum(total_, amount);
+        return;
+    }
+    // The check waits for the division, the next step does not.
+    const long double rounded = KopeckSumUnits(KopeckValue(units_), amount);
+    const double carried = units_ + static_cast<double>(units);
+    // A zero keeps its sign through KopeckValue: the carried one must have the chain's.
+    if (rounded == carried && (carried != 0 || std::signbit(rounded) == std::signbit(carried))) {
+        units_ = carried;
+        return;
+    }
+    carrying_ = false;
+    total_ = KopeckValue(rounded);
+}
