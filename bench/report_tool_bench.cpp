@@ -98,11 +98,12 @@ void RunBatch(benchmark::State& state, Output output)
     RecordReportOptions options;
     options.Today = EncodeDate(2026, 12, 15);
     std::ostringstream messages;
+    RecordReporter reporter(options, messages);
     AtomicFileBatch batch;
     size_t next = 0, refused = 0, unwritten = 0;
     for (auto _ : state) {
         const std::string& record = records[next];
-        const auto report = ReportOfRecord(record, options, messages);
+        const auto report = reporter.Report(record);
         if (!report)
             ++refused;
         else if (output != Output::InMemory &&

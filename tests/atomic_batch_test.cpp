@@ -76,11 +76,15 @@ TEST(AtomicFileBatchTest, AFailedFileKeepsItsFormerBytesAndTheBatchGoesOn)
         batch.Write((folder.Path() / "busy").string(), "y"));  // a rename cannot replace it
     EXPECT_FALSE(batch.Write((folder.Path() / "missing" / "x.txt").string(), "y"));
     EXPECT_TRUE(batch.Write(b.string(), "b"));
+    // A folder made after a write into it failed takes the next one.
+    fs::create_directory(folder.Path() / "missing");
+    EXPECT_TRUE(batch.Write((folder.Path() / "missing" / "x.txt").string(), "x"));
     EXPECT_TRUE(batch.Finish());
 
     EXPECT_EQ(ReadBytes(a), "former");
     EXPECT_EQ(ReadBytes(b), "b");
-    EXPECT_EQ(Names(folder.Path()), (std::set<std::string>{"a.txt", "b.txt", "busy"}));
+    EXPECT_EQ(ReadBytes(folder.Path() / "missing" / "x.txt"), "x");
+    EXPECT_EQ(Names(folder.Path()), (std::set<std::string>{"a.txt", "b.txt", "busy", "missing"}));
 }
 
 TEST(AtomicFileBatchTest, FinishTellsAFolderThatCouldNotBeSynced)

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/host.h"
 
+#include <map>
 #include <ostream>
 
 // A host without a window: every box is written to the error stream as its text and
@@ -19,6 +20,9 @@ public:
     TDateTime Today() override { return today_; }
     std::string ProgramFile() override { return programFile_; }
     void SetProgramFile(std::string path) { programFile_ = std::move(path); }
+    // The tool makes a form for every record, and records share folders: each folder's
+    // answer is asked of the file system once a run.
+    DataFolders DataFoldersOf(const std::string& programDir) override;
 
     int ErrorBoxes = 0;
 
@@ -26,4 +30,5 @@ private:
     std::ostream& messages_;
     TDateTime today_;
     std::string programFile_;
+    std::map<std::string, DataFolders> dataFolders_;
 };

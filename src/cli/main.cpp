@@ -59,13 +59,13 @@ int UsageError(const std::string& why)
 }
 
 // A record's report; nullopt when anything stopped it, said on the error stream.
-std::optional<std::string> SafeReportOf(const std::string& record, const Arguments& args,
-                                        const ReportConverter& converter)
+std::optional<std::string> SafeReportOf(RecordReporter& reporter, const std::string& record,
+                                        const Arguments& args, const ReportConverter& converter)
 {
     try {
         if (args.Format == ReportFormat::Json)
-            return JsonOfRecord(record, args.Options, std::cerr);
-        const auto report = ReportOfRecord(record, args.Options, std::cerr);
+            return JsonOfRecord(reporter, record);
+        const auto report = reporter.Report(record);
         if (!report)
             return std::nullopt;
         return converter.Convert(*report);
@@ -126,9 +126,10 @@ int main(int argc, char** argv)
     if (const std::string conflict = OutputConflict(args.Records, targets); !conflict.empty())
         return UsageError(conflict);
 
+    RecordReporter reporter(args.Options, std::cerr);
     bool allWritten = true;
     if (args.Records.size() == 1) {
-        const auto report = SafeReportOf(args.Records[0], args, converter);
+        const auto report = SafeReportOf(reporter, args.Records[0], args, converter);
         if (!report)
             return 1;
         if (args.Output.empty()) {
@@ -146,7 +147,7 @@ int main(int argc, char** argv)
     AtomicFileBatch batch;
     for (size_t i = 0; i < args.Records.size(); ++i) {
         const std::string& record = args.Records[i];
-        const auto report = SafeReportOf(record, args, converter);
+        const auto report = SafeReportOf(reporter, record, args, converter);
         if (!report || !batch.Write(targets[i], *report)) {
             std::cerr << "no report for " << record << "\n";
             allWritten = false;

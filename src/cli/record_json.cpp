@@ -4,13 +4,11 @@
 #include "cost/mode_comparison.h"
 #include "platform/convert_error.h"
 
-std::optional<std::string> JsonOfRecord(const std::string& recordPath,
-                                        const RecordReportOptions& options, std::ostream& messages)
+std::optional<std::string> JsonOfRecord(RecordReporter& reporter, const std::string& recordPath)
 {
-    auto calculated = CalculateRecord(recordPath, options, messages);
-    if (!calculated)
+    TForm1* form = reporter.Calculate(recordPath);
+    if (!form)
         return std::nullopt;
-    const auto& form = calculated->Form;
     try {
         const auto mode = CurrentCalculationMode(*form);
         return DealJson(form->Edit1.Text(),
@@ -18,7 +16,7 @@ std::optional<std::string> JsonOfRecord(const std::string& recordPath,
                              : std::nullopt,
                         SummarizeDeal(*form));
     } catch (const EConvertError& e) {
-        messages << recordPath << ": " << e.what() << '\n';
+        reporter.Messages() << recordPath << ": " << e.what() << '\n';
         return std::nullopt;
     }
 }

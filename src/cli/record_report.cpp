@@ -9,16 +9,22 @@
 #include "schedule/calculate_command.h"
 #include "schedule/report_writer.h"
 
-#include <filesystem>
+namespace {
 
-namespace fs = std::filesystem;
+// Where a record's folder part ends: after its last slash, 0 for a bare name.
+size_t NameStart(const std::string& recordPath)
+{
+    const size_t slash = recordPath.rfind('/');
+    return slash == std::string::npos ? 0 : slash + 1;
+}
+
+}  // namespace
 
 bool LoadRecordForReport(TForm1& form, const std::string& recordPath,
                          const RecordReportOptions& options, std::ostream& messages)
 {
     form.Calc.FirstTickDone = 1;  // the window is long past its first tick when a record opens
-    const fs::path record(recordPath);
-    if (!LoadRecordFile(form, {recordPath, record.filename().string()}))
+    if (!LoadRecordFile(form, {recordPath, recordPath.substr(NameStart(recordPath))}))
         return false;
     try {
         if (!options.AsIs)
@@ -31,18 +37,22 @@ bool LoadRecordForReport(TForm1& form, const std::string& recordPath,
     return true;
 }
 
-std::optional<CalculatedRecord> CalculateRecord(const std::string& recordPath,
-                                                const RecordReportOptions& options,
-                                                std::ostream& messages)
+RecordReporter::RecordReporter(const RecordReportOptions& options, std::ostream& messages)
+    : options_(options),
+      messages_(messages),
+      host_(messages, options.Today)
 {
-    CalculatedRecord calculated;
-    calculated.Host = std::make_unique<ConsoleHost>(messages, options.Today);
+}
+
+TForm1* RecordReporter::Calculate(const std::string& recordPath)
+{
     // Nothing is written beside this program file: the calculation alone is wanted.
-    calculated.Host->SetProgramFile((fs::path(recordPath).parent_path() / "zorvenka").string());
-    calculated.Form = CreateMainForm(*calculated.Host);
-    TForm1& form = *calculated.Form;
-    if (!LoadRecordForReport(form, recordPath, options, messages))
-        return std::nullopt;
+    host_.SetProgramFile(recordPath.substr(0, NameStart(recordPath)) + "zorvenka");
+    form_.reset();
+    form_ = CreateMainForm(host_);
+    TForm1& form = *form_;
+    if (!LoadRecordForReport(form, recordPath, options_, messages_))
+        return nullptr;
     bool done = false;
     RunGuardedCommand(form, [&] {
         if (!CheckDealWithMessages(form))
@@ -51,19 +61,22 @@ std::optional<CalculatedRecord> CalculateRecord(const std::string& recordPath,
         form.Calc.EventsEnabled = 1;
         done = true;
     });
-    if (!done)
+    return done ? &form : nullptr;
+}
+
+std::optional<std::string> RecordReporter::Report(const std::string& recordPath)
+{
+    TForm1* form = Calculate(recordPath);
+    if (!form)
         return std::nullopt;
-    return calculated;
+    std::optional<std::string> report;
+    RunGuardedCommand(*form, [&] { report = ComposeReportBytes(*form); });
+    return report;
 }
 
 std::optional<std::string> ReportOfRecord(const std::string& recordPath,
                                           const RecordReportOptions& options,
                                           std::ostream& messages)
 {
-    auto calculated = CalculateRecord(recordPath, options, messages);
-    if (!calculated)
-        return std::nullopt;
-    std::optional<std::string> report;
-    RunGuardedCommand(*calculated->Form, [&] { report = ComposeReportBytes(*calculated->Form); });
-    return report;
+    return RecordReporter(options, messages).Report(recordPath);
 }

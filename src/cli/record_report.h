@@ -18,23 +18,32 @@ struct RecordReportOptions {
 bool LoadRecordForReport(TForm1& form, const std::string& recordPath,
                          const RecordReportOptions& options, std::ostream& messages);
 
-// A record's deal loaded into a window of its own and calculated in memory, as the
-// calculate command does before it writes the report: the form holds the finished tables.
-struct CalculatedRecord {
-    std::unique_ptr<ConsoleHost> Host;
-    std::unique_ptr<TForm1> Form;
+// Records calculated one after another, each in a window of its own, as the calculate
+// command does before it writes the report. Every box the window would show goes to
+// `messages`; nothing is written anywhere.
+class RecordReporter {
+public:
+    RecordReporter(const RecordReportOptions& options, std::ostream& messages);
+
+    // Loads the record (see LoadRecordForReport), checks the terms and the balance and
+    // calculates: the form holds the finished tables until the next record. nullptr when
+    // refused; a field that cannot be read ends it with the box the command shows.
+    TForm1* Calculate(const std::string& recordPath);
+    // The report of the record's deal, composed in memory: the bytes exactly as the
+    // window's calculate command writes them into the report file. nullopt when the record,
+    // the terms or the balance is refused.
+    std::optional<std::string> Report(const std::string& recordPath);
+
+    std::ostream& Messages() { return messages_; }
+
+private:
+    RecordReportOptions options_;
+    std::ostream& messages_;
+    ConsoleHost host_;
+    std::unique_ptr<TForm1> form_;
 };
 
-// Loads the record (see LoadRecordForReport), checks the terms and the balance and
-// calculates; nullopt when refused. A field that cannot be read ends it with the box the
-// command shows. Nothing is written anywhere.
-std::optional<CalculatedRecord> CalculateRecord(const std::string& recordPath,
-                                                const RecordReportOptions& options,
-                                                std::ostream& messages);
-
-// The report of a record's deal, composed in memory: the bytes exactly as the window's
-// calculate command writes them into the report file. nullopt when the record, the terms
-// or the balance is refused; every box the window would show goes to `messages`.
+// The report of one record, as RecordReporter::Report makes it.
 std::optional<std::string> ReportOfRecord(const std::string& recordPath,
                                           const RecordReportOptions& options,
                                           std::ostream& messages);

@@ -2,6 +2,7 @@
 
 #include "platform/atomic_file.h"
 
+#include <fcntl.h>
 #include <filesystem>
 #include <unistd.h>
 
@@ -15,6 +16,16 @@ std::string FolderOf(const std::string& path)
 }
 
 }  // namespace
+
+AtomicFileBatch::AtomicFileBatch() : writer_(::getpid()) {}
+
+AtomicFileBatch::~AtomicFileBatch()
+{
+    Finish();
+    for (auto& [path, folder] : folders_)
+        if (folder.Fd >= 0)
+            ::close(folder.Fd);
+}
 
 AtomicFileBatch::Folder& AtomicFileBatch::Listed(const std::string& folder)
 {
@@ -37,13 +48,18 @@ bool AtomicFileBatch::Write(const std::string& path, std::string_view bytes)
 {
     const std::string folderPath = FolderOf(path);
     Folder& folder = Listed(folderPath);
+    if (folder.Fd < 0)  // opened at the first write, or at a later one once it is there
+        folder.Fd = ::open(folderPath.empty() ? "." : folderPath.c_str(),
+                           O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder.Fd < 0)
+        return false;
     std::erase_if(folder.HiddenNames, [&](const std::string& name) {
         if (!IsLeftoverOf(path, name))
             return false;
-        ::unlink((folderPath + name).c_str());
+        ::unlinkat(folder.Fd, name.c_str(), 0);
         return true;
     });
-    AtomicFile file(path);
+    AtomicFile file(path, folder.Fd, writer_);
     if (!file.OpenWithoutCleanup() || !file.Write(bytes) || !file.CommitWithoutFolderSync())
         return false;
     folder.Written = true;

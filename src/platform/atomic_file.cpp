@@ -104,6 +104,16 @@ bool SyncFolder(const std::string& folder)
     return ::close(fd) == 0 && synced;
 }
 
+AtomicFile::AtomicFile(std::string path) : path_(std::move(path)), writer_(::getpid()) {}
+
+AtomicFile::AtomicFile(std::string path, int folderFd, pid_t writer)
+    : path_(std::move(path)),
+      folderFd_(folderFd),
+      atOffset_(Split(path_).Folder.size()),
+      writer_(writer)
+{
+}
+
 bool AtomicFile::Open()
 {
     RemoveLeftovers(path_);
@@ -114,10 +124,10 @@ bool AtomicFile::OpenWithoutCleanup()
 {
     Discard();
     inPlace_ = false;
-    const std::string prefix = TemporaryPrefix(path_) + std::to_string(::getpid()) + "-";
+    const std::string prefix = TemporaryPrefix(path_) + std::to_string(writer_) + "-";
     for (int attempt = 0; attempt < CreateAttempts; ++attempt) {
         const std::string candidate = prefix + std::to_string(attempt);
-        fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd_ = ::openat(folderFd_, At(candidate), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd_ >= 0) {
             tempPath_ = candidate;
             return true;
@@ -153,7 +163,7 @@ bool AtomicFile::CommitWithoutFolderSync()
     if (!closed && synced)
         error_ = errno;
     fd_ = -1;
-    if (!synced || !closed || std::rename(tempPath_.c_str(), path_.c_str()) != 0) {
+    if (!synced || !closed || ::renameat(folderFd_, At(tempPath_), folderFd_, At(path_)) != 0) {
         if (synced && closed)
             error_ = errno;
         Discard();
@@ -170,7 +180,7 @@ void AtomicFile::Discard()
         ::close(fd_);
     fd_ = -1;
     if (!tempPath_.empty())
-        ::unlink(tempPath_.c_str());
+        ::unlinkat(folderFd_, At(tempPath_), 0);
     tempPath_.clear();
 }
 

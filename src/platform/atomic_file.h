@@ -1,6 +1,8 @@
 #pragma once
+#include <fcntl.h>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 
 // A file that appears at its path whole or not at all. The bytes go to a temporary file in
 // the same folder, which is synced and then renamed over the path; the folder is synced
@@ -12,7 +14,11 @@
 // the same path that a writer no longer running has left behind.
 class AtomicFile {
 public:
-    explicit AtomicFile(std::string path) : path_(std::move(path)) {}
+    explicit AtomicFile(std::string path);
+    // For a writer of many files (AtomicFileBatch): `folderFd` holds the path's folder open,
+    // so that no call walks the folder's path again, and `writer` is this process's number,
+    // read once.
+    AtomicFile(std::string path, int folderFd, pid_t writer);
     ~AtomicFile() { Discard(); }
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
@@ -41,8 +47,14 @@ public:
     const std::string& TemporaryPath() const { return tempPath_; }
 
 private:
+    // Names as the *at calls take them: relative to folderFd_, or whole paths.
+    const char* At(const std::string& path) const { return path.c_str() + atOffset_; }
+
     std::string path_;
     std::string tempPath_;
+    int folderFd_ = AT_FDCWD;
+    size_t atOffset_ = 0;
+    pid_t writer_;
     int fd_ = -1;
     bool inPlace_ = false;
     int error_ = 0;

@@ -26,6 +26,11 @@ std::string Host::DataHome()
     return UserDataHome(std::getenv("XDG_DATA_HOME"), home);
 }
 
+DataFolders Host::DataFoldersOf(const std::string& programDir)
+{
+    return ChooseDataFolders(programDir, KeepsFilesBesideProgram(programDir), DataHome());
+}
+
 TDateTime SystemToday()
 {
     const std::time_t now = std::time(nullptr);

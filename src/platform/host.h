@@ -2,6 +2,7 @@
 // What the operating system gives the program: modal boxes, the open dialog, the beep,
 // opening a document, today's date, the program file. The window uses the Qt host, tests
 // a scripted one, the report tool a console one.
+#include "platform/data_folders.h"
 #include "platform/date_value.h"
 #include "platform/milliseconds.h"
 
@@ -46,6 +47,9 @@ public:
     virtual std::string ProgramFile() = 0;
     // The user's data folder ($XDG_DATA_HOME or ~/.local/share), with a trailing slash.
     virtual std::string DataHome();
+    // Where a program in `programDir` keeps its files (ChooseDataFolders), found by asking
+    // the file system each time.
+    virtual DataFolders DataFoldersOf(const std::string& programDir);
     // Runs the pending events of a nested modal loop (the window's timers among them);
     // hosts without a loop do nothing.
     virtual void ProcessEvents() {}

@@ -1,5 +1,6 @@
 #include "records/record_lines.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,40 +8,49 @@
 
 namespace {
 
-// A regular file opened for reading, or -1. Opened without waiting, so that a FIFO with no
-// writer cannot block the command, then switched back to blocking reads.
-int OpenRegularFile(const std::string& path)
+// A regular file opened for reading and its size, or -1. Opened without waiting, so that a
+// FIFO with no writer cannot block the command; a regular file's reads never wait, so the
+// flag stays.
+int OpenRegularFile(const std::string& path, size_t& size)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return -1;
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
-        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
         return -1;
     }
+    size = static_cast<size_t>(info.st_size);
     return fd;
 }
 
 enum class ReadResult { Done, Failed, TooLarge };
 
-// Reads at most one byte more than the limit, so a file that grows while it is read is
-// caught as well as one that was large from the start.
-ReadResult ReadBounded(int fd, std::string& bytes)
+// Reads into room for the size the file had when opened and one byte more, so that one
+// read takes it all and the next finds the end; at most one byte more than the limit is
+// read, so a file that grows while it is read is caught as well as one that was large from
+// the start.
+ReadResult ReadBounded(int fd, size_t expected, std::string& bytes)
 {
-    char buffer[16384];
+    bytes.resize(std::min(expected, RecordReadLimit) + 1);
+    size_t have = 0;
     for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (have == bytes.size()) {
+            if (have > RecordReadLimit)
+                return ReadResult::TooLarge;
+            bytes.resize(std::min(2 * have, RecordReadLimit + 1));
+        }
+        const ssize_t got = ::read(fd, bytes.data() + have, bytes.size() - have);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
             return ReadResult::Failed;
-        if (got == 0)
+        if (got == 0) {
+            bytes.resize(have);
             return ReadResult::Done;
-        bytes.append(buffer, static_cast<size_t>(got));
-        if (bytes.size() > RecordReadLimit)
-            return ReadResult::TooLarge;
+        }
+        have += static_cast<size_t>(got);
     }
 }
 
@@ -68,18 +78,16 @@ RecordLines ReadRecordLines(const std::string& path)
 {
     RecordLines result;
     errno = 0;
-    const int fd = OpenRegularFile(path);
+    size_t size = 0;
+    const int fd = OpenRegularFile(path, size);
     if (fd < 0) {
         result.FailedStep = "1";
         result.Error = errno;
         return result;
     }
-    struct stat info {};
     std::string bytes;
-    ReadResult read = ReadResult::Failed;
-    if (::fstat(fd, &info) == 0)
-        read = static_cast<size_t>(info.st_size) > RecordReadLimit ? ReadResult::TooLarge
-                                                                   : ReadBounded(fd, bytes);
+    const ReadResult read =
+        size > RecordReadLimit ? ReadResult::TooLarge : ReadBounded(fd, size, bytes);
     if (::close(fd) != 0 && read == ReadResult::Done) {
         result.FailedStep = "33";
         return result;

@@ -13,8 +13,7 @@ void FormCreate(TForm1& form)
 {
     CalcState& calc = form.Calc;
     calc.ProgramDir = ProgramFolderOf(form.host.ProgramFile());
-    calc.Folders = ChooseDataFolders(calc.ProgramDir, KeepsFilesBesideProgram(calc.ProgramDir),
-                                     form.host.DataHome());
+    calc.Folders = form.host.DataFoldersOf(calc.ProgramDir);
     calc.IssueDateChanged = 0;
     calc.ReturnDateChanged = 0;
     calc.FirstPaymentChanged = 0;
