@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <type_traits>
 
 namespace {
 
@@ -27,6 +28,23 @@ bool IsDigitsOnly(const std::string& s)
         if (c < '0' || c > '9')
             return false;
     return true;
+}
+
+// Days from 1 March 0000 (z) to the civil date, in eras of 400 years.
+template <typename Int>
+DateParts CivilFromDays(Int z)
+{
+    Int era = z / 146097;
+    if constexpr (std::is_signed_v<Int>)
+        era = (z >= 0 ? z : z - 146096) / 146097;
+    const Int dayOfEra = z - era * 146097;
+    const Int yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const Int dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const Int shifted = (5 * dayOfYear + 2) / 153;  // months from March
+    const int day = static_cast<int>(dayOfYear - (153 * shifted + 2) / 5 + 1);
+    const int month = static_cast<int>(shifted < 10 ? shifted + 3 : shifted - 9);
+    const int year = static_cast<int>(yearOfEra + era * 400 + static_cast<Int>(month <= 2 ? 1 : 0));
+    return {year, month, day};
 }
 
 }  // namespace
@@ -65,33 +83,36 @@ DateParts DecodeDate(TDateTime date)
     auto serial = static_cast<int64_t>(date);
     if (static_cast<TDateTime>(serial) > date)
         --serial;
-    const int64_t z = serial - UnixEpochSerial + 719468;
-    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const int64_t dayOfEra = z - era * 146097;
-    const int64_t yearOfEra =
-        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const int64_t shifted = (5 * dayOfYear + 2) / 153;  // months from March
-    const int day = static_cast<int>(dayOfYear - (153 * shifted + 2) / 5 + 1);
-    const int month = static_cast<int>(shifted < 10 ? shifted + 3 : shifted - 9);
-    const int year = static_cast<int>(yearOfEra + era * 400 + (month <= 2 ? 1 : 0));
-    return {year, month, day};
+    // Days from 1900 to past 9999 count in 32 unsigned bits, where the divisions by
+    // constants are cheapest; the rest of the range takes the same steps in 64.
+    if (serial >= 0 && serial <= 3'000'000)
+        return CivilFromDays(static_cast<uint32_t>(serial - UnixEpochSerial + 719468));
+    return CivilFromDays(serial - UnixEpochSerial + 719468);
 }
 
-std::string DateToStr(TDateTime date)
+void AppendShortDate(std::string& out, TDateTime date)
 {
     const DateParts p = DecodeDate(date);
     if (p.Year < 0 || p.Year > 9999) {
         char buf[24];
-        std::snprintf(buf, sizeof buf, "%02d.%02d.%04d", p.Day, p.Month, p.Year);
-        return buf;
+        out.append(buf, static_cast<size_t>(std::snprintf(buf, sizeof buf, "%02d.%02d.%04d", p.Day,
+                                                          p.Month, p.Year)));
+        return;
     }
     // Reports and the grid write thousands of dates: digits by hand, not a format string.
     const auto digit = [](int n) { return static_cast<char>('0' + n % 10); };
-    return {digit(p.Day / 10),    digit(p.Day),        '.',
-            digit(p.Month / 10),  digit(p.Month),      '.',
-            digit(p.Year / 1000), digit(p.Year / 100), digit(p.Year / 10),
-            digit(p.Year)};
+    const char text[10] = {digit(p.Day / 10),    digit(p.Day),        '.',
+                           digit(p.Month / 10),  digit(p.Month),      '.',
+                           digit(p.Year / 1000), digit(p.Year / 100), digit(p.Year / 10),
+                           digit(p.Year)};
+    out.append(text, sizeof text);
+}
+
+std::string DateToStr(TDateTime date)
+{
+    std::string text;
+    AppendShortDate(text, date);
+    return text;
 }
 
 TDateTime StrToDate(const std::string& text)

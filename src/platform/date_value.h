@@ -30,6 +30,8 @@ TDateTime EncodeDate(int year, int month, int day);
 DateParts DecodeDate(TDateTime date);
 // Short date form dd.mm.yyyy.
 std::string DateToStr(TDateTime date);
+// The same, appended to `out`.
+void AppendShortDate(std::string& out, TDateTime date);
 // Reads d.m.yyyy (leading zeros optional); throws EConvertError when the text is not
 // such a date or names a day that does not exist.
 TDateTime StrToDate(const std::string& text);

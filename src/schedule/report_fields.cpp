@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 // Our own digits for the common case: the report prints thousands of amounts, and the
 // general long double conversion takes most of its time.
@@ -19,6 +20,30 @@ bool TakesFastPath(long double value, int decimals)
            static_cast<long double>(static_cast<double>(value)) == value;
 }
 
+// "00" to "99": the digits go out two at a time.
+constexpr char DigitPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233"
+                              "34353637383940414243444546474849505152535455565758596061626364656667"
+                              "6869707172737475767778798081828384858687888990919293949596979899";
+
+template <typename Unsigned>
+char* WholeDigits(char* end, Unsigned magnitude)
+{
+    char* p = end;
+    while (magnitude >= 100) {
+        const auto pair = static_cast<unsigned>(magnitude % 100);
+        magnitude /= 100;
+        p -= 2;
+        std::memcpy(p, DigitPairs + 2 * pair, 2);
+    }
+    if (magnitude >= 10) {
+        p -= 2;
+        std::memcpy(p, DigitPairs + 2 * magnitude, 2);
+    } else {
+        *--p = static_cast<char>('0' + magnitude);
+    }
+    return p;
+}
+
 // The text of round(value × 10^decimals) with the point put back, written backwards so
 // that it ends at `end`; zero has no minus. Returns where it begins.
 char* FastDigits(char* end, long double value, int decimals)
@@ -30,16 +55,14 @@ char* FastDigits(char* end, long double value, int decimals)
     auto magnitude = static_cast<uint64_t>(units < 0 ? -units : units);
     char* p = end;
     if (decimals == 2) {
-        const auto cents = static_cast<unsigned>(magnitude % 100);
-        *--p = static_cast<char>('0' + cents % 10);
-        *--p = static_cast<char>('0' + cents / 10);
+        p -= 2;
+        std::memcpy(p, DigitPairs + 2 * (magnitude % 100), 2);
         *--p = '.';
         magnitude /= 100;
     }
-    do {
-        *--p = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
+    // Most amounts of a report are below 2^32 roubles, where the division is cheaper.
+    p = magnitude <= UINT32_MAX ? WholeDigits(p, static_cast<uint32_t>(magnitude))
+                                : WholeDigits(p, magnitude);
     if (units < 0)
         *--p = '-';
     return p;
@@ -68,9 +91,9 @@ void AppendFixedField(std::string& out, long double value, int width, int decima
     if (TakesFastPath(value, decimals) && width <= 64) {
         // Digits and the blanks before them in one piece, appended at once.
         char* end = buf + sizeof buf;
-        char* begin = FastDigits(end, value, decimals);
-        while (end - begin < width)
-            *--begin = ' ';
+        char* digits = FastDigits(end, value, decimals);
+        char* begin = std::min(digits, end - width);
+        std::memset(begin, ' ', static_cast<size_t>(digits - begin));
         out.append(begin, end);
         return;
     }

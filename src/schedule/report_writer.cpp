@@ -126,7 +126,7 @@ private:
     void SinglePeriod()
     {
         line_ = FullTable() ? "  1 " : "";
-        line_ += DateToStr(calc_.SchedDate[1][1]);
+        AppendShortDate(line_, calc_.SchedDate[1][1]);
         if (!FullTable()) {
             AppendFixedField(line_, calc_.SchedPrincipal[1][1], 12, 2);
             sink_.Line(line_);
@@ -171,7 +171,7 @@ private:
             line_.clear();
             AppendFixedField(line_, rowNumber_, 3, 0);
             line_ += ' ';
-            line_ += DateToStr(calc_.SchedDate[row][month]);
+            AppendShortDate(line_, calc_.SchedDate[row][month]);
             line_ += ' ';
             AppendFixedField(line_, calc_.SchedDays[row][month], 4, 0);
             AppendMoneyColumns(line_, calc_, row, month);
@@ -185,7 +185,7 @@ private:
         std::string& pending = calc_.PendingListLine;
         if (listEntry_ == 1)
             pending = " ";
-        pending += DateToStr(calc_.SchedDate[row][month]);
+        AppendShortDate(pending, calc_.SchedDate[row][month]);
         pending += '=';
         AppendFixedField(pending, principal, 10, 2);
         pending += "; ";
