@@ -69,7 +69,7 @@ struct Pair {
         if (!CheckLoanTerms(*shortcut, 0) || !CheckLoanTerms(*full, 0))
             return false;
         MirrorAndShowReadiness(*shortcut);
-        full->Calc.ManualRows.clear();
+        full->Calc.ManualMemo = {};
         MirrorManualSchedule(*full);
         ShowReadiness(*full, DataReady(*full));
         return true;
@@ -132,6 +132,7 @@ struct TickedPair {
 
     void Do(const std::function<void(TForm1&, ScriptedHost&)>& step)
     {
+        Forget(*full);
         step(*memo, memoHost);
         step(*full, fullHost);
     }
@@ -152,11 +153,16 @@ struct TickedPair {
         return Outcome(f) + failure + '|' + boxes + std::to_string(host.Beeps);
     }
 
+    static void Forget(TForm1& f)
+    {
+        f.Calc.ManualMemo = {};
+        f.Calc.MirrorMemo.Valid = false;
+    }
+
     // Ticks both windows and returns where they part, or "".
     std::string TickBoth()
     {
-        full->Calc.ManualRows.clear();
-        full->Calc.MirrorMemo.Valid = false;
+        Forget(*full);
         const std::string expected = Tick(*full, fullHost);
         return Difference(Tick(*memo, memoHost), expected);
     }
@@ -223,6 +229,16 @@ TEST(GridStage, TicksWithMemosLeaveWhatTicksWithoutThemLeave)
          [](TForm1& f, ScriptedHost&) {
              f.Edit2.SetText(std::to_string(1000 * PaidRows(f).size()));
          }},
+        {"a row changed and the record saved before the next tick",
+         [](TForm1& f, ScriptedHost&) {
+             SetAmount(f, 2, "999");
+             SpeedButton4Click(f);
+         }},
+        {"the row put back and saved",
+         [](TForm1& f, ScriptedHost&) {
+             SetAmount(f, 2, "1000");
+             SpeedButton4Click(f);
+         }},
         {"a leading zero and three decimals",
          [](TForm1& f, ScriptedHost&) { SetAmount(f, 3, "0123,456"); }},
         {"a cell cleared", [](TForm1& f, ScriptedHost&) { SetAmount(f, 2, ""); }},
@@ -274,7 +290,7 @@ TEST(GridStage, TicksWithMemosLeaveWhatTicksWithoutThemLeave)
         pair.Do(step);
         for (int tick = 0; tick < 3; ++tick) {
             ASSERT_EQ(pair.TickBoth(), "") << "tick " << tick;
-            for (const ManualRowMemo& row : pair.memo->Calc.ManualRows)
+            for (const ManualRowMemo& row : pair.memo->Calc.ManualMemo.Rows)
                 rowsMirroredFromMemo += row.Mirrored;
         }
     }

@@ -33,6 +33,11 @@ void SumRepayments(TForm1& form)
 {
     const TStringGrid& grid = form.StringGrid1;
     CalcState& calc = form.Calc;
+    const ManualGridMemo& memo = calc.ManualMemo;
+    if (memo.SumKnown && memo.SumRevision == grid.CellRevision()) {
+        calc.ManualRepaidSum = memo.Sum;
+        return;
+    }
     calc.ManualRepaidSum = 0;
     for (int row = ManualFirstRow; row <= ManualLastRow; ++row) {
         const std::string& number = grid.Cell(NumberColumn, row);
@@ -56,7 +61,7 @@ int LastPaymentRow(const TStringGrid& grid)
 long double ReadManualAmount(TForm1& form, int row)
 {
     const TStringGrid& grid = form.StringGrid1;
-    ManualRowMemo& memo = RowMemo(form.Calc.ManualRows, row);
+    ManualRowMemo& memo = RowMemo(form.Calc.ManualMemo, row);
     const uint64_t stamp = grid.CellStamp(AmountColumn, row);
     if (!memo.AmountRead || memo.AmountStamp != stamp) {
         memo.Amount = ReadDecimal(grid.Cell(AmountColumn, row));

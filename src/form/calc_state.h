@@ -2,7 +2,7 @@
 // The process-wide calculation state of the main window: text buffers, guard and change
 // flags, the month table, the decoded loan dates, the six schedule tables and the work
 // values. Widths matter: the unsigned 16-bit fields are relied on to wrap.
-#include "form/manual_row_memo.h"
+#include "form/manual_grid_memo.h"
 #include "platform/data_folders.h"
 #include "platform/date_value.h"
 
@@ -91,7 +91,7 @@ struct CalcState {
         double SumAfterMirror = 0, SumAfterBalanceCheck = 0;
         bool Ready = false;
     } MirrorMemo;
-    ManualRowMemos ManualRows;
+    ManualGridMemo ManualMemo;
 
     // Zeroes all 26 x 13 cells of the six tables.
     void ClearTables();

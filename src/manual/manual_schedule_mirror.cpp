@@ -44,7 +44,7 @@ std::array<uint64_t, 3> RowStamps(const TStringGrid& grid, int row)
 long double MirrorRow(TForm1& form, int row, int number, TDateTime date)
 {
     TStringGrid& grid = form.StringGrid1;
-    ManualRowMemo& memo = RowMemo(form.Calc.ManualRows, row);
+    ManualRowMemo& memo = RowMemo(form.Calc.ManualMemo, row);
     if (memo.Mirrored && memo.Number == number && memo.Date == date &&
         memo.Stamps == RowStamps(grid, row))
         return grid.Cell(AmountColumn, row).empty() ? 0 : ReadManualAmount(form, row);
@@ -106,6 +106,13 @@ void MirrorManualSchedule(TForm1& form)
     calc.ManualRepaidSum = Round2(calc.ManualRepaidSum);
     if (row > ManualLastRow)
         return;  // no room for a balance row; a schedule within the limits never gets here
+    const double repaid = calc.ManualRepaidSum;
     WriteBalanceRow(form, row);
     ClearManualRows(form, row + 1);
+    // The balance check sums the same rows in the same order: the numbered rows above the
+    // balance row, less the one numbered 0, whose amount is empty now.
+    ManualGridMemo& memo = calc.ManualMemo;
+    memo.SumKnown = true;
+    memo.SumRevision = form.StringGrid1.CellRevision();
+    memo.Sum = repaid;
 }

@@ -57,31 +57,11 @@ TStringGrid::TStringGrid(std::string name, int colCount, int rowCount)
 {
 }
 
-namespace {
-
-void CheckCell(const TStringGrid& grid, int col, int row)
-{
-    if (col < 0 || col >= grid.ColCount() || row < 0 || row >= TStringGrid::StoreRows)
-        throw std::out_of_range("grid cell out of range");
-}
-
-}  // namespace
-
-const std::string& TStringGrid::Cell(int col, int row) const
-{
-    CheckCell(*this, col, row);
-    return cells_[static_cast<size_t>(col)][static_cast<size_t>(row)];
-}
-
-uint64_t TStringGrid::CellStamp(int col, int row) const
-{
-    CheckCell(*this, col, row);
-    return stamps_[static_cast<size_t>(col)][static_cast<size_t>(row)];
-}
+void TStringGrid::OutOfRange() { throw std::out_of_range("grid cell out of range"); }
 
 void TStringGrid::SetCell(int col, int row, const std::string& text)
 {
-    CheckCell(*this, col, row);
+    CheckCell(col, row);
     std::string& cell = cells_[static_cast<size_t>(col)][static_cast<size_t>(row)];
     if (cell == text)
         return;

@@ -215,13 +215,23 @@ public:
     uint64_t CellRevision() const { return cellRevision_; }
     // The revision at which this cell last took a different text (0: never written). While
     // it stands, the cell holds the text it had then.
-    uint64_t CellStamp(int col, int row) const;
+    uint64_t CellStamp(int col, int row) const
+    {
+        CheckCell(col, row);
+        return stamps_[static_cast<size_t>(col)][static_cast<size_t>(row)];
+    }
     int RowCount = 0;
     int DefaultRowHeight = 20;
     int Col = 0, Row = 1;  // the current cell
     std::vector<int>& ColWidths() { return colWidths_; }
 
-    const std::string& Cell(int col, int row) const;
+    // The accessors run for every cell on every tick while the grid is open: inline, with
+    // the throw out of line.
+    const std::string& Cell(int col, int row) const
+    {
+        CheckCell(col, row);
+        return cells_[static_cast<size_t>(col)][static_cast<size_t>(row)];
+    }
     void SetCell(int col, int row, const std::string& text);
     // A cell's text as the user typed it, stamped with the time.
     void UserEditCell(int col, int row, const std::string& text, TMilliseconds at)
@@ -234,6 +244,13 @@ public:
     TKeyPressEvent OnKeyPress;
 
 private:
+    void CheckCell(int col, int row) const
+    {
+        if (col < 0 || col >= ColCount() || row < 0 || row >= StoreRows)
+            OutOfRange();
+    }
+    [[noreturn]] static void OutOfRange();
+
     std::vector<int> colWidths_;
     std::vector<std::array<std::string, StoreRows>> cells_;
     std::vector<std::array<uint64_t, StoreRows>> stamps_;

@@ -43,10 +43,10 @@ template <typename Step>
 void WithoutMemos(CalcState& calc, Step step)
 {
     Memo memo = std::move(calc.MirrorMemo);
-    ManualRowMemos rows = std::move(calc.ManualRows);
+    ManualGridMemo manual = std::move(calc.ManualMemo);
     step();
     calc.MirrorMemo = std::move(memo);
-    calc.ManualRows = std::move(rows);
+    calc.ManualMemo = std::move(manual);
 }
 
 // What a second terms check of the same input would leave, keeping what came after it.
