@@ -43,7 +43,8 @@ void SumRepayments(TForm1& form)
         const std::string& number = grid.Cell(NumberColumn, row);
         const std::string& amount = grid.Cell(AmountColumn, row);
         if (!number.empty() && number != "0" && !amount.empty())
-            calc.ManualRepaidSum = calc.ManualRepaidSum + ReadManualAmount(form, row);
+            calc.ManualRepaidSum =
+                static_cast<double>(calc.ManualRepaidSum + ReadManualAmount(form, row));
     }
     calc.ManualRepaidSum = Round2(calc.ManualRepaidSum);
 }
