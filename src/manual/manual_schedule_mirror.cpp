@@ -99,7 +99,8 @@ void MirrorManualSchedule(TForm1& form)
             const TDateTime date = calc.SchedDate[period.Row][period.Column];
             if (date == 0 || row > ManualLastRow)
                 return;
-            calc.ManualRepaidSum += MirrorRow(form, row, row - offset, date);
+            calc.ManualRepaidSum = static_cast<double>(calc.ManualRepaidSum +
+                                                       MirrorRow(form, row, row - offset, date));
             ++row;
         });
     }
