@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstddef>
 
 namespace {
 
@@ -20,15 +21,16 @@ bool IsDigit(char ch) { return std::isdigit(static_cast<unsigned char>(ch)) != 0
 
 bool IsWholeNumber(const std::string& text)
 {
-    const size_t digits = !text.empty() && text[0] == '-' ? 1 : 0;
-    return text.size() > digits && std::all_of(text.begin() + digits, text.end(), IsDigit);
+    const size_t sign = !text.empty() && text[0] == '-' ? 1 : 0;
+    return text.size() > sign &&
+           std::all_of(text.begin() + static_cast<std::ptrdiff_t>(sign), text.end(), IsDigit);
 }
 
 bool IsDate(const std::string& text)
 {
     if (text.size() != DateLength || text[2] != '.' || text[5] != '.')
         return false;
-    for (size_t i : {0, 1, 3, 4, 6, 7, 8, 9})
+    for (size_t i : {0u, 1u, 3u, 4u, 6u, 7u, 8u, 9u})
         if (!IsDigit(text[i]))
             return false;
     return true;
