@@ -58,9 +58,9 @@ void ShowBalance(QChart& chart, const DealSummary& s)
     series->setName("Остаток основного долга");
     // Steps: the debt holds until a payment day and drops by that day's principal.
     qreal debt = static_cast<qreal>(s.Amount);
-    series->append(DateTimeOf(s.IssueDate).toMSecsSinceEpoch(), debt);
+    series->append(static_cast<qreal>(DateTimeOf(s.IssueDate).toMSecsSinceEpoch()), debt);
     for (const PaymentRow& row : s.Rows) {
-        const qint64 at = DateTimeOf(row.Date).toMSecsSinceEpoch();
+        const auto at = static_cast<qreal>(DateTimeOf(row.Date).toMSecsSinceEpoch());
         series->append(at, debt);
         debt = row.Balance - row.Principal;
         series->append(at, debt);
