@@ -1,5 +1,7 @@
 #include "schedule_fixture.h"
 
+#include <cstring>
+
 namespace {
 
 using PrincipalSplitTest = ScheduleTest;
@@ -145,6 +147,59 @@ TEST_F(PrincipalSplitTest, SinglePaymentStaysInTheFirstCellForEveryIssueMonth)
             EXPECT_EQ(calc.SchedTotal[1][TotalColumn], 1004.37);
             EXPECT_EQ(FilledCellBesidesTheFirst(), "");
         }
+    }
+}
+
+// The balances as the plain chain of roundings has them, each waiting for the one before.
+ScheduleTable<double> ChainedBalances(const TForm1& form)
+{
+    const CalcState& c = form.Calc;
+    ScheduleTable<double> balances = c.SchedBalance;
+    if (IsSinglePaymentDeal(form)) {
+        balances[1][1] = Round2(LoanAmount(form));
+        return balances;
+    }
+    const int firstRow = std::max(ScheduleRow(form, c.IssueYear), 1);
+    const int lastRow = std::min(ScheduleRow(form, c.ReturnYear), ScheduleYears);
+    for (int r = firstRow; r <= lastRow; ++r)
+        for (int m = r == firstRow ? std::max<int>(c.IssueMonth, 1) : 1; m <= 12; ++m) {
+            const TableCell before = PreviousMonthCell(r, m);
+            balances[r][m] = r == firstRow && m == c.IssueMonth
+                                 ? Round2(LoanAmount(form))
+                                 : KopeckDifference(balances[before.Row][before.Column],
+                                                    c.SchedPrincipal[before.Row][before.Column]);
+        }
+    return balances;
+}
+
+TEST_F(PrincipalSplitTest, CarriedBalancesAreTheChainedOnesToTheBit)
+{
+    std::vector<Deal> deals;
+    Deal tiny;  // 1,12 over 300 periods: principals that round to zero
+    tiny.Amount = "1,12", tiny.Mode = PayMode::PaymentDay;
+    tiny.Issue = Day(2000, 1, 1), tiny.Return = tiny.Issue + 9150;
+    tiny.FirstPayment = Day(2000, 2, 10);
+    deals.push_back(tiny);
+    Deal wide = tiny;
+    wide.Amount = "99999999999,99", wide.ByDays = true;
+    deals.push_back(wide);
+    Deal overpaid;  // a hand-entered schedule that repays more than the amount
+    overpaid.Amount = "1000", overpaid.HandEntered = true;
+    overpaid.Grid = {"", "700,01", "700,02"};
+    deals.push_back(overpaid);
+    DealGenerator generator(9090);
+    for (int n = 0; n < 200; ++n) {
+        GeneratedDeal g = generator.Next();
+        if (!g.deal.Annuity)
+            deals.push_back(g.deal);
+    }
+    for (const Deal& d : deals) {
+        SCOPED_TRACE(d.Amount);
+        Type(d);
+        ASSERT_TRUE(CheckLoanTerms(*form, 0));
+        ComputeSchedule(*form);
+        const ScheduleTable<double> chained = ChainedBalances(*form);
+        EXPECT_EQ(std::memcmp(&chained, &calc.SchedBalance, sizeof chained), 0);
     }
 }
 

@@ -65,10 +65,10 @@ std::optional<std::string> SafeReportOf(RecordReporter& reporter, const std::str
     try {
         if (args.Format == ReportFormat::Json)
             return JsonOfRecord(reporter, record);
-        const auto report = reporter.Report(record);
+        auto report = reporter.Report(record);
         if (!report)
             return std::nullopt;
-        return converter.Convert(*report);
+        return converter.Convert(std::move(*report));
     } catch (const std::exception& e) {
         std::cerr << record << ": " << e.what() << "\n";
         return std::nullopt;

@@ -46,7 +46,7 @@ std::string ReportConverter::Extension() const
     return ".txt";
 }
 
-std::string ReportConverter::Convert(const std::string& reportBytes) const
+std::string ReportConverter::Convert(std::string reportBytes) const
 {
     switch (format_) {
     case ReportFormat::Csv:

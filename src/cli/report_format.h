@@ -20,7 +20,7 @@ public:
     // The report file's bytes in this format (as they are for txt and json). Throws
     // std::runtime_error when the report cannot be put in it (a table that does not read, a PDF
     // this build cannot paint).
-    std::string Convert(const std::string& reportBytes) const;
+    std::string Convert(std::string reportBytes) const;
 
 private:
     ReportFormat format_;

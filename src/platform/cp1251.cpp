@@ -24,6 +24,8 @@ constexpr std::array<char32_t, 128> UpperHalf = {
     0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
 };
 
+}  // namespace
+
 // Eight bytes at a time: the report's lines are long runs of digits and blanks.
 bool IsAscii(std::string_view text)
 {
@@ -37,8 +39,6 @@ bool IsAscii(std::string_view text)
     return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(i), text.end(),
                        [](char c) { return (c & 0x80) == 0; });
 }
-
-}  // namespace
 
 int Cp1251Code(char32_t ch)
 {

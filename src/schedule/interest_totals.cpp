@@ -33,14 +33,31 @@ struct InterestRule {
     }
 };
 
+// FillMonthDays for year after year; a year the table already holds is not filled again.
+class MonthDaysOfYear {
+public:
+    explicit MonthDaysOfYear(CalcState& c) : c_(c) {}
+    void Fill(uint16_t year)
+    {
+        if (year == filled_)
+            return;
+        FillMonthDays(c_, year);
+        filled_ = year;
+    }
+
+private:
+    CalcState& c_;
+    int filled_ = -1;
+};
+
 // Interest paid at the end of every month: the full debt up to the payment day, the rest
 // after it; the first month counts from the issue date, the return month ends with the
 // final payment.
-double MonthEndInterest(CalcState& c, const InterestRule& rule, TDateTime date,
-                        const InterestCell& cell)
+double MonthEndInterest(CalcState& c, MonthDaysOfYear& monthDays, const InterestRule& rule,
+                        TDateTime date, const InterestCell& cell)
 {
     SplitDate(date, c.WorkYear, c.WorkMonth, c.WorkDay);
-    FillMonthDays(c, c.WorkYear);
+    monthDays.Fill(c.WorkYear);
     const uint16_t restDays = static_cast<uint16_t>(c.MonthDays[c.WorkMonth] - c.WorkDay);
     if (c.WorkYear == c.IssueYear && c.WorkMonth == c.IssueMonth)
         return rule.PlusRestOfMonth(rule.OnDebt(cell.Days, cell.Balance), cell, restDays);
@@ -57,15 +74,17 @@ void ComputeInterest(TForm1& form)
     const long double rate = AnnualRate(form);
     const bool monthEnd = form.CheckBox5.Checked();
     const int base = ScheduleBaseYear(form);
+    MonthDaysOfYear monthDays(c);
     for (int r = 1; r <= ScheduleYears; ++r) {
         for (int m = 1; m <= 12; ++m) {
-            FillMonthDays(c, static_cast<uint16_t>(base + r - 1));
+            monthDays.Fill(static_cast<uint16_t>(base + r - 1));
             c.YearDays = c.MonthDays[2] == 29 ? 366 : 365;
             const InterestRule rule{rate, c.YearDays};
             const InterestCell cell{c.SchedBalance[r][m], c.SchedPrincipal[r][m],
                                     c.SchedDays[r][m]};
-            c.SchedInterest[r][m] = monthEnd ? MonthEndInterest(c, rule, c.SchedDate[r][m], cell)
-                                             : rule.OnDebt(cell.Days, cell.Balance);
+            c.SchedInterest[r][m] =
+                monthEnd ? MonthEndInterest(c, monthDays, rule, c.SchedDate[r][m], cell)
+                         : rule.OnDebt(cell.Days, cell.Balance);
         }
     }
 }

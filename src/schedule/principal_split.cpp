@@ -9,6 +9,8 @@
 #include "options/deal_options.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 namespace {
 
@@ -108,15 +110,34 @@ void RollBalances(TForm1& form)
     }
     const int firstRow = std::max(ScheduleRow(form, c.IssueYear), 1);
     const int lastRow = std::min(ScheduleRow(form, c.ReturnYear), ScheduleYears);
+    // Each balance is the one before less its principal. Carried in whole kopecks, a step
+    // does not wait for the division of the step before; every carried balance is checked
+    // against the rounding it stands for, which takes over from the first that differs.
+    double units = 0;
+    bool carrying = false;
     for (int r = firstRow; r <= lastRow; ++r) {
         for (int m = r == firstRow ? std::max<int>(c.IssueMonth, 1) : 1; m <= 12; ++m) {
             if (r == firstRow && m == c.IssueMonth) {
-                c.SchedBalance[r][m] = Round2(amount);
+                const long double first = KopeckUnits(amount);
+                c.SchedBalance[r][m] = KopeckValue(first);  // Round2(amount)
+                units = static_cast<double>(first);
+                carrying = true;
                 continue;
             }
             const TableCell before = PreviousMonthCell(r, m);
-            c.SchedBalance[r][m] = KopeckDifference(c.SchedBalance[before.Row][before.Column],
-                                                    c.SchedPrincipal[before.Row][before.Column]);
+            const double principal = c.SchedPrincipal[before.Row][before.Column];
+            const double rounded =
+                KopeckDifference(c.SchedBalance[before.Row][before.Column], principal);
+            if (carrying) {
+                units -= static_cast<double>(KopeckUnits(principal));
+                const double carried = KopeckValue(units);
+                if (std::bit_cast<uint64_t>(carried) == std::bit_cast<uint64_t>(rounded)) {
+                    c.SchedBalance[r][m] = carried;  // the next step reads this one, not `rounded`
+                    continue;
+                }
+                carrying = false;
+            }
+            c.SchedBalance[r][m] = rounded;
         }
     }
 }

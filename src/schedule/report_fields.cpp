@@ -13,6 +13,7 @@ namespace {
 // Below this a double's value times 100 is exact in extended (53 + 7 bits) and fits an
 // int64, so rounding it to an integer is rounding the exact decimal value.
 constexpr long double ExactLimit = 1e13L;
+constexpr int64_t WholeLimit = 10'000'000'000'000;  // the same for whole numbers
 
 bool TakesFastPath(long double value, int decimals)
 {
@@ -44,15 +45,11 @@ char* WholeDigits(char* end, Unsigned magnitude)
     return p;
 }
 
-// The text of round(value × 10^decimals) with the point put back, written backwards so
-// that it ends at `end`; zero has no minus. Returns where it begins.
-char* FastDigits(char* end, long double value, int decimals)
+// The text of `units` with the point put `decimals` (0 or 2) places from the right,
+// written backwards so that it ends at `end`; zero has no minus. Returns where it begins.
+char* UnitDigits(char* end, int64_t units, int decimals)
 {
-    const long double scaled = decimals == 2 ? value * 100 : value;
-    // rintl keeps the program's round-to-nearest-even and, unlike llrintl, is no library
-    // call; the whole number it gives is below 2^53, so the double holds it exactly.
-    const auto units = static_cast<int64_t>(static_cast<double>(std::rintl(scaled)));
-    auto magnitude = static_cast<uint64_t>(units < 0 ? -units : units);
+    auto magnitude = units < 0 ? 0 - static_cast<uint64_t>(units) : static_cast<uint64_t>(units);
     char* p = end;
     if (decimals == 2) {
         p -= 2;
@@ -66,6 +63,23 @@ char* FastDigits(char* end, long double value, int decimals)
     if (units < 0)
         *--p = '-';
     return p;
+}
+
+// round(value × 10^decimals), written as UnitDigits writes it.
+char* FastDigits(char* end, long double value, int decimals)
+{
+    const long double scaled = decimals == 2 ? value * 100 : value;
+    // rintl keeps the program's round-to-nearest-even and, unlike llrintl, is no library
+    // call; the whole number it gives is below 2^53, so the double holds it exactly.
+    return UnitDigits(end, static_cast<int64_t>(static_cast<double>(std::rintl(scaled))), decimals);
+}
+
+// Digits and the blanks before them in one piece, appended at once; `width` <= 64.
+void AppendPadded(std::string& out, char* digits, char* end, int width)
+{
+    char* begin = std::min(digits, end - width);
+    std::memset(begin, ' ', static_cast<size_t>(digits - begin));
+    out.append(begin, end);
 }
 
 char* GeneralDigits(char* out, char* limit, long double value, int decimals)
@@ -89,12 +103,8 @@ void AppendFixedField(std::string& out, long double value, int width, int decima
 {
     char buf[128];
     if (TakesFastPath(value, decimals) && width <= 64) {
-        // Digits and the blanks before them in one piece, appended at once.
         char* end = buf + sizeof buf;
-        char* digits = FastDigits(end, value, decimals);
-        char* begin = std::min(digits, end - width);
-        std::memset(begin, ' ', static_cast<size_t>(digits - begin));
-        out.append(begin, end);
+        AppendPadded(out, FastDigits(end, value, decimals), end, width);
         return;
     }
     const char* end = GeneralDigits(buf, buf + sizeof buf, value, decimals);
@@ -102,6 +112,30 @@ void AppendFixedField(std::string& out, long double value, int width, int decima
     if (length < width)
         out.append(static_cast<size_t>(width - length), ' ');
     out.append(buf, static_cast<size_t>(length));
+}
+
+void AppendFixedField(std::string& out, double value, int width, int decimals)
+{
+    // Every double below the limit is what the extended overload takes the short way.
+    if ((decimals == 0 || decimals == 2) && std::fabs(value) < static_cast<double>(ExactLimit) &&
+        width <= 64) {
+        char buf[96];
+        char* end = buf + sizeof buf;
+        AppendPadded(out, FastDigits(end, value, decimals), end, width);
+        return;
+    }
+    AppendFixedField(out, static_cast<long double>(value), width, decimals);
+}
+
+void AppendWholeField(std::string& out, int64_t value, int width)
+{
+    if (value > -WholeLimit && value < WholeLimit && width <= 64) {
+        char buf[96];
+        char* end = buf + sizeof buf;
+        AppendPadded(out, UnitDigits(end, value, 0), end, width);
+        return;
+    }
+    AppendFixedField(out, static_cast<long double>(value), width, 0);
 }
 
 std::string FixedField(long double value, int width, int decimals)

@@ -14,16 +14,26 @@
 
 namespace {
 
-// Where the composed lines go: a list of UTF-8 lines, or the file's bytes.
+// Where the composed lines go: a list of UTF-8 lines, or the file's bytes. A line is put
+// together in place, between Open and Close.
 class ReportSink {
 public:
     virtual ~ReportSink() = default;
-    virtual void Line(std::string_view utf8) = 0;
+    // The text the next line is appended to, as UTF-8.
+    virtual std::string& Open() = 0;
+    virtual void Close() = 0;
+
+    void Line(std::string_view utf8)
+    {
+        Open().append(utf8);
+        Close();
+    }
 };
 
 class LineListSink : public ReportSink {
 public:
-    void Line(std::string_view utf8) override { Lines.emplace_back(utf8); }
+    std::string& Open() override { return Lines.emplace_back(); }
+    void Close() override {}
     std::vector<std::string> Lines;
 };
 
@@ -31,16 +41,30 @@ class FileBytesSink : public ReportSink {
 public:
     // The longest report, 300 periods, takes some 30 kB.
     FileBytesSink() { Bytes.reserve(32 * 1024); }
-    void Line(std::string_view utf8) override
+    std::string& Open() override
     {
-        AppendCp1251(Bytes, utf8);
+        lineStart_ = Bytes.size();
+        return Bytes;
+    }
+    void Close() override
+    {
+        // Most lines are digits and blanks, the same bytes in either encoding.
+        const std::string_view line = std::string_view(Bytes).substr(lineStart_);
+        if (!IsAscii(line)) {
+            const std::string utf8(line);
+            Bytes.resize(lineStart_);
+            AppendCp1251(Bytes, utf8);
+        }
         Bytes += "\r\n";
     }
     std::string Bytes;
+
+private:
+    size_t lineStart_ = 0;
 };
 
-void AppendSumLine(std::string& line, const char* label, long double days, long double principal,
-                   long double interest, long double payment)
+void AppendSumLine(std::string& line, const char* label, double days, double principal,
+                   double interest, double payment)
 {
     line += label;
     AppendFixedField(line, days, 9, 0);
@@ -85,10 +109,11 @@ public:
 
         if (fullTable) {
             sink_.Line(ReportRule());
-            line_.clear();
-            AppendSumLine(line_, "    Всего ", calc_.ReportTotalDays, calc_.ReportTotalPrincipal,
-                          calc_.ReportTotalInterest, calc_.ReportTotalPayment);
-            Add({line_, ReportRule()});
+            AppendSumLine(sink_.Open(), "    Всего ", calc_.ReportTotalDays,
+                          calc_.ReportTotalPrincipal, calc_.ReportTotalInterest,
+                          calc_.ReportTotalPayment);
+            sink_.Close();
+            sink_.Line(ReportRule());
         } else if (listEntry_ != 1) {
             sink_.Line(calc_.PendingListLine);
         }
@@ -114,27 +139,28 @@ private:
 
     void YearLine(int row, int column)
     {
-        line_.clear();
-        AppendSumLine(line_, "    Итого ", calc_.SchedDays[row][column],
+        AppendSumLine(sink_.Open(), "    Итого ", calc_.SchedDays[row][column],
                       calc_.SchedPrincipal[row][column], calc_.SchedInterest[row][column],
                       calc_.SchedTotal[row][column]);
-        sink_.Line(line_);
+        sink_.Close();
     }
 
     // The only period sits in the first cell, whatever the issue month; its days are the
     // term as typed.
     void SinglePeriod()
     {
-        line_ = FullTable() ? "  1 " : "";
-        AppendShortDate(line_, calc_.SchedDate[1][1]);
+        std::string& line = sink_.Open();
+        if (FullTable())
+            line += "  1 ";
+        AppendShortDate(line, calc_.SchedDate[1][1]);
         if (!FullTable()) {
-            AppendFixedField(line_, calc_.SchedPrincipal[1][1], 12, 2);
-            sink_.Line(line_);
+            AppendFixedField(line, calc_.SchedPrincipal[1][1], 12, 2);
+            sink_.Close();
             return;
         }
-        AppendFixedField(line_, ReadDecimal(form_.Edit5.Text()), 5, 0);
-        AppendMoneyColumns(line_, calc_, 1, 1);
-        sink_.Line(line_);
+        AppendFixedField(line, ReadDecimal(form_.Edit5.Text()), 5, 0);
+        AppendMoneyColumns(line, calc_, 1, 1);
+        sink_.Close();
         AddToTotals(1, 1);
         YearLine(1, 1);
     }
@@ -168,14 +194,14 @@ private:
     void Period(int row, int month)
     {
         if (FullTable()) {
-            line_.clear();
-            AppendFixedField(line_, rowNumber_, 3, 0);
-            line_ += ' ';
-            AppendShortDate(line_, calc_.SchedDate[row][month]);
-            line_ += ' ';
-            AppendFixedField(line_, calc_.SchedDays[row][month], 4, 0);
-            AppendMoneyColumns(line_, calc_, row, month);
-            sink_.Line(line_);
+            std::string& line = sink_.Open();
+            AppendWholeField(line, rowNumber_, 3);
+            line += ' ';
+            AppendShortDate(line, calc_.SchedDate[row][month]);
+            line += ' ';
+            AppendWholeField(line, calc_.SchedDays[row][month], 4);
+            AppendMoneyColumns(line, calc_, row, month);
+            sink_.Close();
             ++rowNumber_;
             return;
         }
@@ -199,7 +225,6 @@ private:
     TForm1& form_;
     CalcState& calc_;
     ReportSink& sink_;
-    std::string line_;  // the line being put together, its buffer kept from line to line
     int rowNumber_ = 1;
     int listEntry_ = 1;
 };
