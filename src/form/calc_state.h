@@ -3,20 +3,13 @@
 // flags, the month table, the decoded loan dates, the six schedule tables and the work
 // values. Widths matter: the unsigned 16-bit fields are relied on to wrap.
 #include "form/manual_grid_memo.h"
+#include "form/schedule_table.h"
 #include "platform/data_folders.h"
 #include "platform/date_value.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
-
-// Rows 1..26 (years from IssueYear on), columns 1..13 (months, then the year total);
-// index 0 of either is unused.
-template <typename T>
-using ScheduleTable = std::array<std::array<T, 14>, 27>;
-
-constexpr int ScheduleYears = 26;
-constexpr int TotalColumn = 13;
 
 struct CalcState {
     std::string LineText;
