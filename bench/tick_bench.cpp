@@ -1,7 +1,8 @@
 // One supervision tick on the heaviest form: a 9150-day deal with the weekend check,
 // payments on the 10th with interest at month end (the issue month has its own row), and
 // the hand-entered schedule open with all 302 payment rows filled. Once with nothing
-// changed since the last tick, once with a typed amount changed before every tick.
+// changed since the last tick, once with a typed amount changed before every tick, and once
+// with the payment day changed before every tick, which moves the date of every row.
 #include "app/form_settle.h"
 #include "app/main_form.h"
 #include "form/manual_grid_state.h"
@@ -20,7 +21,9 @@ int PaymentRows(const TForm1& f)
     return rows;
 }
 
-void RunTicks(benchmark::State& state, bool typeBetweenTicks)
+enum class Change { Nothing, Amount, PaymentDay };
+
+void RunTicks(benchmark::State& state, Change change)
 {
     ScriptedHost host;
     auto form = CreateMainForm(host);
@@ -42,8 +45,10 @@ void RunTicks(benchmark::State& state, bool typeBetweenTicks)
 
     int n = 0;
     for (auto _ : state) {
-        if (typeBetweenTicks)
+        if (change == Change::Amount)
             f.StringGrid1.SetCell(2, 5, ++n % 2 ? "100" : "3311,26");
+        if (change == Change::PaymentDay)
+            f.Edit6.SetText(++n % 2 ? "11" : "10");
         f.Timer1.Tick();
     }
     state.counters["rows"] = PaymentRows(f);
@@ -51,10 +56,12 @@ void RunTicks(benchmark::State& state, bool typeBetweenTicks)
         state.SkipWithError("not the heaviest form");
 }
 
-void BM_TickGridOpenNothingChanged(benchmark::State& s) { RunTicks(s, false); }
-void BM_TickGridOpenAmountTyped(benchmark::State& s) { RunTicks(s, true); }
+void BM_TickGridOpenNothingChanged(benchmark::State& s) { RunTicks(s, Change::Nothing); }
+void BM_TickGridOpenAmountTyped(benchmark::State& s) { RunTicks(s, Change::Amount); }
+void BM_TickGridOpenPaymentDayTyped(benchmark::State& s) { RunTicks(s, Change::PaymentDay); }
 
 BENCHMARK(BM_TickGridOpenNothingChanged)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TickGridOpenAmountTyped)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickGridOpenPaymentDayTyped)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -37,6 +37,9 @@ TEST_F(FieldCleaning, PastedTextDefaultsAndLimits)
         {&TForm1::Edit7, "1.5", "1,5", 0},
         {&TForm1::Edit2, "", "0", 0},
         {&TForm1::Edit1, "Иванов/Петров", "ИвановПетров", 0},
+        {&TForm1::Edit1, "Ivanov/Petrov?", "IvanovPetrov", 0},
+        {&TForm1::Edit2, "1€2,5", "12,5", 0},
+        {&TForm1::Edit5, "3 6\t5", "365", 0},
         {&TForm1::Edit1, "Ivanov Иванов: <1|2>", "Ivanov Иванов: <1|2>", 0},
         {&TForm1::Edit1, "\"*,.?\\Имя☺", "Имя", 0},  // ☺ has no place in the record's code page
         {&TForm1::Edit4, "1-8,5%", "18,5", 0},

@@ -68,16 +68,21 @@ std::optional<std::string> Utf8ToCp1251(const std::string& utf8)
 
 void AppendCp1251(std::string& out, std::string_view utf8)
 {
-    // Report lines are mostly digits and blanks: plain ASCII goes over as it is.
-    if (IsAscii(utf8)) {
-        out.append(utf8);
-        return;
+    // Report lines are mostly digits and blanks, a label at most in Russian: runs of plain
+    // ASCII go over as they are, the rest character by character. No UTF-8 sequence holds
+    // an ASCII byte, so the runs split none.
+    const auto ascii = [](char c) { return (c & 0x80) == 0; };
+    auto at = utf8.begin();
+    while (at != utf8.end()) {
+        const auto other = std::find_if_not(at, utf8.end(), ascii);
+        out.append(at, other);
+        at = std::find_if(other, utf8.end(), ascii);
+        ForEachCodePoint(std::string_view(other, at), [&out](char32_t ch) {
+            const int code = Cp1251Code(ch);
+            if (code >= 0)
+                out += static_cast<char>(code);
+        });
     }
-    ForEachCodePoint(utf8, [&out](char32_t ch) {
-        const int code = Cp1251Code(ch);
-        if (code >= 0)
-            out += static_cast<char>(code);
-    });
 }
 
 std::string Cp1251ToUtf8(const std::string& bytes)

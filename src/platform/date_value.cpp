@@ -6,7 +6,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <type_traits>
 
 namespace {
 
@@ -31,19 +30,36 @@ bool IsDigitsOnly(const std::string& s)
 }
 
 // Days from 1 March 0000 (z) to the civil date, in eras of 400 years.
-template <typename Int>
-DateParts CivilFromDays(Int z)
+DateParts CivilFromDays(int64_t z)
 {
-    Int era = z / 146097;
-    if constexpr (std::is_signed_v<Int>)
-        era = (z >= 0 ? z : z - 146096) / 146097;
-    const Int dayOfEra = z - era * 146097;
-    const Int yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    const Int dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const Int shifted = (5 * dayOfYear + 2) / 153;  // months from March
+    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const int64_t dayOfEra = z - era * 146097;
+    const int64_t yearOfEra =
+        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const int64_t shifted = (5 * dayOfYear + 2) / 153;  // months from March
     const int day = static_cast<int>(dayOfYear - (153 * shifted + 2) / 5 + 1);
     const int month = static_cast<int>(shifted < 10 ? shifted + 3 : shifted - 9);
-    const int year = static_cast<int>(yearOfEra + era * 400 + static_cast<Int>(month <= 2 ? 1 : 0));
+    const int year = static_cast<int>(yearOfEra + era * 400 + (month <= 2 ? 1 : 0));
+    return {year, month, day};
+}
+
+// The same for z below 2^30, by "Euclidean affine functions and their application to
+// calendar algorithms" (Neri, Schneider 2022): a few multiplications, no long division.
+DateParts CivilFromDaysShort(uint32_t z)
+{
+    const uint32_t n1 = 4 * z + 3;
+    const uint32_t century = n1 / 146097;
+    const uint32_t n2 = (n1 % 146097) | 3;  // 4 × day of the century + 3
+    const uint64_t p2 = uint64_t{2939745} * n2;
+    const auto yearOfCentury = static_cast<uint32_t>(p2 >> 32);
+    const uint32_t dayOfYear = static_cast<uint32_t>(p2) / 2939745 / 4;  // from 1 March
+    const uint32_t n3 = 2141 * dayOfYear + 197913;
+    const uint32_t shiftedMonth = n3 >> 16;  // 3..14, March to February
+    const int day = static_cast<int>((n3 & 0xFFFF) / 2141 + 1);
+    const bool january = dayOfYear >= 306;  // January or February of the next year
+    const int month = static_cast<int>(january ? shiftedMonth - 12 : shiftedMonth);
+    const int year = static_cast<int>(100 * century + yearOfCentury + (january ? 1 : 0));
     return {year, month, day};
 }
 
@@ -83,10 +99,10 @@ DateParts DecodeDate(TDateTime date)
     auto serial = static_cast<int64_t>(date);
     if (static_cast<TDateTime>(serial) > date)
         --serial;
-    // Days from 1900 to past 9999 count in 32 unsigned bits, where the divisions by
-    // constants are cheapest; the rest of the range takes the same steps in 64.
+    // Days from 1900 to past 9999 take C. Neri and L. Schneider's shorter steps in 32
+    // unsigned bits; the rest of the range the general ones in 64.
     if (serial >= 0 && serial <= 3'000'000)
-        return CivilFromDays(static_cast<uint32_t>(serial - UnixEpochSerial + 719468));
+        return CivilFromDaysShort(static_cast<uint32_t>(serial - UnixEpochSerial + 719468));
     return CivilFromDays(serial - UnixEpochSerial + 719468);
 }
 

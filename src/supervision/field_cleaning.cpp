@@ -41,13 +41,20 @@ void SyncArrowsWithGrid(TForm1& form, const DealOptions& options)
 }
 
 // Rebuilds the field from what keep makes of each character: the character to keep, or 0.
+// Runs for six fields on every tick: characters are visited in place, and an ASCII one
+// is appended as its byte.
 template <typename Keep>
 void KeepOnly(CalcState& calc, TEdit& edit, Keep keep)
 {
     calc.LineText.clear();
-    for (const char32_t ch : Utf8ToCodePoints(edit.Text()))
-        if (const char32_t kept = keep(ch))
-            calc.LineText += CodePointToUtf8(kept);
+    ForEachCodePoint(edit.Text(), [&](char32_t ch) {
+        if (const char32_t kept = keep(ch)) {
+            if (kept < 0x80)
+                calc.LineText += static_cast<char>(kept);
+            else
+                calc.LineText += CodePointToUtf8(kept);
+        }
+    });
     edit.SetText(calc.LineText);
 }
 
