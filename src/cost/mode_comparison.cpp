@@ -52,7 +52,7 @@ void CopyInput(const TForm1& from, TForm1& to)
 // of the principal is put back as the user had it, since it is no part of the mode.
 void SwitchMode(TForm1& form, CalculationMode mode)
 {
-    const bool wholeRoubles = form.CheckBox6.Checked();
+    const bool wholeRoubles = ReadDealOptions(form).WholeRoubles;
     if (mode == CalculationMode::Annuity) {
         form.CheckBox7.SetChecked(true);
         return;

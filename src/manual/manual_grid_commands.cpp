@@ -2,6 +2,7 @@
 
 #include "core/char_classes.h"
 #include "form/manual_grid_state.h"
+#include "options/deal_options.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ void CloseGrid(TForm1& form, TImage& hide, TImage& show)
 void SpeedButton9Click(TForm1& form)
 {
     Host& host = form.host;
-    if (form.CheckBox7.Checked()) {
+    if (ReadDealOptions(form).Annuity) {
         host.MessageBox(MsgKind::Information, MsgButtons::Ok, AnnuityHasNoManualSchedule);
         return;
     }
@@ -69,7 +70,7 @@ void Image3MouseMove(TForm1& form) { SwapArrow(form.Image3, form.Image5); }
 
 void SyncManualArrows(TForm1& form)
 {
-    if (form.CheckBox7.Checked())
+    if (ReadDealOptions(form).Annuity)
         HideManualArrows(form);
     else if (!form.StringGrid1.Visible)
         SwapArrow(form.Image4, form.Image1);

@@ -9,6 +9,7 @@
 #include "core/manual_balance.h"
 #include "core/payment_dates.h"
 #include "form/manual_grid_state.h"
+#include "options/deal_options.h"
 #include "schedule/accept_payments.h"
 #include "schedule/interest_totals.h"
 #include "schedule/principal_split.h"
@@ -26,7 +27,7 @@ void ComputeSchedule(TForm1& form)
     } else {
         ComputeRepayments(form);
     }
-    if (!form.CheckBox7.Checked()) {
+    if (!ReadDealOptions(form).Annuity) {
         RollBalances(form);
         ComputeInterest(form);
     }

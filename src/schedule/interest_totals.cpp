@@ -4,6 +4,7 @@
 #include "core/loan_dates.h"
 #include "core/money.h"
 #include "core/schedule_rows.h"
+#include "options/deal_options.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ void ComputeInterest(TForm1& form)
 {
     CalcState& c = form.Calc;
     const long double rate = AnnualRate(form);
-    const bool monthEnd = form.CheckBox5.Checked();
+    const bool monthEnd = ReadDealOptions(form).InterestAtMonthEnd;
     const int base = ScheduleBaseYear(form);
     MonthDaysOfYear monthDays(c);
     for (int r = 1; r <= ScheduleYears; ++r) {

@@ -4,12 +4,14 @@
 #include "core/schedule_walk.h"
 #include "core/single_payment.h"
 #include "form/manual_grid_state.h"
+#include "options/deal_options.h"
 #include "platform/number_reading.h"
 #include "platform/rounding.h"
 
 bool ReportSkipsIssueMonth(const TForm1& form)
 {
-    return IsManualGridOpen(form) && !form.CheckBox5.Checked() && !form.CheckBox1.Checked();
+    const DealOptions options = ReadDealOptions(form);
+    return IsManualGridOpen(form) && !options.InterestAtMonthEnd && !options.MonthEnd;
 }
 
 std::vector<PaymentRow> ReportPaymentRows(const TForm1& form)
