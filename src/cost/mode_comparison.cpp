@@ -32,15 +32,7 @@ void CopyInput(const TForm1& from, TForm1& to)
     to.DateTimePicker1.Date = from.DateTimePicker1.Date;
     to.DateTimePicker2.Date = from.DateTimePicker2.Date;
     to.DateTimePicker3.Date = from.DateTimePicker3.Date;
-    for (auto [source, target] : {std::pair{&from.CheckBox1, &to.CheckBox1},
-                                  {&from.CheckBox2, &to.CheckBox2},
-                                  {&from.CheckBox3, &to.CheckBox3},
-                                  {&from.CheckBox4, &to.CheckBox4},
-                                  {&from.CheckBox5, &to.CheckBox5},
-                                  {&from.CheckBox6, &to.CheckBox6},
-                                  {&from.CheckBox7, &to.CheckBox7},
-                                  {&from.CheckBox8, &to.CheckBox8}})
-        target->SetChecked(source->Checked());
+    SetDealOptions(to, ReadDealOptions(from));
     CloseManualGrid(to);
     SyncOptionCaptions(to);
     calc.ClearChangeFlags();
