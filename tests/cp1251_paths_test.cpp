@@ -54,22 +54,25 @@ TEST(Cp1251Paths, BrokenSequencesAreReadAsCharacterByCharacter)
 TEST(Cp1251Paths, EveryByteDecodesAsTheTableSays)
 {
     for (int b = 0; b < 256; ++b) {
-        const char32_t ch = b < 0x80                         ? static_cast<char32_t>(b)
-                            : Cp1251UpperHalf[b - 0x80] != 0 ? Cp1251UpperHalf[b - 0x80]
-                                                             : char32_t{0xFFFD};
+        const char32_t upper = b < 0x80 ? 0 : Cp1251UpperHalf[static_cast<size_t>(b - 0x80)];
+        const char32_t ch = b < 0x80 ? static_cast<char32_t>(b) : upper != 0 ? upper : 0xFFFD;
         const std::string byte(1, static_cast<char>(b));
         EXPECT_EQ(Cp1251ToUtf8("x" + byte + "\xE9"), "x" + CodePointToUtf8(ch) + "й") << b;
     }
 }
 
+constexpr Cp1251Literal Label{"    Итого "};
+constexpr Cp1251Literal Signs{" №№ Ёё «»—€"};
+constexpr Cp1251Literal Plain{"plain\r\n"};
+constexpr Cp1251Literal Empty{""};
+
 TEST(Cp1251Paths, LiteralsAreTheBytesOfTheirText)
 {
-    const std::pair<std::string_view, std::string> cases[] = {
-        {"    Итого "_cp1251, "    Итого "},
-        {" №№    дата"_cp1251, " №№    дата"},
-        {"Ёё «»—€"_cp1251, "Ёё «»—€"},
-        {"plain\r\n"_cp1251, "plain\r\n"},
-        {""_cp1251, ""},
+    const std::pair<std::string_view, const char*> cases[] = {
+        {Label, "    Итого "},
+        {Signs, " №№ Ёё «»—€"},
+        {Plain, "plain\r\n"},
+        {Empty, ""},
     };
     for (const auto& [literal, text] : cases)
         EXPECT_EQ(literal, Utf8ToCp1251(text).value_or("<refused>")) << text;

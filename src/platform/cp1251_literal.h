@@ -1,5 +1,7 @@
 #pragma once
 // Text that never changes, encoded once when the program is built: the report's labels.
+// Kept in constants of their own (constexpr Cp1251Literal name{"..."}): clang 14 crashes on
+// such objects as template arguments, so there is no literal operator for them.
 #include "platform/cp1251.h"
 #include "platform/utf8.h"
 
@@ -22,11 +24,5 @@ struct Cp1251Literal {
         });
     }
     constexpr std::string_view View() const { return {Bytes, Size}; }
+    constexpr operator std::string_view() const { return View(); }
 };
-
-// "Итого"_cp1251: the Windows-1251 bytes of a UTF-8 literal.
-template <Cp1251Literal Text>
-constexpr std::string_view operator""_cp1251()
-{
-    return Text.View();
-}

@@ -13,6 +13,37 @@ namespace {
 constexpr size_t BorrowerLineLength = 70;
 constexpr std::string_view LineEnd = "\r\n";
 
+// The header's own words, in the code page.
+constexpr Cp1251Literal DataDateLabel{"                      Данные на дату: "};
+constexpr Cp1251Literal YearMark{"г."};
+constexpr Cp1251Literal BorrowerLabel{"Заемщик: "};
+constexpr Cp1251Literal AmountLabel{"Сумма кредита:         "};
+constexpr Cp1251Literal Roubles{" руб."};
+constexpr Cp1251Literal IssueLabel{"Дата выдачи: "};
+constexpr Cp1251Literal ReturnLabel{"  Дата возврата: "};
+constexpr Cp1251Literal AnnuityHead{"Аннуитетный расчет платежей:\r\n"};
+constexpr Cp1251Literal AnnuityInIssueMonth{
+    "Первый аннуитетный платеж в месяце выдаче кредита\r\n"};
+constexpr Cp1251Literal AnnuityInSecondMonth{
+    "Первый аннуитетный платеж во 2-м месяце после выдаче кредита\r\n"};
+constexpr Cp1251Literal ByHandLine{"Гашение кредита по графику, введенному в ручную\r\n"};
+constexpr Cp1251Literal FirstNumberLabel{"Номер 1-го платежа по возврату основного долга: "};
+constexpr Cp1251Literal FirstNumberTail{" платеж"};
+constexpr Cp1251Literal FirstDateLabel{"Дата 1-го платежа по возврату основного долга: "};
+constexpr Cp1251Literal ByDaysLine{
+    "Основной долг выплачивается в зависимости от дней в месяце\r\n"};
+constexpr Cp1251Literal EqualSharesLine{
+    "Основной долг выплачивается ежемесячно равными долями\r\n"};
+constexpr Cp1251Literal TermLabel{"Срок кредита:"};
+constexpr Cp1251Literal TermTail{" дн."};
+constexpr Cp1251Literal DayShareLabel{"Сумма возвращаемого кредита в день:"};
+constexpr Cp1251Literal MonthShareLabel{"Сумма возвращаемого кредита в месяц:"};
+constexpr Cp1251Literal RoundedMark{" (округляется)"};
+constexpr Cp1251Literal AnnuityPaymentLabel{"Сумма разового аннуитетного платежа:"};
+constexpr Cp1251Literal RateLabel{"Проценты (годовых): "};
+constexpr Cp1251Literal CommissionRateLabel{"Процент комиссии за кредитную сделку "};
+constexpr Cp1251Literal CommissionLabel{"Сумма комиссии за кредитную сделку "};
+
 // A label of the program's, a text of the window's, and what follows it, as one line.
 void TextLine(std::string& out, std::string_view label, const std::string& utf8,
               std::string_view tail = {})
@@ -27,24 +58,24 @@ void AppendDate(std::string& out, std::string_view label, TDateTime date)
 {
     out += label;
     AppendShortDate(out, date);
-    out += "г."_cp1251;
+    out += YearMark;
 }
 
 void AmountLine(std::string& out, std::string_view label, double amount)
 {
     out += label;
     AppendFixedField(out, amount, 10, 2);
-    out += " руб."_cp1251;
+    out += Roubles;
 }
 
 void PrincipalShareLine(std::string& out, const CalcState& calc, const DealOptions& options)
 {
     if (options.ByDays)
-        AmountLine(out, "Сумма возвращаемого кредита в день:"_cp1251, calc.PrincipalPerDay);
+        AmountLine(out, DayShareLabel, calc.PrincipalPerDay);
     else
-        AmountLine(out, "Сумма возвращаемого кредита в месяц:"_cp1251, calc.PrincipalPerPayment);
+        AmountLine(out, MonthShareLabel, calc.PrincipalPerPayment);
     if (options.WholeRoubles)
-        out += " (округляется)"_cp1251;
+        out += RoundedMark;
     out += LineEnd;
 }
 
@@ -59,48 +90,42 @@ void AppendReportHeader(TForm1& form, std::string& out)
     const std::string& borrower = form.Edit1.Text();
 
     TextLine(out, {}, borrower);
-    AppendDate(out, "                      Данные на дату: "_cp1251, form.host.Today());
+    AppendDate(out, DataDateLabel, form.host.Today());
     out += LineEnd;
     out += LineEnd;
-    constexpr std::string_view borrowerLabel = "Заемщик: "_cp1251;  // a byte a character
-    TextLine(out, borrowerLabel, Utf8Left(borrower, BorrowerLineLength - borrowerLabel.size()));
-    TextLine(out, "Сумма кредита:         "_cp1251, form.Edit2.Text(), " руб."_cp1251);
-    AppendDate(out, "Дата выдачи: "_cp1251, form.DateTimePicker1.Date);
-    AppendDate(out, "  Дата возврата: "_cp1251, form.DateTimePicker2.Date);
+    // A byte a character in the code page.
+    TextLine(out, BorrowerLabel, Utf8Left(borrower, BorrowerLineLength - BorrowerLabel.Size));
+    TextLine(out, AmountLabel, form.Edit2.Text(), Roubles);
+    AppendDate(out, IssueLabel, form.DateTimePicker1.Date);
+    AppendDate(out, ReturnLabel, form.DateTimePicker2.Date);
     out += LineEnd;
     if (annuity) {
-        out += "Аннуитетный расчет платежей:\r\n"_cp1251;
-        out += options.ByDays
-                   ? "Первый аннуитетный платеж в месяце выдаче кредита\r\n"_cp1251
-                   : "Первый аннуитетный платеж во 2-м месяце после выдаче кредита\r\n"_cp1251;
+        out += AnnuityHead;
+        out += options.ByDays ? AnnuityInIssueMonth.View() : AnnuityInSecondMonth.View();
     }
     if (manual) {
-        out += "Гашение кредита по графику, введенному в ручную\r\n"_cp1251;
+        out += ByHandLine;
     } else {
-        TextLine(out, "Номер 1-го платежа по возврату основного долга: "_cp1251, form.Edit3.Text(),
-                 " платеж"_cp1251);
-        AppendDate(out, "Дата 1-го платежа по возврату основного долга: "_cp1251,
-                   form.DateTimePicker3.Date);
+        TextLine(out, FirstNumberLabel, form.Edit3.Text(), FirstNumberTail);
+        AppendDate(out, FirstDateLabel, form.DateTimePicker3.Date);
         out += LineEnd;
     }
     if (evenSplit)
-        out += options.ByDays
-                   ? "Основной долг выплачивается в зависимости от дней в месяце\r\n"_cp1251
-                   : "Основной долг выплачивается ежемесячно равными долями\r\n"_cp1251;
-    TextLine(out, "Срок кредита:"_cp1251, form.Edit5.Text(), " дн."_cp1251);
+        out += options.ByDays ? ByDaysLine.View() : EqualSharesLine.View();
+    TextLine(out, TermLabel, form.Edit5.Text(), TermTail);
     if (evenSplit) {
         PrincipalShareLine(out, form.Calc, options);
     } else if (!manual) {
-        AmountLine(out, "Сумма разового аннуитетного платежа:"_cp1251, form.Calc.AnnuityPayment);
+        AmountLine(out, AnnuityPaymentLabel, form.Calc.AnnuityPayment);
         out += LineEnd;
     }
-    TextLine(out, "Проценты (годовых): "_cp1251, form.Edit4.Text(), "%");
+    TextLine(out, RateLabel, form.Edit4.Text(), "%");
     TextLine(out, {}, options.MonthEnd ? form.CheckBox1.Caption : form.CheckBox5.Caption);
     TextLine(out, {}, form.CheckBox8.Caption);
     TextLine(out, {}, form.CheckBox3.Caption);
     TextLine(out, {}, form.CheckBox6.Caption);
-    TextLine(out, "Процент комиссии за кредитную сделку "_cp1251, form.Edit7.Text(), " %");
-    TextLine(out, "Сумма комиссии за кредитную сделку "_cp1251, form.Edit8.Text(), " руб."_cp1251);
+    TextLine(out, CommissionRateLabel, form.Edit7.Text(), " %");
+    TextLine(out, CommissionLabel, form.Edit8.Text(), Roubles);
     out += LineEnd;
     out += ReportRuleLine();
 }

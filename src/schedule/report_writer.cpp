@@ -20,6 +20,17 @@ namespace {
 
 constexpr std::string_view LineEnd = "\r\n";
 
+// The body's own words, in the code page.
+constexpr Cp1251Literal TableHead{
+    " №№    дата    дней  задолженность    сумма  начисленные  общая сумма\r\n"
+    " пл  платежа   кред.   по кредиту    гашения   проценты     платежа\r\n"};
+constexpr Cp1251Literal ListHead{
+    "\r\nДата и сумма гашения кредита.\r\n"
+    "(Скопируйте в буфер обмена и вставьте в распоряжении о выдаче кредита)\r\n\r\n"};
+constexpr Cp1251Literal GrandTotalLabel{"    Всего "};
+constexpr Cp1251Literal YearTotalLabel{"    Итого "};
+constexpr Cp1251Literal Signature{"\r\n\r\n            Данные проверены  _________________\r\n"};
+
 void AppendSumLine(std::string& out, std::string_view label, double days, double principal,
                    double interest, double payment)
 {
@@ -51,14 +62,10 @@ public:
     {
         calc_.FullTablePass = fullTable ? 1 : 0;
         if (fullTable) {
-            out_ +=
-                " №№    дата    дней  задолженность    сумма  начисленные  общая сумма\r\n"
-                " пл  платежа   кред.   по кредиту    гашения   проценты     платежа\r\n"_cp1251;
+            out_ += TableHead;
             out_ += ReportRuleLine();
         } else {
-            out_ += "\r\nДата и сумма гашения кредита.\r\n"
-                    "(Скопируйте в буфер обмена и вставьте в распоряжении о выдаче кредита)\r\n"
-                    "\r\n"_cp1251;
+            out_ += ListHead;
         }
 
         rowNumber_ = 1 - PaymentNumberOffset(form_);
@@ -73,9 +80,8 @@ public:
 
         if (fullTable) {
             out_ += ReportRuleLine();
-            AppendSumLine(out_, "    Всего "_cp1251, calc_.ReportTotalDays,
-                          calc_.ReportTotalPrincipal, calc_.ReportTotalInterest,
-                          calc_.ReportTotalPayment);
+            AppendSumLine(out_, GrandTotalLabel, calc_.ReportTotalDays, calc_.ReportTotalPrincipal,
+                          calc_.ReportTotalInterest, calc_.ReportTotalPayment);
             out_ += ReportRuleLine();
         } else if (listEntry_ != 1) {
             out_ += LineEnd;
@@ -96,7 +102,7 @@ private:
 
     void YearLine(int row, int column)
     {
-        AppendSumLine(out_, "    Итого "_cp1251, calc_.SchedDays[row][column],
+        AppendSumLine(out_, YearTotalLabel, calc_.SchedDays[row][column],
                       calc_.SchedPrincipal[row][column], calc_.SchedInterest[row][column],
                       calc_.SchedTotal[row][column]);
     }
@@ -204,7 +210,7 @@ void Compose(TForm1& form, std::string& out)
     ReportBody body(form, out);
     body.Pass(true);
     body.Pass(false);
-    out += "\r\n\r\n            Данные проверены  _________________\r\n"_cp1251;
+    out += Signature;
 }
 
 }  // namespace
