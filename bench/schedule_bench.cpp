@@ -1,6 +1,6 @@
 // One whole calculation, from the terms check to the year totals, on the longest deal:
 // 9150 days from 1 January 2000 with the weekend check and payments on the 10th. The
-// stages of the annuity are timed apart too, to show where the time goes.
+// stages of either mode are timed apart too, to show where the time goes.
 #include "longest_deal.h"
 
 #include "core/loan_terms.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-enum class Stage { Whole, LoanTerms, PeriodDays, Repayments, YearTotals };
+enum class Stage { Whole, LoanTerms, PeriodDays, Repayments, Balances, Interest, YearTotals };
 
 void Calculate(TForm1& f, Stage upTo)
 {
@@ -26,8 +26,12 @@ void Calculate(TForm1& f, Stage upTo)
         return;
     if (!f.CheckBox7.Checked()) {
         RollBalances(f);
+        if (upTo == Stage::Balances)
+            return;
         ComputeInterest(f);
     }
+    if (upTo == Stage::Balances || upTo == Stage::Interest)
+        return;
     ComputeYearTotals(f);
 }
 
@@ -36,27 +40,21 @@ void Run(benchmark::State& state, bool annuity, Stage stage)
     ScriptedHost host;
     auto form = LongestDeal(host, annuity);
     TForm1& f = *form;
+    // The routine each stage times, in the order of Stage.
+    static void (*const routines[])(TForm1&) = {
+        [](TForm1& form) { Calculate(form, Stage::YearTotals); },
+        [](TForm1& form) { CheckLoanTerms(form, 1); },
+        CountPeriodDays,
+        ComputeRepayments,
+        RollBalances,
+        ComputeInterest,
+        ComputeYearTotals};
+    void (*const routine)(TForm1&) = routines[static_cast<int>(stage)];
     // A single stage runs on the state the stages before it leave.
     if (stage > Stage::LoanTerms)
         Calculate(f, static_cast<Stage>(static_cast<int>(stage) - 1));
     for (auto _ : state) {
-        switch (stage) {
-        case Stage::Whole:
-            Calculate(f, Stage::YearTotals);
-            break;
-        case Stage::LoanTerms:
-            CheckLoanTerms(f, 1);
-            break;
-        case Stage::PeriodDays:
-            CountPeriodDays(f);
-            break;
-        case Stage::Repayments:
-            ComputeRepayments(f);
-            break;
-        case Stage::YearTotals:
-            ComputeYearTotals(f);
-            break;
-        }
+        routine(f);
         benchmark::DoNotOptimize(f.Calc.SchedTotal);
     }
     Calculate(f, Stage::YearTotals);
@@ -73,6 +71,12 @@ void BM_AnnuityCheckLoanTerms(benchmark::State& s) { Run(s, true, Stage::LoanTer
 void BM_AnnuityCountPeriodDays(benchmark::State& s) { Run(s, true, Stage::PeriodDays); }
 void BM_AnnuityComputeRepayments(benchmark::State& s) { Run(s, true, Stage::Repayments); }
 void BM_AnnuityComputeYearTotals(benchmark::State& s) { Run(s, true, Stage::YearTotals); }
+void BM_EvenSplitCheckLoanTerms(benchmark::State& s) { Run(s, false, Stage::LoanTerms); }
+void BM_EvenSplitCountPeriodDays(benchmark::State& s) { Run(s, false, Stage::PeriodDays); }
+void BM_EvenSplitComputeRepayments(benchmark::State& s) { Run(s, false, Stage::Repayments); }
+void BM_EvenSplitRollBalances(benchmark::State& s) { Run(s, false, Stage::Balances); }
+void BM_EvenSplitComputeInterest(benchmark::State& s) { Run(s, false, Stage::Interest); }
+void BM_EvenSplitComputeYearTotals(benchmark::State& s) { Run(s, false, Stage::YearTotals); }
 
 BENCHMARK(BM_WholeCalculationAnnuity)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WholeCalculationEvenSplitMonthEndInterest)->Unit(benchmark::kMicrosecond);
@@ -80,5 +84,11 @@ BENCHMARK(BM_AnnuityCheckLoanTerms)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AnnuityCountPeriodDays)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AnnuityComputeRepayments)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AnnuityComputeYearTotals)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EvenSplitCheckLoanTerms)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EvenSplitCountPeriodDays)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EvenSplitComputeRepayments)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EvenSplitRollBalances)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EvenSplitComputeInterest)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EvenSplitComputeYearTotals)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

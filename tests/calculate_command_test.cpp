@@ -11,6 +11,7 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <sys/resource.h>
 
@@ -89,6 +90,19 @@ TEST_F(CalculateCommandTest, ReadinessPictureRunsTheSameCommand)
     calc.EventsEnabled = 1;
     f.Image2.Click();
     EXPECT_EQ(ReadBytes(Report()), ReportBytes(ExampleReportLines()));
+}
+
+// The annuity's figures are worked out for the annuity alone: whatever a calculation before
+// left in them, the even split's report is the same.
+TEST_F(CalculateCommandTest, EvenSplitReportReadsNoAnnuityFigures)
+{
+    EnterExampleDeal();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (double left : {nan, 0.0, 1e300}) {
+        calc.MonthlyRate = calc.DiscountFactor = calc.AnnuityPayment = left;
+        Calculate();
+        EXPECT_EQ(ReadBytes(Report()), ReportBytes(ExampleReportLines())) << left;
+    }
 }
 
 TEST_F(CalculateCommandTest, AnnuityKeepsItsOwnInterestAndPrintsItsPayment)

@@ -151,6 +151,32 @@ TEST(TControl, CommandClickIsTheClickOfButtonsAndPicturesOnly)
         EXPECT_EQ(control->CommandClick(), nullptr) << control->Name;
 }
 
+// The end of the filled rows only grows, and only with a text: every row from it on is empty.
+TEST(TStringGrid, FilledRowsEndFollowsTheLastRowEverGivenAText)
+{
+    struct Step {
+        int col, row;
+        const char* text;
+        int end;
+    };
+    const Step steps[] = {
+        {2, 312, "", 0},                                 // an empty text into an empty cell
+        {1, 5, "x", 6},  {0, 3, "y", 6}, {1, 5, "", 6},  // emptied: the row may be filled again
+        {2, 0, "h", 6},  {2, 7, "", 6},  {2, 7, "1", 8}, {0, 312, "z", 313},
+    };
+    TStringGrid grid("Grid", 3, 312);
+    EXPECT_EQ(grid.FilledRowsEnd(), 0);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::to_string(step.col) + "," + std::to_string(step.row) + " '" + step.text +
+                     "'");
+        grid.SetCell(step.col, step.row, step.text);
+        EXPECT_EQ(grid.FilledRowsEnd(), step.end);
+        for (int row = grid.FilledRowsEnd(); row < TStringGrid::StoreRows; ++row)
+            for (int col = 0; col < 3; ++col)
+                ASSERT_EQ(grid.Cell(col, row), "") << col << "," << row;
+    }
+}
+
 TEST(ScriptedHost, RecordsBoxesAndAnswersInOrder)
 {
     ScriptedHost host;

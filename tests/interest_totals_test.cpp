@@ -1,5 +1,7 @@
 #include "schedule_fixture.h"
 
+#include <cstring>
+
 namespace {
 
 using InterestTest = ScheduleTest;
@@ -44,6 +46,116 @@ TEST_F(InterestTest, InterestOfOnePeriod)
         calc.SchedDays[1][c.month] = c.days;
         ComputeInterest(*form);
         EXPECT_EQ(calc.SchedInterest[1][c.month], c.interest) << c.what;
+    }
+}
+
+// What the plain routine leaves: every cell's date split by the calendar on its own, each
+// cell's interest worked out before the next cell is looked at.
+struct PlainInterest {
+    ScheduleTable<double> Interest{};
+    std::array<uint16_t, 13> MonthDays{};
+    uint16_t YearDays = 0, WorkYear = 0, WorkMonth = 0, WorkDay = 0;
+};
+
+PlainInterest PlainInterestOf(const TForm1& form)
+{
+    CalcState c = form.Calc;
+    const long double rate = AnnualRate(form);
+    const bool monthEnd = form.CheckBox5.Checked();
+    const int base = ScheduleBaseYear(form);
+    for (int r = 1; r <= ScheduleYears; ++r) {
+        for (int m = 1; m <= 12; ++m) {
+            FillMonthDays(c, static_cast<uint16_t>(base + r - 1));
+            c.YearDays = c.MonthDays[2] == 29 ? 366 : 365;
+            const double balance = c.SchedBalance[r][m], principal = c.SchedPrincipal[r][m];
+            const auto onDebt = [&](long double days) {
+                return Round2(rate * (days * balance) / 100 / c.YearDays);
+            };
+            if (!monthEnd) {
+                c.SchedInterest[r][m] = onDebt(c.SchedDays[r][m]);
+                continue;
+            }
+            SplitDate(c.SchedDate[r][m], c.WorkYear, c.WorkMonth, c.WorkDay);
+            FillMonthDays(c, c.WorkYear);
+            const auto restDays = static_cast<uint16_t>(c.MonthDays[c.WorkMonth] - c.WorkDay);
+            const long double rest = rate *
+                                     ((static_cast<long double>(balance) - principal) * restDays) /
+                                     100 / c.YearDays;
+            if (c.WorkYear == c.IssueYear && c.WorkMonth == c.IssueMonth)
+                c.SchedInterest[r][m] = KopeckSum(rest, onDebt(c.SchedDays[r][m]));
+            else if (c.WorkYear == c.ReturnYear && c.WorkMonth == c.ReturnMonth)
+                c.SchedInterest[r][m] = onDebt(c.WorkDay);
+            else
+                c.SchedInterest[r][m] = KopeckSum(rest, onDebt(c.WorkDay));
+        }
+    }
+    return {c.SchedInterest, c.MonthDays, c.YearDays, c.WorkYear, c.WorkMonth, c.WorkDay};
+}
+
+void ExpectPlainInterest(const TForm1& form, const PlainInterest& plain)
+{
+    const CalcState& c = form.Calc;
+    EXPECT_EQ(std::memcmp(&plain.Interest, &c.SchedInterest, sizeof plain.Interest), 0);
+    EXPECT_EQ(plain.MonthDays, c.MonthDays);
+    EXPECT_EQ(plain.YearDays, c.YearDays);
+    EXPECT_EQ(plain.WorkYear, c.WorkYear);
+    EXPECT_EQ(plain.WorkMonth, c.WorkMonth);
+    EXPECT_EQ(plain.WorkDay, c.WorkDay);
+}
+
+TEST_F(InterestTest, EveryDealHasThePlainInterestToTheBit)
+{
+    DealGenerator generator(5150);
+    for (int n = 0; n < 300; ++n) {
+        GeneratedDeal g = generator.Next();
+        for (bool monthEnd : {false, true}) {
+            SCOPED_TRACE(g.text + (monthEnd ? " with" : " without") + " month-end interest");
+            g.deal.InterestAtMonthEnd = monthEnd;
+            Type(g.deal);
+            if (!CheckLoanTerms(*form, 0))
+                continue;
+            ComputeSchedule(*form);
+            const PlainInterest plain = PlainInterestOf(*form);
+            ComputeInterest(*form);
+            ExpectPlainInterest(*form, plain);
+        }
+    }
+}
+
+// Dates a schedule does not make, around the ends of the month a cell stands for.
+TEST_F(InterestTest, DatesOffTheirCellsMonthHaveThePlainInterest)
+{
+    Deal d;
+    d.Mode = PayMode::PaymentDay, d.InterestAtMonthEnd = true;
+    d.Amount = "250000", d.Rate = "23,5";
+    d.Issue = Day(2007, 1, 15), d.FirstPayment = Day(2007, 2, 10), d.Return = Day(2009, 6, 15);
+    struct Case {
+        const char* what;
+        TDateTime date;  // of the cell of March 2008, a leap year
+    } cases[] = {
+        {"the month's first day", Day(2008, 3, 1)},
+        {"its last day", Day(2008, 3, 31)},
+        {"the day after it", Day(2008, 4, 1)},
+        {"the day before the month", Day(2008, 2, 29)},
+        {"half a day into it", Day(2008, 3, 10) + 0.5},
+        {"a quarter of a day before it", Day(2008, 3, 1) - 0.25},
+        {"a year later", Day(2009, 3, 10)},
+        {"the issue month", Day(2007, 1, 20)},
+        {"the return month", Day(2009, 6, 3)},
+        {"no date", 0},
+        {"before 1900", -1000.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Type(d);
+        ASSERT_TRUE(CheckLoanTerms(*form, 0));
+        ComputeSchedule(*form);
+        calc.SchedDate[2][3] = c.date;
+        // The last cell sets what is left behind.
+        calc.SchedDate[ScheduleYears][12] = c.date;
+        const PlainInterest plain = PlainInterestOf(*form);
+        ComputeInterest(*form);
+        ExpectPlainInterest(*form, plain);
     }
 }
 

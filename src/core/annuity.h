@@ -4,7 +4,7 @@
 #include "core/schedule_walk.h"
 
 // MonthlyRate, DiscountFactor and the unrounded AnnuityPayment for RepaymentCount
-// payments. Runs on every calculation, also without the annuity option.
+// payments. Only the annuity's rows and its report read them.
 void ComputeAnnuityPayment(TForm1& form, long double amount);
 
 // Balance, interest and principal of one period of an annuity of several periods; the

@@ -2,20 +2,19 @@
 
 #include "platform/date_value.h"
 
-#include <array>
-
 const char* const WeekdayNames[8] = {"",        "Понедельник", "Вторник", "Среда",
                                      "Четверг", "Пятница",     "Суббота", "Воскресенье"};
 
-void FillMonthDays(CalcState& calc, uint16_t year)
+std::array<uint16_t, 13> MonthLengths(uint16_t year)
 {
-    // Called for every month of a schedule, often twice: copy a table, not 12 look-ups.
-    static constexpr std::array<uint16_t, 13> common = {0,  31, 28, 31, 30, 31, 30,
-                                                        31, 31, 30, 31, 30, 31};
-    calc.MonthDays = common;
+    // Wanted for every month of a schedule, often twice: copy a table, not 12 look-ups.
+    std::array<uint16_t, 13> lengths = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (IsLeapYear(year))
-        calc.MonthDays[2] = 29;
+        lengths[2] = 29;
+    return lengths;
 }
+
+void FillMonthDays(CalcState& calc, uint16_t year) { calc.MonthDays = MonthLengths(year); }
 
 std::string WeekdayName(CalcState& calc, uint16_t year, uint16_t month, uint16_t day)
 {

@@ -1,10 +1,13 @@
 #pragma once
 #include "form/calc_state.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
-// Fills MonthDays (index 1..12) for one year, Gregorian leap rule.
+// The lengths of the months of one year (index 1..12), Gregorian leap rule.
+std::array<uint16_t, 13> MonthLengths(uint16_t year);
+// Fills MonthDays with MonthLengths(year).
 void FillMonthDays(CalcState& calc, uint16_t year);
 
 // Russian weekday name of a date. Leaves MonthDays describing `year`. A day the month

@@ -72,6 +72,8 @@ void TStringGrid::SetCell(int col, int row, const std::string& text)
         return;
     cell = text;
     stamps_[static_cast<size_t>(col)][static_cast<size_t>(row)] = ++cellRevision_;
+    if (row >= filledRowsEnd_ && !text.empty())
+        filledRowsEnd_ = row + 1;
 }
 
 char32_t TStringGrid::KeyPress(char32_t key)

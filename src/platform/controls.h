@@ -225,6 +225,9 @@ public:
         CheckCell(col, row);
         return stamps_.empty() ? 0 : stamps_[static_cast<size_t>(col)][static_cast<size_t>(row)];
     }
+    // One past the last row any of whose cells ever took a text: the rows from here on are
+    // empty, so a caller emptying rows can stop here.
+    int FilledRowsEnd() const { return filledRowsEnd_; }
     int RowCount = 0;
     int DefaultRowHeight = 20;
     int Col = 0, Row = 1;  // the current cell
@@ -265,6 +268,7 @@ private:
     std::vector<std::array<std::string, StoreRows>> cells_;
     std::vector<std::array<uint64_t, StoreRows>> stamps_;
     uint64_t cellRevision_ = 0;
+    int filledRowsEnd_ = 0;
 };
 
 class TTimer {

@@ -6,11 +6,20 @@
 #include "core/schedule_rows.h"
 #include "options/deal_options.h"
 
+#include <array>
+#include <cstdint>
+
 namespace {
 
-struct InterestCell {
+// What one cell's interest is made of. They are all found before any of the arithmetic,
+// which then runs cell after cell in a loop of its own: the cells do not wait for each
+// other, and a short loop lets the processor work on several at once.
+struct InterestTerms {
     double Balance, Principal;
-    uint16_t Days;
+    uint16_t YearDays;  // of the calendar year of the cell's row
+    uint16_t DebtDays;  // the full debt bears interest over these
+    uint16_t RestDays;  // and what the payment leaves over these, if RestOfMonth
+    bool RestOfMonth;
 };
 
 // Interest per day at the annual rate over a year of YearDays days.
@@ -25,46 +34,85 @@ struct InterestRule {
     }
 
     // Adds the interest on the debt left after the payment over the rest of the month.
-    double PlusRestOfMonth(double interest, const InterestCell& cell, uint16_t restDays) const
+    double PlusRestOfMonth(double interest, const InterestTerms& cell) const
     {
         const long double rest =
-            Rate * ((static_cast<long double>(cell.Balance) - cell.Principal) * restDays) / 100 /
-            YearDays;
+            Rate * ((static_cast<long double>(cell.Balance) - cell.Principal) * cell.RestDays) /
+            100 / YearDays;
         return KopeckSum(rest, interest);
     }
 };
 
-// FillMonthDays for year after year; a year the table already holds is not filled again.
-class MonthDaysOfYear {
+double Interest(long double rate, const InterestTerms& cell)
+{
+    const InterestRule rule{rate, cell.YearDays};
+    const double interest = rule.OnDebt(cell.DebtDays, cell.Balance);
+    return cell.RestOfMonth ? rule.PlusRestOfMonth(interest, cell) : interest;
+}
+
+// The months of the table's rows one after another, with the serial of each one's first
+// day, so that the date of a payment in its own month is split by a subtraction.
+class TableMonth {
 public:
-    explicit MonthDaysOfYear(CalcState& c) : c_(c) {}
-    void Fill(uint16_t year)
+    explicit TableMonth(uint16_t baseYear)
+        : year_(baseYear),
+          lengths_(MonthLengths(baseYear)),
+          first_(SerialOfValidDate(baseYear, 1, 1))
     {
-        if (year == filled_)
+    }
+
+    const std::array<uint16_t, 13>& Lengths() const { return lengths_; }
+
+    // SplitDate of `date`, and the length of its month.
+    void Split(TDateTime date, uint16_t& year, uint16_t& month, uint16_t& day,
+               uint16_t& length) const
+    {
+        const double offset = date - static_cast<double>(first_);
+        if (offset >= 0 && offset < lengths_[month_]) {
+            // Whole days, as DecodeDate counts them.
+            year = year_;
+            month = month_;
+            day = static_cast<uint16_t>(static_cast<uint16_t>(offset) + 1);
+            length = lengths_[month_];
             return;
-        FillMonthDays(c_, year);
-        filled_ = year;
+        }
+        SplitDate(date, year, month, day);
+        length = MonthLengths(year)[month];
+    }
+
+    void Next()
+    {
+        first_ += lengths_[month_];
+        if (month_ < 12) {
+            ++month_;
+            return;
+        }
+        month_ = 1;
+        ++year_;
+        lengths_ = MonthLengths(year_);
     }
 
 private:
-    CalcState& c_;
-    int filled_ = -1;
+    uint16_t year_;
+    uint16_t month_ = 1;
+    std::array<uint16_t, 13> lengths_;
+    int64_t first_;
 };
 
 // Interest paid at the end of every month: the full debt up to the payment day, the rest
 // after it; the first month counts from the issue date, the return month ends with the
-// final payment.
-double MonthEndInterest(CalcState& c, MonthDaysOfYear& monthDays, const InterestRule& rule,
-                        TDateTime date, const InterestCell& cell)
+// final payment. Sets the work date to the cell's date.
+void SetMonthEndDays(CalcState& c, const TableMonth& month, TDateTime date, InterestTerms& cell)
 {
-    SplitDate(date, c.WorkYear, c.WorkMonth, c.WorkDay);
-    monthDays.Fill(c.WorkYear);
-    const uint16_t restDays = static_cast<uint16_t>(c.MonthDays[c.WorkMonth] - c.WorkDay);
+    uint16_t length = 0;
+    month.Split(date, c.WorkYear, c.WorkMonth, c.WorkDay, length);
+    cell.RestDays = static_cast<uint16_t>(length - c.WorkDay);
+    cell.RestOfMonth = true;
     if (c.WorkYear == c.IssueYear && c.WorkMonth == c.IssueMonth)
-        return rule.PlusRestOfMonth(rule.OnDebt(cell.Days, cell.Balance), cell, restDays);
+        return;
+    cell.DebtDays = c.WorkDay;
     if (c.WorkYear == c.ReturnYear && c.WorkMonth == c.ReturnMonth)
-        return rule.OnDebt(c.WorkDay, cell.Balance);
-    return rule.PlusRestOfMonth(rule.OnDebt(c.WorkDay, cell.Balance), cell, restDays);
+        cell.RestOfMonth = false;
 }
 
 }  // namespace
@@ -74,20 +122,30 @@ void ComputeInterest(TForm1& form)
     CalcState& c = form.Calc;
     const long double rate = AnnualRate(form);
     const bool monthEnd = ReadDealOptions(form).InterestAtMonthEnd;
-    const int base = ScheduleBaseYear(form);
-    MonthDaysOfYear monthDays(c);
+    const uint16_t base = ScheduleBaseYear(form);
+    std::array<InterestTerms, ScheduleYears * 12> cells;
+    TableMonth month(base);
     for (int r = 1; r <= ScheduleYears; ++r) {
-        for (int m = 1; m <= 12; ++m) {
-            monthDays.Fill(static_cast<uint16_t>(base + r - 1));
-            c.YearDays = c.MonthDays[2] == 29 ? 366 : 365;
-            const InterestRule rule{rate, c.YearDays};
-            const InterestCell cell{c.SchedBalance[r][m], c.SchedPrincipal[r][m],
-                                    c.SchedDays[r][m]};
-            c.SchedInterest[r][m] =
-                monthEnd ? MonthEndInterest(c, monthDays, rule, c.SchedDate[r][m], cell)
-                         : rule.OnDebt(cell.Days, cell.Balance);
+        for (int m = 1; m <= 12; ++m, month.Next()) {
+            InterestTerms& cell = cells[static_cast<size_t>((r - 1) * 12 + m - 1)];
+            cell = {c.SchedBalance[r][m],
+                    c.SchedPrincipal[r][m],
+                    static_cast<uint16_t>(month.Lengths()[2] == 29 ? 366 : 365),
+                    c.SchedDays[r][m],
+                    0,
+                    false};
+            if (monthEnd)
+                SetMonthEndDays(c, month, c.SchedDate[r][m], cell);
         }
     }
+    for (int r = 1; r <= ScheduleYears; ++r)
+        for (int m = 1; m <= 12; ++m)
+            c.SchedInterest[r][m] =
+                Interest(rate, cells[static_cast<size_t>((r - 1) * 12 + m - 1)]);
+    // What the last cell leaves: the month table of its date's year at the month end, else
+    // of its row's year.
+    c.YearDays = cells.back().YearDays;
+    FillMonthDays(c, monthEnd ? c.WorkYear : static_cast<uint16_t>(base + ScheduleYears - 1));
 }
 
 void ComputeYearTotals(TForm1& form)

@@ -66,8 +66,9 @@ void ComputeRepayments(TForm1& form)
     CalcState& c = form.Calc;
     const DealOptions options = ReadDealOptions(form);
     const long double amount = LoanAmount(form);
-    ComputeAnnuityPayment(form, amount);
     const bool annuity = options.Annuity;
+    if (annuity)
+        ComputeAnnuityPayment(form, amount);
     const bool single = IsSinglePaymentDeal(form, options);
     const bool skipFirst = InterestFromIssueMonth(options);
     const TDateTime repaymentStart = FirstRepaymentMonthStart(c);
