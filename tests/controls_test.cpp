@@ -105,6 +105,78 @@ TEST(TStringGrid, StampMovesOnlyWithTheCellsText)
     EXPECT_EQ(grid.CellStamp(2, 5), grid.CellRevision());
 }
 
+// A grid nobody wrote reads empty and unstamped everywhere and still refuses a cell beyond
+// its store; emptying an empty cell is no change; the first text touches only its cell.
+TEST(TStringGrid, UnwrittenGridReadsEmptyUntilTheFirstText)
+{
+    TStringGrid grid("Grid", 3, 312);
+    const std::pair<int, int> cells[] = {{0, 0}, {1, 156}, {2, 312}};
+    for (const auto& [col, row] : cells) {
+        EXPECT_EQ(grid.Cell(col, row), "");
+        EXPECT_EQ(grid.CellStamp(col, row), 0u);
+        grid.SetCell(col, row, "");
+    }
+    EXPECT_EQ(grid.CellRevision(), 0u);
+    EXPECT_THROW(grid.SetCell(3, 0, ""), std::out_of_range);
+    EXPECT_THROW(grid.SetCell(0, 313, ""), std::out_of_range);
+    EXPECT_THROW(grid.Cell(-1, 0), std::out_of_range);
+
+    grid.SetCell(1, 156, "01.02.2007");
+    EXPECT_EQ(grid.CellRevision(), 1u);
+    for (const auto& [col, row] : cells) {
+        const bool written = col == 1 && row == 156;
+        EXPECT_EQ(grid.Cell(col, row), written ? "01.02.2007" : "");
+        EXPECT_EQ(grid.CellStamp(col, row), written ? 1u : 0u);
+    }
+}
+
+// Buttons and pictures are the commands; a check box or a spinner has a click of its own
+// but is no command.
+TEST(TControl, CommandClickIsTheClickOfButtonsAndPicturesOnly)
+{
+    TSpeedButton speed("SpeedButton1");
+    TBitBtn bit("BitBtn1");
+    TImage image("Image1");
+    const std::pair<TControl*, TNotifyEvent*> commands[] = {
+        {&speed, &speed.OnClick}, {&bit, &bit.OnClick}, {&image, &image.OnClick}};
+    for (const auto& [control, click] : commands)
+        EXPECT_EQ(control->CommandClick(), click) << control->Name;
+
+    TCheckBox box("CheckBox1");
+    TUpDown spinner("UpDown1");
+    TEdit edit("Edit1");
+    TLabel label("Label1");
+    TStringGrid grid("StringGrid1", 3, 312);
+    for (TControl* control : std::initializer_list<TControl*>{&box, &spinner, &edit, &label, &grid})
+        EXPECT_EQ(control->CommandClick(), nullptr) << control->Name;
+}
+
+// The end of the filled rows only grows, and only with a text: every row from it on is empty.
+TEST(TStringGrid, FilledRowsEndFollowsTheLastRowEverGivenAText)
+{
+    struct Step {
+        int col, row;
+        const char* text;
+        int end;
+    };
+    const Step steps[] = {
+        {2, 312, "", 0},                                 // an empty text into an empty cell
+        {1, 5, "x", 6},  {0, 3, "y", 6}, {1, 5, "", 6},  // emptied: the row may be filled again
+        {2, 0, "h", 6},  {2, 7, "", 6},  {2, 7, "1", 8}, {0, 312, "z", 313},
+    };
+    TStringGrid grid("Grid", 3, 312);
+    EXPECT_EQ(grid.FilledRowsEnd(), 0);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::to_string(step.col) + "," + std::to_string(step.row) + " '" + step.text +
+                     "'");
+        grid.SetCell(step.col, step.row, step.text);
+        EXPECT_EQ(grid.FilledRowsEnd(), step.end);
+        for (int row = grid.FilledRowsEnd(); row < TStringGrid::StoreRows; ++row)
+            for (int col = 0; col < 3; ++col)
+                ASSERT_EQ(grid.Cell(col, row), "") << col << "," << row;
+    }
+}
+
 TEST(ScriptedHost, RecordsBoxesAndAnswersInOrder)
 {
     ScriptedHost host;

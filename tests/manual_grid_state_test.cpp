@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+#include <vector>
+
 namespace {
 
 TEST(ManualGridState, OpeningTakesTheAnnuityOffAndClosingKeepsTheCells)
@@ -30,6 +34,55 @@ TEST(ManualGridState, OpeningTakesTheAnnuityOffAndClosingKeepsTheCells)
     EXPECT_FALSE(form.StringGrid1.Visible || form.SpeedButton3.Visible ||
                  form.SpeedButton12.Visible);
     EXPECT_EQ(form.StringGrid1.Cell(2, 3), "250000");
+}
+
+// Emptying rows stops where the grid's filled rows end; what it leaves must be what emptying
+// every row to the last leaves.
+TEST(ManualGridState, ClearingEmptiesEveryRowFromTheFirstAskedToTheLast)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::array<int, 2>> filled;   // column, row
+        std::vector<std::array<int, 2>> emptied;  // afterwards
+        int firstRow;
+        bool amountsOnly;
+    };
+    const Case cases[] = {
+        {"nothing filled", {}, {}, ManualFirstRow, false},
+        {"the last row filled", {{0, ManualLastRow}, {2, 2}}, {}, 3, false},
+        {"rows above the first kept", {{0, 1}, {1, 2}, {2, 3}, {2, 4}}, {}, 3, false},
+        {"the first row beyond the filled", {{2, 4}}, {}, 9, false},
+        {"the last filled row emptied", {{2, 40}, {0, 10}}, {{2, 40}}, 2, false},
+        {"amounts only", {{0, 5}, {1, 5}, {2, 5}, {2, ManualLastRow}}, {}, ManualFirstRow, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartedForm started;
+        TForm1& form = *started.form;
+        OpenManualGrid(form, ManualAmountHeader);
+        TStringGrid& grid = form.StringGrid1;
+        for (const auto& [col, row] : c.filled)
+            grid.SetCell(col, row, "t" + std::to_string(row));
+        for (const auto& [col, row] : c.emptied)
+            grid.SetCell(col, row, "");
+        std::vector<std::string> expected;
+        for (int row = 0; row < TStringGrid::StoreRows; ++row)
+            for (int col = 0; col < grid.ColCount(); ++col) {
+                const bool cleared =
+                    c.amountsOnly ? col == 2 && row >= ManualFirstRow : row >= c.firstRow;
+                expected.push_back(cleared ? "" : grid.Cell(col, row));
+            }
+        if (c.amountsOnly)
+            ClearManualAmounts(form);
+        else
+            ClearManualRows(form, c.firstRow);
+        std::vector<std::string> cells;
+        for (int row = 0; row < TStringGrid::StoreRows; ++row)
+            for (int col = 0; col < grid.ColCount(); ++col)
+                cells.push_back(grid.Cell(col, row));
+        EXPECT_EQ(cells, expected);
+        EXPECT_EQ(grid.Cell(2, 0), " Сумма платежа");
+    }
 }
 
 }  // namespace

@@ -1,10 +1,23 @@
 #include "schedule_fixture.h"
 
+#include <bit>
 #include <cstring>
 
 namespace {
 
 using PrincipalSplitTest = ScheduleTest;
+
+uint64_t Bits(double value) { return std::bit_cast<uint64_t>(value); }
+
+// 1,12 over 300 periods: principals that round to zero.
+Deal TinyDealOfTheLongestTerm()
+{
+    Deal d;
+    d.Amount = "1,12", d.Mode = PayMode::PaymentDay;
+    d.Issue = Day(2000, 1, 1), d.Return = d.Issue + 9150;
+    d.FirstPayment = Day(2000, 2, 10);
+    return d;
+}
 
 std::vector<double> Principals(const std::vector<PeriodRow>& periods)
 {
@@ -150,6 +163,49 @@ TEST_F(PrincipalSplitTest, SinglePaymentStaysInTheFirstCellForEveryIssueMonth)
     }
 }
 
+// Every period's principal as the plain walk has it: the share rounded to kopecks, the
+// return month the amount less the chain of the shares before it.
+TEST_F(PrincipalSplitTest, SharesAndTheReturnMonthAreThePlainOnesToTheBit)
+{
+    std::vector<Deal> deals;
+    const Deal tiny = TinyDealOfTheLongestTerm();
+    deals.push_back(tiny);
+    Deal wide = tiny;
+    wide.Amount = "99999999999,99";
+    deals.push_back(wide);
+    wide.ByDays = true, wide.InterestAtMonthEnd = true;
+    deals.push_back(wide);
+    DealGenerator generator(6161);
+    for (int n = 0; n < 300; ++n) {
+        GeneratedDeal g = generator.Next();
+        if (!g.deal.Annuity && !g.deal.HandEntered && !g.deal.WholeRoubles)
+            deals.push_back(g.deal);
+    }
+    for (const Deal& d : deals) {
+        SCOPED_TRACE(d.Amount + (d.ByDays ? " by days" : ""));
+        Type(d);
+        ASSERT_TRUE(CheckLoanTerms(*form, 0));
+        ComputeSchedule(*form);
+        const long double amount = LoanAmount(*form);
+        const bool skipFirst = form->CheckBox1.Checked() || form->CheckBox5.Checked();
+        const TDateTime repaymentStart = FirstRepaymentMonthStart(calc);
+        double repaid = 0;
+        ForEachPeriod(*form, [&](const SchedulePeriod& p) {
+            const int r = p.Row, m = p.Column;
+            double share = 0;
+            if (!(p.First && skipFirst) && calc.SchedDate[r][m] >= repaymentStart)
+                share = d.ByDays ? Round2(calc.SchedDays[r][m] *
+                                          static_cast<long double>(calc.PrincipalPerDay))
+                                 : calc.PrincipalPerPayment;
+            const double principal = p.Last ? KopeckDifference(amount, repaid) : Round2(share);
+            if (!p.Last)
+                repaid = KopeckSum(repaid, principal);
+            EXPECT_EQ(Bits(calc.SchedPrincipal[r][m]), Bits(principal)) << r << "," << m;
+        });
+        EXPECT_EQ(Bits(calc.PrincipalSum), Bits(repaid));
+    }
+}
+
 // The balances as the plain chain of roundings has them, each waiting for the one before.
 ScheduleTable<double> ChainedBalances(const TForm1& form)
 {
@@ -175,10 +231,7 @@ ScheduleTable<double> ChainedBalances(const TForm1& form)
 TEST_F(PrincipalSplitTest, CarriedBalancesAreTheChainedOnesToTheBit)
 {
     std::vector<Deal> deals;
-    Deal tiny;  // 1,12 over 300 periods: principals that round to zero
-    tiny.Amount = "1,12", tiny.Mode = PayMode::PaymentDay;
-    tiny.Issue = Day(2000, 1, 1), tiny.Return = tiny.Issue + 9150;
-    tiny.FirstPayment = Day(2000, 2, 10);
+    const Deal tiny = TinyDealOfTheLongestTerm();
     deals.push_back(tiny);
     Deal wide = tiny;
     wide.Amount = "99999999999,99", wide.ByDays = true;

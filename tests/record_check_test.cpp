@@ -51,6 +51,7 @@ TEST(CheckSum, SumsWindows1251Bytes)
     EXPECT_EQ(CheckSumText("abc"), "294");
     EXPECT_EQ(CheckSumText(""), "0");
     EXPECT_EQ(CheckSumText("\xC0"), "192");  // А is one byte of value 192
+    EXPECT_EQ(CheckSumText(std::string(512 * 1024, '\xFF')), "133693440");  // the largest read
 }
 
 TEST_F(RecordCheckTest, SavedRecordsAreValidAndHaveTheDesignedShape)

@@ -6,6 +6,7 @@
 #include "records/record_lines.h"
 #include "records/record_writer.h"
 #include "support/program_folder_form.h"
+#include "support/temp_folder.h"
 #include "support/whole_file.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +97,41 @@ TEST_F(RecordReadBoundsTest, OpenCommandRefusesAnOversizeRecordAndKeepsTheForm)
     EXPECT_EQ(LastBox(), EmptyInvalidMessage);
     EXPECT_EQ(form->Edit1.Text(), "Иванов");
     EXPECT_EQ(form->Calc.EventsEnabled, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Lines end at LF, a CR before it is dropped, a last line needs no end: what a text reader
+// makes of the file.
+TEST(RecordLines, SplitAtLineFeedsWithoutTheCarriageReturn)
+{
+    struct Case {
+        const char* bytes;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb", {"a", "b"}},
+        {"\r\n", {""}},
+        {"\n\n", {"", ""}},
+        {"a\r\r\nb", {"a\r", "b"}},  // only the CR next to the LF
+        {"a\rb\r\n", {"a\rb"}},
+        {"x\r", {"x"}},  // a last line without LF loses its CR too
+        {"\r", {""}},
+        {"a\n\nb\r\n\r\nc", {"a", "", "b", "", "c"}},
+    };
+    const TempFolder folder;
+    const fs::path file = folder.Path() / "lines.kvt";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::string(c.bytes)));
+        WriteBytes(file, c.bytes);
+        const RecordLines read = ReadRecordLines(file.string());
+        EXPECT_TRUE(read.FailedStep.empty());
+        EXPECT_EQ(read.Lines, c.lines);
+    }
 }
 
 }  // namespace

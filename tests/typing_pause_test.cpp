@@ -1,6 +1,8 @@
 #include "supervision/typing_pause.h"
 #include "tick_fixture.h"
 
+#include <optional>
+
 namespace {
 
 using TypingPauseTest = TickTest;
@@ -110,6 +112,43 @@ TEST_F(TypingPauseTest, CommandFinishesTheTypingFirst)
     EXPECT_EQ(f.Edit8.Text(), "20000");  // 1 % of the new amount
     EXPECT_EQ(Text(f.DateTimePicker2), "13.06.2008");
     EXPECT_EQ(f.Calc.EventsEnabled, 1);
+}
+
+// Every button and picture of the window finishes the typing before its command runs; a
+// check box or a spinner is no command and runs while the user is still typing.
+TEST(TypingPause, EveryButtonAndPictureOfTheWindowFinishesTheTyping)
+{
+    ScriptedHost host;
+    TForm1 f(host);
+    std::optional<bool> typingSeen;  // what the bound click saw; empty when it did not run
+    const auto look = [&] { typingSeen = UserIsTyping(f); };
+    const std::vector<TSpeedButton*> buttons = {
+        &f.SpeedButton1,  &f.SpeedButton4,  &f.SpeedButton8, &f.SpeedButton11, &f.SpeedButton6,
+        &f.SpeedButton9,  &f.SpeedButton10, &f.SpeedButton7, &f.SpeedButton2,  &f.SpeedButton5,
+        &f.SpeedButton13, &f.SpeedButton3,  &f.SpeedButton12};
+    const std::vector<TImage*> pictures = {&f.Image2, &f.Image1, &f.Image3, &f.Image4, &f.Image5};
+    for (TSpeedButton* b : buttons)
+        b->OnClick = look;
+    for (TImage* i : pictures) {
+        i->OnClick = look;
+        i->Enabled = true;
+    }
+    f.CheckBox7.OnClick = look;
+    f.UpDown2.OnClick = look;
+    BindTypingPause(f);
+
+    const auto clickWhileTyping = [&](const std::function<void()>& click) {
+        f.Edit5.UserEdit(f.Edit5.Text() + "1", host.Clock);
+        typingSeen.reset();
+        click();
+        return typingSeen;
+    };
+    for (TSpeedButton* b : buttons)
+        EXPECT_EQ(clickWhileTyping([b] { b->Click(); }), false) << b->Name;
+    for (TImage* i : pictures)
+        EXPECT_EQ(clickWhileTyping([i] { i->Click(); }), false) << i->Name;
+    EXPECT_EQ(clickWhileTyping([&] { f.CheckBox7.Click(); }), true);
+    EXPECT_EQ(clickWhileTyping([&] { f.UpDown2.ClickArrow(true); }), true);
 }
 
 }  // namespace

@@ -2,16 +2,15 @@
 
 #include <cmath>
 
-void KopeckTally::Add(long double units)
+void KopeckTally::Add(double units, double amount)
 {
-    const double amount = KopeckValue(units);
     if (!carrying_) {
         total_ = KopeckSum(total_, amount);
         return;
     }
     // The check waits for the division, the next step does not.
     const long double rounded = KopeckSumUnits(KopeckValue(units_), amount);
-    const double carried = units_ + static_cast<double>(units);
+    const double carried = units_ + units;
     // A zero keeps its sign through KopeckValue: the carried one must have the chain's.
     if (rounded == carried && (carried != 0 || std::signbit(rounded) == std::signbit(carried))) {
         units_ = carried;

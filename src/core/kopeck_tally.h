@@ -9,7 +9,9 @@
 class KopeckTally {
 public:
     // total = KopeckSum(total, KopeckValue(units)), for `units` from KopeckUnits.
-    void Add(long double units);
+    void Add(long double units) { Add(static_cast<double>(units), KopeckValue(units)); }
+    // The same, with the units in a double and `value` the KopeckValue of them at hand.
+    void Add(double units, double value);
     // The total as the chain has it after the amounts added so far.
     double Total() const { return carrying_ ? KopeckValue(units_) : total_; }
     // Whether a step differed, so that the chain itself runs from it on.

@@ -1,5 +1,8 @@
 #include "form/manual_grid_state.h"
 
+#include <algorithm>
+#include <string>
+
 bool IsManualGridOpen(const TForm1& form) { return form.SpeedButton10.Visible; }
 
 namespace {
@@ -32,15 +35,27 @@ void HideManualArrows(TForm1& form)
         arrow->Visible = false;
 }
 
+namespace {
+
+// Where emptying rows can stop: past the last manual row, or where the never filled rows
+// begin.
+int ClearEnd(const TStringGrid& grid) { return std::min(ManualLastRow + 1, grid.FilledRowsEnd()); }
+
+const std::string EmptyCell;
+
+}  // namespace
+
 void ClearManualAmounts(TForm1& form)
 {
-    for (int row = ManualFirstRow; row <= ManualLastRow; ++row)
-        form.StringGrid1.SetCell(2, row, "");
+    TStringGrid& grid = form.StringGrid1;
+    for (int row = ManualFirstRow, end = ClearEnd(grid); row < end; ++row)
+        grid.SetCell(2, row, EmptyCell);
 }
 
 void ClearManualRows(TForm1& form, int firstRow)
 {
-    for (int row = firstRow; row <= ManualLastRow; ++row)
-        for (int column = 0; column < form.StringGrid1.ColCount(); ++column)
-            form.StringGrid1.SetCell(column, row, "");
+    TStringGrid& grid = form.StringGrid1;
+    for (int row = firstRow, end = ClearEnd(grid); row < end; ++row)
+        for (int column = 0; column < grid.ColCount(); ++column)
+            grid.SetCell(column, row, EmptyCell);
 }

@@ -4,12 +4,9 @@ namespace {
 
 const TFontSpec TitleFont{"Times New Roman", 16, true, false, "blue"};
 
-TFontSpec ItalicFont(const std::string& color)
-{
-    return {"Times New Roman", 16, true, true, color};
-}
+TFontSpec ItalicFont(const char* color) { return {"Times New Roman", 16, true, true, color}; }
 
-void DesignLabel(TLabel& label, const std::string& caption, const TFontSpec& font, int top)
+void DesignLabel(TLabel& label, const char* caption, const TFontSpec& font, int top)
 {
     label.Caption = caption;
     label.Font = font;

@@ -4,26 +4,38 @@
 #include "form/t_form1.h"
 #include "platform/accessible_text.h"
 
+#include <string_view>
+
 namespace {
 
-void LabelField(TLabel& label, TControl& field, const std::string& description)
+void LabelField(TLabel& label, TControl& field, const char* description)
 {
     label.FocusControl = &field;
     field.AccessibleName = CollapseBlanks(label.Caption);
     field.AccessibleDescription = description;
 }
 
-void NameSpinner(TUpDown& spinner, const TControl& field, const std::string& range)
+// The two texts in one string of the right size from the start.
+std::string Joined(std::string_view first, std::string_view second)
 {
-    spinner.AccessibleName = field.AccessibleName + ", стрелки";
-    spinner.AccessibleDescription = "Стрелки вверх и вниз меняют значение на единицу, " + range;
+    std::string joined;
+    joined.reserve(first.size() + second.size());
+    joined.append(first).append(second);
+    return joined;
+}
+
+void NameSpinner(TUpDown& spinner, const TControl& field, std::string_view range)
+{
+    spinner.AccessibleName = Joined(field.AccessibleName, ", стрелки");
+    spinner.AccessibleDescription =
+        Joined("Стрелки вверх и вниз меняют значение на единицу, ", range);
 }
 
 }  // namespace
 
 void TForm1::ApplyAccessibility()
 {
-    const std::string dateHint = "Дата в виде ДД.ММ.ГГГГ, не ранее 01.01.1945; "
+    const char* const dateHint = "Дата в виде ДД.ММ.ГГГГ, не ранее 01.01.1945; "
                                  "Alt+стрелка вниз открывает календарь";
     LabelField(Label1, Edit1, "Имя заемщика; под этим именем сохраняется запись");
     LabelField(Label4, Edit2, "Сумма в рублях, копейки после запятой");

@@ -9,8 +9,9 @@ const TFontSpec FieldFont{"Times New Roman", 16, false, false, ""};
 const TFontSpec SmallFont{"Tahoma", 11, false, false, ""};
 const TFontSpec SmallBlueFont{"Tahoma", 11, false, false, "blue"};
 
-void DesignButton(TSpeedButton& b, const std::string& hint, const std::string& glyph,
-                  bool visible = true)
+// The designed texts are literals: each goes straight into its property, with no string
+// made on the way.
+void DesignButton(TSpeedButton& b, const char* hint, const char* glyph, bool visible = true)
 {
     b.Hint = hint;
     b.Glyph = glyph;
@@ -18,7 +19,7 @@ void DesignButton(TSpeedButton& b, const std::string& hint, const std::string& g
     b.Cursor = TCursor::Hand;
 }
 
-void DesignLabel(TLabel& l, const std::string& caption, const TFontSpec& font = LabelFont)
+void DesignLabel(TLabel& l, const char* caption, const TFontSpec& font = LabelFont)
 {
     l.Caption = caption;
     l.Font = font;
@@ -34,7 +35,7 @@ void DesignSpinner(TUpDown& u, TEdit& associate, int min, int max, int position)
     u.Thousands = false;
 }
 
-void DesignPicker(TDateTimePicker& p, int day, int month, int year, const std::string& titleColor)
+void DesignPicker(TDateTimePicker& p, int day, int month, int year, const char* titleColor)
 {
     p.Date = EncodeDate(year, month, day);
     p.MinDate = EncodeDate(1945, 1, 1);
@@ -42,7 +43,7 @@ void DesignPicker(TDateTimePicker& p, int day, int month, int year, const std::s
     p.Font = FieldFont;
 }
 
-void DesignArrow(TImage& i, const std::string& hint, const std::string& picture, bool visible)
+void DesignArrow(TImage& i, const char* hint, const char* picture, bool visible)
 {
     i.Hint = hint;
     i.Picture = picture;

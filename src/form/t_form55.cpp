@@ -2,7 +2,7 @@
 
 namespace {
 
-void DesignFace(TImage& face, const std::string& picture, int left, bool visible)
+void DesignFace(TImage& face, const char* picture, int left, bool visible)
 {
     face.Picture = picture;
     face.SetBounds(left, 110, 54, 30);

@@ -1,18 +1,17 @@
 #include "platform/accessible_text.h"
 
+#include <algorithm>
+
 std::string CollapseBlanks(const std::string& text)
 {
     std::string result;
-    bool blank = false;
-    for (const char ch : text) {
-        if (ch == ' ') {
-            blank = !result.empty();
-            continue;
-        }
-        if (blank)
+    result.reserve(text.size());
+    for (size_t word = text.find_first_not_of(' '); word != std::string::npos;) {
+        const size_t end = std::min(text.find(' ', word), text.size());
+        if (!result.empty())
             result += ' ';
-        blank = false;
-        result += ch;
+        result.append(text, word, end - word);
+        word = text.find_first_not_of(' ', end);
     }
     return result;
 }

@@ -51,9 +51,8 @@ void TDateTimePicker::UserSetDate(TDateTime date)
 TStringGrid::TStringGrid(std::string name, int colCount, int rowCount)
     : TControl(std::move(name)),
       RowCount(rowCount),
-      colWidths_(static_cast<size_t>(colCount), 64),
-      cells_(static_cast<size_t>(colCount)),
-      stamps_(static_cast<size_t>(colCount))
+      storeColumns_(static_cast<size_t>(colCount)),
+      colWidths_(static_cast<size_t>(colCount), 64)
 {
 }
 
@@ -62,11 +61,19 @@ void TStringGrid::OutOfRange() { throw std::out_of_range("grid cell out of range
 void TStringGrid::SetCell(int col, int row, const std::string& text)
 {
     CheckCell(col, row);
+    if (cells_.empty()) {
+        if (text.empty())
+            return;
+        cells_.resize(storeColumns_);
+        stamps_.resize(storeColumns_);
+    }
     std::string& cell = cells_[static_cast<size_t>(col)][static_cast<size_t>(row)];
     if (cell == text)
         return;
     cell = text;
     stamps_[static_cast<size_t>(col)][static_cast<size_t>(row)] = ++cellRevision_;
+    if (row >= filledRowsEnd_ && !text.empty())
+        filledRowsEnd_ = row + 1;
 }
 
 char32_t TStringGrid::KeyPress(char32_t key)

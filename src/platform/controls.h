@@ -53,6 +53,9 @@ public:
         Height = height;
     }
     void MouseMove() { Fire(OnMouseMove); }
+    // The click of a command (a button or a picture), so that every command can be wrapped
+    // at once; nullptr for the other controls.
+    virtual TNotifyEvent* CommandClick() { return nullptr; }
 
     // The user's typing: when the last key came and whether the user is still in the
     // control, so that the tick can wait for a pause instead of rewriting half a number.
@@ -184,6 +187,7 @@ public:
     bool Flat = false;
     TNotifyEvent OnClick;
     void Click() { Fire(OnClick); }
+    TNotifyEvent* CommandClick() override { return &OnClick; }
 };
 
 // A push button: like a tool-bar button, but it takes the keyboard focus.
@@ -202,6 +206,7 @@ public:
         if (Enabled)
             Fire(OnClick);
     }
+    TNotifyEvent* CommandClick() override { return &OnClick; }
 };
 
 class TStringGrid : public TControl {
@@ -218,8 +223,11 @@ public:
     uint64_t CellStamp(int col, int row) const
     {
         CheckCell(col, row);
-        return stamps_[static_cast<size_t>(col)][static_cast<size_t>(row)];
+        return stamps_.empty() ? 0 : stamps_[static_cast<size_t>(col)][static_cast<size_t>(row)];
     }
+    // One past the last row any of whose cells ever took a text: the rows from here on are
+    // empty, so a caller emptying rows can stop here.
+    int FilledRowsEnd() const { return filledRowsEnd_; }
     int RowCount = 0;
     int DefaultRowHeight = 20;
     int Col = 0, Row = 1;  // the current cell
@@ -230,7 +238,8 @@ public:
     const std::string& Cell(int col, int row) const
     {
         CheckCell(col, row);
-        return cells_[static_cast<size_t>(col)][static_cast<size_t>(row)];
+        return cells_.empty() ? EmptyCell
+                              : cells_[static_cast<size_t>(col)][static_cast<size_t>(row)];
     }
     void SetCell(int col, int row, const std::string& text);
     // A cell's text as the user typed it, stamped with the time.
@@ -251,10 +260,15 @@ private:
     }
     [[noreturn]] static void OutOfRange();
 
+    static inline const std::string EmptyCell;
+    // Most grids are never written: the store is made by the first text a cell takes, and
+    // until then every cell reads empty and unstamped.
+    size_t storeColumns_;
     std::vector<int> colWidths_;
     std::vector<std::array<std::string, StoreRows>> cells_;
     std::vector<std::array<uint64_t, StoreRows>> stamps_;
     uint64_t cellRevision_ = 0;
+    int filledRowsEnd_ = 0;
 };
 
 class TTimer {

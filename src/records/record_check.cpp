@@ -10,23 +10,25 @@
 
 namespace {
 
-// Reads lines in order; past the end it yields empty lines, as a text file would.
+// Reads lines in order, without copying them; past the end it yields empty lines, as a
+// text file would.
 class LineCursor {
 public:
     explicit LineCursor(const std::vector<std::string>& lines) : lines_(lines) {}
     bool AtEnd() const { return next_ >= lines_.size(); }
     const std::string& Next()
     {
-        last_ = AtEnd() ? std::string() : lines_[next_];
+        last_ = AtEnd() ? &PastTheEnd : &lines_[next_];
         ++next_;
-        return last_;
+        return *last_;
     }
-    const std::string& Last() const { return last_; }
+    const std::string& Last() const { return *last_; }
 
 private:
+    static inline const std::string PastTheEnd;
     const std::vector<std::string>& lines_;
     size_t next_ = 0;
-    std::string last_;
+    const std::string* last_ = &PastTheEnd;
 };
 
 // dd.mm.yyyy of a day the calendar has, not before the pickers' earliest date.

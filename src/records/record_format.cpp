@@ -5,17 +5,18 @@
 #include "platform/date_value.h"
 #include "platform/utf8.h"
 
-#include <cmath>
-#include <cstdio>
+#include <charconv>
+#include <cstdint>
 
 std::string CheckSumText(const std::string& cp1251Bytes)
 {
-    double sum = 0;
+    // A whole number, exact in 64 bits and in a double alike: written as the "%.0f" of the
+    // double sum would write it.
+    uint64_t sum = 0;
     for (char c : cp1251Bytes)
         sum += static_cast<unsigned char>(c);
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.0f", std::nearbyint(sum));
-    return buf;
+    char buf[24];
+    return std::string(buf, std::to_chars(buf, buf + sizeof buf, sum).ptr);
 }
 
 std::string RecordPath(const TForm1& form)

@@ -63,10 +63,8 @@ std::vector<std::string> SplitLines(const std::string& bytes)
         const bool last = end == std::string::npos;
         if (last)
             end = bytes.size();
-        std::string line = bytes.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(std::move(line));
+        const size_t length = end - start - (end > start && bytes[end - 1] == '\r' ? 1 : 0);
+        lines.emplace_back(bytes, start, length);
         start = last ? bytes.size() : end + 1;
     }
     return lines;

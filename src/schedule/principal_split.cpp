@@ -32,6 +32,31 @@ double EvenShare(const TForm1& form, const DealOptions& options, const ScheduleP
     return Round2(static_cast<long double>(c.SchedDays[p.Row][p.Column]) * c.PrincipalPerDay);
 }
 
+// The whole kopecks of an amount, in a double as the tally carries them, and the amount
+// rounded to them: Round2. Found again only when the amount changes, since the even split
+// repays the same share period after period.
+class KopeckRounding {
+public:
+    void Take(double amount)
+    {
+        const auto bits = std::bit_cast<uint64_t>(amount);
+        if (known_ && bits == bits_)
+            return;
+        known_ = true;
+        bits_ = bits;
+        const long double units = KopeckUnits(amount);
+        units_ = static_cast<double>(units);
+        value_ = KopeckValue(units);
+    }
+    double Units() const { return units_; }
+    double Value() const { return value_; }
+
+private:
+    bool known_ = false;
+    uint64_t bits_ = 0;
+    double units_ = 0, value_ = 0;
+};
+
 // The return month takes the amount less what the earlier periods repay, rounded to whole
 // roubles (not for the annuity) or to kopecks.
 void CloseOnAmount(TForm1& form, const DealOptions& options, long double amount)
@@ -40,6 +65,7 @@ void CloseOnAmount(TForm1& form, const DealOptions& options, long double amount)
     const bool wholeRoubles = options.WholeRoubles && !options.Annuity;
     c.PrincipalSum = 0;
     KopeckTally repaid;
+    KopeckRounding share;
     ForEachPeriod(form, [&](const SchedulePeriod& p) {
         double& principal = c.SchedPrincipal[p.Row][p.Column];
         if (p.Last) {
@@ -50,9 +76,9 @@ void CloseOnAmount(TForm1& form, const DealOptions& options, long double amount)
             c.PrincipalSum =
                 static_cast<double>(static_cast<long double>(c.PrincipalSum) + principal);
         } else {
-            const long double units = KopeckUnits(principal);
-            principal = KopeckValue(units);
-            repaid.Add(units);
+            share.Take(principal);
+            principal = share.Value();
+            repaid.Add(share.Units(), principal);
         }
     });
     if (!wholeRoubles)

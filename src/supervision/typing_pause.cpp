@@ -34,10 +34,7 @@ void FinishTypingBefore(TForm1& form, TNotifyEvent& command)
 
 void BindTypingPause(TForm1& form)
 {
-    for (TControl* control : form.Controls()) {
-        if (auto* button = dynamic_cast<TSpeedButton*>(control))
-            FinishTypingBefore(form, button->OnClick);
-        else if (auto* image = dynamic_cast<TImage*>(control))
-            FinishTypingBefore(form, image->OnClick);
-    }
+    for (TControl* control : form.Controls())
+        if (TNotifyEvent* click = control->CommandClick())
+            FinishTypingBefore(form, *click);
 }
