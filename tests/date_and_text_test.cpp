@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 
 namespace {
 
@@ -70,6 +71,21 @@ TEST(DateValue, ShortFormOfEveryDayReadsBackAsThatDay)
         ASSERT_EQ(std::stoi(text.substr(3, 2)), parts.Month) << text;
         ASSERT_EQ(std::stoi(text.substr(6)), parts.Year) << text;
         ASSERT_EQ(StrToDate(text), date) << text;
+    }
+}
+
+// The short form by pairs of digits against the library's calendar and a format string,
+// over every day the pairs take (years 0 to 9999) and the years either side that they leave
+// to the format string.
+TEST(DateValue, ShortFormAgreesWithTheLibraryCalendarOnEveryDay)
+{
+    using namespace std::chrono;
+    for (int serial = -800000; serial <= 3000000; ++serial) {
+        const year_month_day ymd{sys_days{days{serial - 25569}}};
+        char expected[32];
+        std::snprintf(expected, sizeof expected, "%02u.%02u.%04d", static_cast<unsigned>(ymd.day()),
+                      static_cast<unsigned>(ymd.month()), static_cast<int>(ymd.year()));
+        ASSERT_EQ(DateToStr(serial), expected) << serial;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "schedule_fixture.h"
 
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -186,6 +187,100 @@ TEST_F(TotalsTest, YearTotalsAddThePeriodsOfEachYear)
     EXPECT_EQ(calc.SchedPrincipal[1][TotalColumn], 600);
     EXPECT_EQ(calc.SchedPrincipal[2][TotalColumn], 600);
     EXPECT_EQ(calc.SchedDays[3][TotalColumn], 0);
+}
+
+// The year totals as the plain chains have them, each month waiting for the one before.
+struct PlainTotals {
+    ScheduleTable<double> Principal{}, Interest{}, Total{};
+    ScheduleTable<uint16_t> Days{};
+};
+
+PlainTotals PlainTotalsOf(const CalcState& calc)
+{
+    PlainTotals t{calc.SchedPrincipal, calc.SchedInterest, calc.SchedTotal, calc.SchedDays};
+    for (int r = 1; r <= ScheduleYears; ++r) {
+        for (int m = 1; m <= 12; ++m) {
+            const double principal = t.Principal[r][m], interest = t.Interest[r][m];
+            t.Principal[r][TotalColumn] = KopeckSum(t.Principal[r][TotalColumn], principal);
+            t.Interest[r][TotalColumn] = KopeckSum(t.Interest[r][TotalColumn], interest);
+            t.Days[r][TotalColumn] = static_cast<uint16_t>(t.Days[r][TotalColumn] + t.Days[r][m]);
+            t.Total[r][m] = KopeckSum(principal, interest);
+        }
+        t.Total[r][TotalColumn] =
+            KopeckSum(t.Principal[r][TotalColumn], t.Interest[r][TotalColumn]);
+    }
+    return t;
+}
+
+void ExpectPlainTotals(const CalcState& calc, const PlainTotals& plain)
+{
+    EXPECT_EQ(std::memcmp(&plain.Principal, &calc.SchedPrincipal, sizeof plain.Principal), 0);
+    EXPECT_EQ(std::memcmp(&plain.Interest, &calc.SchedInterest, sizeof plain.Interest), 0);
+    EXPECT_EQ(std::memcmp(&plain.Total, &calc.SchedTotal, sizeof plain.Total), 0);
+    EXPECT_EQ(plain.Days, calc.SchedDays);
+}
+
+TEST_F(TotalsTest, EveryDealHasThePlainTotalsToTheBit)
+{
+    DealGenerator generator(2323);
+    for (int n = 0; n < 300; ++n) {
+        const GeneratedDeal g = generator.Next();
+        SCOPED_TRACE(g.text);
+        Type(g.deal);
+        if (!CheckLoanTerms(*form, 0))
+            continue;
+        ComputeSchedule(*form);
+        // Once more on the tables before the totals.
+        for (int r = 1; r <= ScheduleYears; ++r) {
+            calc.SchedPrincipal[r][TotalColumn] = calc.SchedInterest[r][TotalColumn] = 0;
+            calc.SchedDays[r][TotalColumn] = 0;
+        }
+        const PlainTotals plain = PlainTotalsOf(calc);
+        ComputeYearTotals(*form);
+        ExpectPlainTotals(calc, plain);
+    }
+}
+
+// Amounts no calculation makes: a year with one of them takes the chains, whose roundings
+// of half kopecks and of zeros a sum of rounded amounts would miss.
+TEST_F(TotalsTest, AmountsBeyondWholeKopecksHaveThePlainTotals)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* what;
+        double principal, interest;            // of January of the year's row 2
+        double principalStart, interestStart;  // of the year's totals
+    } cases[] = {
+        {"whole kopecks", 1234.56, 7.89, 0, 0},
+        {"negative zeros", -0.0, -0.0, -0.0, -0.0},
+        {"a negative zero and a zero", -0.0, 0.0, 0, -0.0},
+        {"half a kopeck of principal", 0.005, 0.01, 0.01, 0},
+        {"half a kopeck of interest on an odd total", 0.03, 0.005, 0, 0.01},
+        {"a payment that rounds to a negative zero", 0, -0.004, 0, 0},
+        {"interest a tenth of a kopeck below zero", 1000, -0.001, 0, 0},
+        {"a total that starts off kopecks", 1000, 10, 0.125, 0},
+        {"more kopecks than the sums carry", 2e13, 1, 0, 0},
+        {"a total near the limit", 1e12, 1e12, 9e12, 0},
+        {"an infinite amount", inf, 1, 0, 0},
+        {"infinities that cancel", inf, -inf, 0, 0},
+    };
+    Deal d;
+    d.Amount = "100000", d.Issue = Day(2007, 1, 15), d.Return = Day(2009, 6, 15);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Calculate(d);
+        for (int r = 1; r <= ScheduleYears; ++r) {
+            calc.SchedPrincipal[r][TotalColumn] = calc.SchedInterest[r][TotalColumn] = 0;
+            calc.SchedDays[r][TotalColumn] = 0;
+        }
+        calc.SchedPrincipal[2][1] = c.principal;
+        calc.SchedInterest[2][1] = c.interest;
+        calc.SchedPrincipal[2][TotalColumn] = c.principalStart;
+        calc.SchedInterest[2][TotalColumn] = c.interestStart;
+        const PlainTotals plain = PlainTotalsOf(calc);
+        ComputeYearTotals(*form);
+        ExpectPlainTotals(calc, plain);
+    }
 }
 
 }  // namespace

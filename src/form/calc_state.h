@@ -15,7 +15,6 @@ struct CalcState {
     std::string LineText;
     std::string IoStep;
     std::string WorkText;
-    std::string PendingListLine;
     std::string DayText, MonthText, YearText;
     std::string ProgramDir;
     DataFolders Folders;  // where records, the report and the examples document are

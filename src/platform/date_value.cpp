@@ -1,11 +1,13 @@
 #include "platform/date_value.h"
 
 #include "platform/convert_error.h"
+#include "platform/digit_pairs.h"
 #include "platform/number_reading.h"
 
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -106,22 +108,31 @@ DateParts DecodeDate(TDateTime date)
     return CivilFromDays(serial - UnixEpochSerial + 719468);
 }
 
-void AppendShortDate(std::string& out, TDateTime date)
+char* PutShortDateBefore(char* end, TDateTime date)
 {
     const DateParts p = DecodeDate(date);
     if (p.Year < 0 || p.Year > 9999) {
-        char buf[24];
-        out.append(buf, static_cast<size_t>(std::snprintf(buf, sizeof buf, "%02d.%02d.%04d", p.Day,
-                                                          p.Month, p.Year)));
-        return;
+        char text[ShortDateRoom];
+        const auto length = static_cast<size_t>(
+            std::snprintf(text, sizeof text, "%02d.%02d.%04d", p.Day, p.Month, p.Year));
+        return static_cast<char*>(std::memcpy(end - length, text, length));
     }
-    // Reports and the grid write thousands of dates: digits by hand, not a format string.
-    const auto digit = [](int n) { return static_cast<char>('0' + n % 10); };
-    const char text[10] = {digit(p.Day / 10),    digit(p.Day),        '.',
-                           digit(p.Month / 10),  digit(p.Month),      '.',
-                           digit(p.Year / 1000), digit(p.Year / 100), digit(p.Year / 10),
-                           digit(p.Year)};
-    out.append(text, sizeof text);
+    // Reports and the grid write thousands of dates: digits by pairs, not a format string.
+    char* begin = end - 10;
+    PutDigitPair(begin, static_cast<unsigned>(p.Day));
+    begin[2] = '.';
+    PutDigitPair(begin + 3, static_cast<unsigned>(p.Month));
+    begin[5] = '.';
+    PutDigitPair(begin + 6, static_cast<unsigned>(p.Year / 100));
+    PutDigitPair(begin + 8, static_cast<unsigned>(p.Year % 100));
+    return begin;
+}
+
+void AppendShortDate(std::string& out, TDateTime date)
+{
+    char text[ShortDateRoom];
+    char* end = text + sizeof text;
+    out.append(PutShortDateBefore(end, date), end);
 }
 
 std::string DateToStr(TDateTime date)

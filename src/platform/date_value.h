@@ -32,6 +32,10 @@ DateParts DecodeDate(TDateTime date);
 std::string DateToStr(TDateTime date);
 // The same, appended to `out`.
 void AppendShortDate(std::string& out, TDateTime date);
+// The same written so that it ends at `end`, with ShortDateRoom bytes of room before it;
+// returns where it begins. Years 0 to 9999 take 10 bytes.
+inline constexpr size_t ShortDateRoom = 24;
+char* PutShortDateBefore(char* end, TDateTime date);
 // Reads d.m.yyyy (leading zeros optional); throws EConvertError when the text is not
 // such a date or names a day that does not exist.
 TDateTime StrToDate(const std::string& text);

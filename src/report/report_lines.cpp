@@ -1,23 +1,10 @@
 #include "report/report_lines.h"
 
-#include "platform/cp1251.h"
+#include "platform/cp1251_lines.h"
 
 std::vector<std::string> ReportLines(const std::string& fileBytes)
 {
-    std::vector<std::string> lines;
-    const std::string text = Cp1251ToUtf8(fileBytes);
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        size_t cut = end;
-        if (cut > start && text[cut - 1] == '\r')
-            --cut;
-        lines.push_back(text.substr(start, cut - start));
-        start = end + 1;
-    }
-    return lines;
+    return Cp1251Lines(fileBytes);
 }
 
 std::string JoinLines(const std::vector<std::string>& lines, const std::string& lineEnd)

@@ -4,6 +4,7 @@
 #include "core/loan_dates.h"
 #include "core/money.h"
 #include "core/schedule_rows.h"
+#include "core/whole_kopecks.h"
 #include "options/deal_options.h"
 
 #include <array>
@@ -148,21 +149,64 @@ void ComputeInterest(TForm1& form)
     FillMonthDays(c, monthEnd ? c.WorkYear : static_cast<uint16_t>(base + ScheduleYears - 1));
 }
 
+namespace {
+
+// A year's principal and interest totals and every month's payment, the chains of
+// KopeckSum as the plain walk has them.
+void ChainYearTotals(CalcState& c, int r)
+{
+    double& principalTotal = c.SchedPrincipal[r][TotalColumn];
+    double& interestTotal = c.SchedInterest[r][TotalColumn];
+    for (int m = 1; m <= 12; ++m) {
+        const double principal = c.SchedPrincipal[r][m], interest = c.SchedInterest[r][m];
+        principalTotal = KopeckSum(principalTotal, principal);
+        interestTotal = KopeckSum(interestTotal, interest);
+        c.SchedTotal[r][m] = KopeckSum(principal, interest);
+    }
+}
+
+// The same from the whole kopecks of the amounts, added as doubles, so that no month waits
+// for the rounding of the month before. False, with nothing written, when an amount or a
+// sum is not whole kopecks within WholeKopeckLimit.
+bool WholeKopeckYearTotals(CalcState& c, int r)
+{
+    double principalTotal = 0, interestTotal = 0;
+    bool whole = WholeKopecksOf(c.SchedPrincipal[r][TotalColumn], principalTotal) &&
+                 WholeKopecksOf(c.SchedInterest[r][TotalColumn], interestTotal);
+    std::array<double, 13> payments{};
+    for (int m = 1; m <= 12; ++m) {
+        double principal = 0, interest = 0;
+        // Every amount is looked at; one test of `whole` for the year, not a branch each.
+        whole &= WholeKopecksOf(c.SchedPrincipal[r][m], principal);
+        whole &= WholeKopecksOf(c.SchedInterest[r][m], interest);
+        principalTotal += principal;
+        interestTotal += interest;
+        payments[static_cast<size_t>(m)] = principal + interest;
+        whole &= WithinWholeKopeckLimit(principalTotal) & WithinWholeKopeckLimit(interestTotal) &
+                 WithinWholeKopeckLimit(payments[static_cast<size_t>(m)]);
+    }
+    if (!whole)
+        return false;
+    for (int m = 1; m <= 12; ++m)
+        c.SchedTotal[r][m] = WholeKopeckValue(payments[static_cast<size_t>(m)]);
+    c.SchedPrincipal[r][TotalColumn] = WholeKopeckValue(principalTotal);
+    c.SchedInterest[r][TotalColumn] = WholeKopeckValue(interestTotal);
+    return true;
+}
+
+}  // namespace
+
 void ComputeYearTotals(TForm1& form)
 {
     CalcState& c = form.Calc;
     for (int r = 1; r <= ScheduleYears; ++r) {
-        double& principalTotal = c.SchedPrincipal[r][TotalColumn];
-        double& interestTotal = c.SchedInterest[r][TotalColumn];
         uint16_t& daysTotal = c.SchedDays[r][TotalColumn];
-        for (int m = 1; m <= 12; ++m) {
-            const double principal = c.SchedPrincipal[r][m], interest = c.SchedInterest[r][m];
-            principalTotal = KopeckSum(principalTotal, principal);
-            interestTotal = KopeckSum(interestTotal, interest);
+        for (int m = 1; m <= 12; ++m)
             daysTotal = static_cast<uint16_t>(daysTotal + c.SchedDays[r][m]);
-            c.SchedTotal[r][m] = KopeckSum(principal, interest);
-        }
+        if (!WholeKopeckYearTotals(c, r))
+            ChainYearTotals(c, r);
         // The year's payments follow its final principal and interest totals.
-        c.SchedTotal[r][TotalColumn] = KopeckSum(principalTotal, interestTotal);
+        c.SchedTotal[r][TotalColumn] =
+            KopeckSum(c.SchedPrincipal[r][TotalColumn], c.SchedInterest[r][TotalColumn]);
     }
 }

@@ -1,6 +1,9 @@
 #include "schedule/report_fields.h"
 
+#include "platform/digit_pairs.h"
+
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -21,11 +24,6 @@ bool TakesFastPath(long double value, int decimals)
            static_cast<long double>(static_cast<double>(value)) == value;
 }
 
-// "00" to "99": the digits go out two at a time.
-constexpr char DigitPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233"
-                              "34353637383940414243444546474849505152535455565758596061626364656667"
-                              "6869707172737475767778798081828384858687888990919293949596979899";
-
 template <typename Unsigned>
 char* WholeDigits(char* end, Unsigned magnitude)
 {
@@ -34,11 +32,11 @@ char* WholeDigits(char* end, Unsigned magnitude)
         const auto pair = static_cast<unsigned>(magnitude % 100);
         magnitude /= 100;
         p -= 2;
-        std::memcpy(p, DigitPairs + 2 * pair, 2);
+        PutDigitPair(p, pair);
     }
     if (magnitude >= 10) {
         p -= 2;
-        std::memcpy(p, DigitPairs + 2 * magnitude, 2);
+        PutDigitPair(p, static_cast<unsigned>(magnitude));
     } else {
         *--p = static_cast<char>('0' + magnitude);
     }
@@ -53,7 +51,7 @@ char* UnitDigits(char* end, int64_t units, int decimals)
     char* p = end;
     if (decimals == 2) {
         p -= 2;
-        std::memcpy(p, DigitPairs + 2 * (magnitude % 100), 2);
+        PutDigitPair(p, static_cast<unsigned>(magnitude % 100));
         *--p = '.';
         magnitude /= 100;
     }
@@ -74,12 +72,14 @@ char* FastDigits(char* end, long double value, int decimals)
     return UnitDigits(end, static_cast<int64_t>(static_cast<double>(std::rintl(scaled))), decimals);
 }
 
-// Digits and the blanks before them in one piece, appended at once; `width` <= 64.
-void AppendPadded(std::string& out, char* digits, char* end, int width)
+// Blanks over the field ahead of its digits, which then leave it padded: a fixed 16, one
+// store, where that covers the width.
+void BlankField(char* end, int width)
 {
-    char* begin = std::min(digits, end - width);
-    std::memset(begin, ' ', static_cast<size_t>(digits - begin));
-    out.append(begin, end);
+    if (width <= 16)
+        std::memset(end - 16, ' ', 16);
+    else
+        std::memset(end - width, ' ', static_cast<size_t>(width));
 }
 
 char* GeneralDigits(char* out, char* limit, long double value, int decimals)
@@ -97,45 +97,71 @@ char* GeneralDigits(char* out, char* limit, long double value, int decimals)
     return result.ptr;
 }
 
+// A field appended by way of its Put...Before form; a width beyond the limit, which the
+// report never has, gets the rest of its blanks apart.
+template <typename Put>
+void AppendField(std::string& out, int width, Put put)
+{
+    char buf[FieldRoom];
+    char* end = buf + sizeof buf;
+    char* begin = put(end, std::min(width, FieldWidthLimit));
+    if (end - begin < width)
+        out.append(static_cast<size_t>(width - (end - begin)), ' ');
+    out.append(begin, end);
+}
+
 }  // namespace
+
+char* PutFixedFieldBefore(char* end, long double value, int width, int decimals)
+{
+    if (TakesFastPath(value, decimals)) {
+        BlankField(end, width);
+        return std::min(FastDigits(end, value, decimals), end - width);
+    }
+    char buf[FieldRoom];
+    const char* stop = GeneralDigits(buf, buf + sizeof buf, value, decimals);
+    const auto length = static_cast<size_t>(stop - buf);
+    char* begin = static_cast<char*>(std::memcpy(end - length, buf, length));
+    if (static_cast<int>(length) >= width)
+        return begin;
+    std::memset(end - width, ' ', static_cast<size_t>(width) - length);
+    return end - width;
+}
+
+char* PutFixedFieldBefore(char* end, double value, int width, int decimals)
+{
+    // Every double below the limit is what the extended overload takes the short way.
+    if ((decimals == 0 || decimals == 2) && std::fabs(value) < static_cast<double>(ExactLimit)) {
+        BlankField(end, width);
+        return std::min(FastDigits(end, value, decimals), end - width);
+    }
+    return PutFixedFieldBefore(end, static_cast<long double>(value), width, decimals);
+}
+
+char* PutWholeFieldBefore(char* end, int64_t value, int width)
+{
+    if (value > -WholeLimit && value < WholeLimit) {
+        BlankField(end, width);
+        return std::min(UnitDigits(end, value, 0), end - width);
+    }
+    return PutFixedFieldBefore(end, static_cast<long double>(value), width, 0);
+}
 
 void AppendFixedField(std::string& out, long double value, int width, int decimals)
 {
-    char buf[128];
-    if (TakesFastPath(value, decimals) && width <= 64) {
-        char* end = buf + sizeof buf;
-        AppendPadded(out, FastDigits(end, value, decimals), end, width);
-        return;
-    }
-    const char* end = GeneralDigits(buf, buf + sizeof buf, value, decimals);
-    const long length = end - buf;
-    if (length < width)
-        out.append(static_cast<size_t>(width - length), ' ');
-    out.append(buf, static_cast<size_t>(length));
+    AppendField(out, width,
+                [&](char* end, int w) { return PutFixedFieldBefore(end, value, w, decimals); });
 }
 
 void AppendFixedField(std::string& out, double value, int width, int decimals)
 {
-    // Every double below the limit is what the extended overload takes the short way.
-    if ((decimals == 0 || decimals == 2) && std::fabs(value) < static_cast<double>(ExactLimit) &&
-        width <= 64) {
-        char buf[96];
-        char* end = buf + sizeof buf;
-        AppendPadded(out, FastDigits(end, value, decimals), end, width);
-        return;
-    }
-    AppendFixedField(out, static_cast<long double>(value), width, decimals);
+    AppendField(out, width,
+                [&](char* end, int w) { return PutFixedFieldBefore(end, value, w, decimals); });
 }
 
 void AppendWholeField(std::string& out, int64_t value, int width)
 {
-    if (value > -WholeLimit && value < WholeLimit && width <= 64) {
-        char buf[96];
-        char* end = buf + sizeof buf;
-        AppendPadded(out, UnitDigits(end, value, 0), end, width);
-        return;
-    }
-    AppendFixedField(out, static_cast<long double>(value), width, 0);
+    AppendField(out, width, [&](char* end, int w) { return PutWholeFieldBefore(end, value, w); });
 }
 
 std::string FixedField(long double value, int width, int decimals)
@@ -145,4 +171,16 @@ std::string FixedField(long double value, int width, int decimals)
     return text;
 }
 
-std::string ReportRule() { return std::string(69, '_'); }
+std::string ReportRule() { return std::string(ReportRuleWidth, '_'); }
+
+std::string_view ReportRuleLine()
+{
+    static constexpr auto line = [] {
+        std::array<char, ReportRuleWidth + 2> text{};
+        text.fill('_');
+        text[ReportRuleWidth] = '\r';
+        text[ReportRuleWidth + 1] = '\n';
+        return text;
+    }();
+    return {line.data(), line.size()};
+}

@@ -2,35 +2,86 @@
 
 #include "form/manual_grid_state.h"
 #include "options/deal_options.h"
+#include "platform/cp1251.h"
+#include "platform/cp1251_lines.h"
+#include "platform/cp1251_literal.h"
 #include "platform/utf8.h"
 #include "schedule/report_fields.h"
 
 namespace {
 
 constexpr size_t BorrowerLineLength = 70;
+constexpr std::string_view LineEnd = "\r\n";
 
-std::string DateLine(const std::string& head, const TDateTimePicker& picker)
+// The header's own words, in the code page.
+constexpr Cp1251Literal DataDateLabel{"                      Данные на дату: "};
+constexpr Cp1251Literal YearMark{"г."};
+constexpr Cp1251Literal BorrowerLabel{"Заемщик: "};
+constexpr Cp1251Literal AmountLabel{"Сумма кредита:         "};
+constexpr Cp1251Literal Roubles{" руб."};
+constexpr Cp1251Literal IssueLabel{"Дата выдачи: "};
+constexpr Cp1251Literal ReturnLabel{"  Дата возврата: "};
+constexpr Cp1251Literal AnnuityHead{"Аннуитетный расчет платежей:\r\n"};
+constexpr Cp1251Literal AnnuityInIssueMonth{
+    "Первый аннуитетный платеж в месяце выдаче кредита\r\n"};
+constexpr Cp1251Literal AnnuityInSecondMonth{
+    "Первый аннуитетный платеж во 2-м месяце после выдаче кредита\r\n"};
+constexpr Cp1251Literal ByHandLine{"Гашение кредита по графику, введенному в ручную\r\n"};
+constexpr Cp1251Literal FirstNumberLabel{"Номер 1-го платежа по возврату основного долга: "};
+constexpr Cp1251Literal FirstNumberTail{" платеж"};
+constexpr Cp1251Literal FirstDateLabel{"Дата 1-го платежа по возврату основного долга: "};
+constexpr Cp1251Literal ByDaysLine{
+    "Основной долг выплачивается в зависимости от дней в месяце\r\n"};
+constexpr Cp1251Literal EqualSharesLine{
+    "Основной долг выплачивается ежемесячно равными долями\r\n"};
+constexpr Cp1251Literal TermLabel{"Срок кредита:"};
+constexpr Cp1251Literal TermTail{" дн."};
+constexpr Cp1251Literal DayShareLabel{"Сумма возвращаемого кредита в день:"};
+constexpr Cp1251Literal MonthShareLabel{"Сумма возвращаемого кредита в месяц:"};
+constexpr Cp1251Literal RoundedMark{" (округляется)"};
+constexpr Cp1251Literal AnnuityPaymentLabel{"Сумма разового аннуитетного платежа:"};
+constexpr Cp1251Literal RateLabel{"Проценты (годовых): "};
+constexpr Cp1251Literal CommissionRateLabel{"Процент комиссии за кредитную сделку "};
+constexpr Cp1251Literal CommissionLabel{"Сумма комиссии за кредитную сделку "};
+
+// A label of the program's, a text of the window's, and what follows it, as one line.
+void TextLine(std::string& out, std::string_view label, const std::string& utf8,
+              std::string_view tail = {})
 {
-    return head + DateToStr(picker.Date) + "г.";
+    out += label;
+    AppendCp1251(out, utf8);
+    out += tail;
+    out += LineEnd;
 }
 
-std::string PrincipalShareLine(const TForm1& form, const DealOptions& options)
+void AppendDate(std::string& out, std::string_view label, TDateTime date)
 {
-    const CalcState& calc = form.Calc;
-    std::string line =
-        options.ByDays
-            ? "Сумма возвращаемого кредита в день:" + FixedField(calc.PrincipalPerDay, 10, 2) +
-                  " руб."
-            : "Сумма возвращаемого кредита в месяц:" + FixedField(calc.PrincipalPerPayment, 10, 2) +
-                  " руб.";
+    out += label;
+    AppendShortDate(out, date);
+    out += YearMark;
+}
+
+void AmountLine(std::string& out, std::string_view label, double amount)
+{
+    out += label;
+    AppendFixedField(out, amount, 10, 2);
+    out += Roubles;
+}
+
+void PrincipalShareLine(std::string& out, const CalcState& calc, const DealOptions& options)
+{
+    if (options.ByDays)
+        AmountLine(out, DayShareLabel, calc.PrincipalPerDay);
+    else
+        AmountLine(out, MonthShareLabel, calc.PrincipalPerPayment);
     if (options.WholeRoubles)
-        line += " (округляется)";
-    return line;
+        out += RoundedMark;
+    out += LineEnd;
 }
 
 }  // namespace
 
-std::vector<std::string> ReportHeaderLines(TForm1& form)
+void AppendReportHeader(TForm1& form, std::string& out)
 {
     const DealOptions options = ReadDealOptions(form);
     const bool manual = IsManualGridOpen(form);
@@ -38,46 +89,50 @@ std::vector<std::string> ReportHeaderLines(TForm1& form)
     const bool evenSplit = !manual && !annuity;
     const std::string& borrower = form.Edit1.Text();
 
-    std::vector<std::string> lines;
-    lines.push_back(borrower);
-    lines.push_back("                      Данные на дату: " + DateToStr(form.host.Today()) + "г.");
-    lines.emplace_back();
-    lines.push_back(Utf8Left("Заемщик: " + borrower, BorrowerLineLength));
-    lines.push_back("Сумма кредита:         " + form.Edit2.Text() + " руб.");
-    lines.push_back(DateLine("Дата выдачи: ", form.DateTimePicker1) +
-                    DateLine("  Дата возврата: ", form.DateTimePicker2));
+    TextLine(out, {}, borrower);
+    AppendDate(out, DataDateLabel, form.host.Today());
+    out += LineEnd;
+    out += LineEnd;
+    // A byte a character in the code page.
+    TextLine(out, BorrowerLabel, Utf8Left(borrower, BorrowerLineLength - BorrowerLabel.Size));
+    TextLine(out, AmountLabel, form.Edit2.Text(), Roubles);
+    AppendDate(out, IssueLabel, form.DateTimePicker1.Date);
+    AppendDate(out, ReturnLabel, form.DateTimePicker2.Date);
+    out += LineEnd;
     if (annuity) {
-        lines.push_back("Аннуитетный расчет платежей:");
-        lines.push_back(options.ByDays
-                            ? "Первый аннуитетный платеж в месяце выдаче кредита"
-                            : "Первый аннуитетный платеж во 2-м месяце после выдаче кредита");
+        out += AnnuityHead;
+        out += options.ByDays ? AnnuityInIssueMonth.View() : AnnuityInSecondMonth.View();
     }
     if (manual) {
-        lines.push_back("Гашение кредита по графику, введенному в ручную");
+        out += ByHandLine;
     } else {
-        lines.push_back("Номер 1-го платежа по возврату основного долга: " + form.Edit3.Text() +
-                        " платеж");
-        lines.push_back(
-            DateLine("Дата 1-го платежа по возврату основного долга: ", form.DateTimePicker3));
+        TextLine(out, FirstNumberLabel, form.Edit3.Text(), FirstNumberTail);
+        AppendDate(out, FirstDateLabel, form.DateTimePicker3.Date);
+        out += LineEnd;
     }
     if (evenSplit)
-        lines.push_back(options.ByDays
-                            ? "Основной долг выплачивается в зависимости от дней в месяце"
-                            : "Основной долг выплачивается ежемесячно равными долями");
-    lines.push_back("Срок кредита:" + form.Edit5.Text() + " дн.");
-    if (evenSplit)
-        lines.push_back(PrincipalShareLine(form, options));
-    else if (!manual)
-        lines.push_back("Сумма разового аннуитетного платежа:" +
-                        FixedField(form.Calc.AnnuityPayment, 10, 2) + " руб.");
-    lines.push_back("Проценты (годовых): " + form.Edit4.Text() + "%");
-    lines.push_back(options.MonthEnd ? form.CheckBox1.Caption : form.CheckBox5.Caption);
-    lines.push_back(form.CheckBox8.Caption);
-    lines.push_back(form.CheckBox3.Caption);
-    lines.push_back(form.CheckBox6.Caption);
-    lines.push_back("Процент комиссии за кредитную сделку " + form.Edit7.Text() + " %");
-    lines.push_back("Сумма комиссии за кредитную сделку " + form.Edit8.Text() + " руб.");
-    lines.emplace_back();
-    lines.push_back(ReportRule());
-    return lines;
+        out += options.ByDays ? ByDaysLine.View() : EqualSharesLine.View();
+    TextLine(out, TermLabel, form.Edit5.Text(), TermTail);
+    if (evenSplit) {
+        PrincipalShareLine(out, form.Calc, options);
+    } else if (!manual) {
+        AmountLine(out, AnnuityPaymentLabel, form.Calc.AnnuityPayment);
+        out += LineEnd;
+    }
+    TextLine(out, RateLabel, form.Edit4.Text(), "%");
+    TextLine(out, {}, options.MonthEnd ? form.CheckBox1.Caption : form.CheckBox5.Caption);
+    TextLine(out, {}, form.CheckBox8.Caption);
+    TextLine(out, {}, form.CheckBox3.Caption);
+    TextLine(out, {}, form.CheckBox6.Caption);
+    TextLine(out, CommissionRateLabel, form.Edit7.Text(), " %");
+    TextLine(out, CommissionLabel, form.Edit8.Text(), Roubles);
+    out += LineEnd;
+    out += ReportRuleLine();
+}
+
+std::vector<std::string> ReportHeaderLines(TForm1& form)
+{
+    std::string bytes;
+    AppendReportHeader(form, bytes);
+    return Cp1251Lines(bytes);
 }

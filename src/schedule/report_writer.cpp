@@ -3,99 +3,70 @@
 #include "core/payment_numbering.h"
 #include "core/schedule_walk.h"
 #include "core/single_payment.h"
+#include "platform/cp1251_lines.h"
+#include "platform/cp1251_literal.h"
 #include "platform/number_reading.h"
 #include "schedule/report_fields.h"
 #include "schedule/report_header.h"
+#include "schedule/report_line.h"
 #include "schedule/report_rows.h"
 
-#include "platform/cp1251.h"
-
+#include <algorithm>
 #include <string_view>
 
+// Every line goes into the file's bytes as it is made: labels ready in the code page,
+// numbers and dates straight from their digits.
 namespace {
 
-// Where the composed lines go: a list of UTF-8 lines, or the file's bytes. A line is put
-// together in place, between Open and Close.
-class ReportSink {
-public:
-    virtual ~ReportSink() = default;
-    // The text the next line is appended to, as UTF-8.
-    virtual std::string& Open() = 0;
-    virtual void Close() = 0;
+constexpr std::string_view LineEnd = "\r\n";
 
-    void Line(std::string_view utf8)
-    {
-        Open().append(utf8);
-        Close();
-    }
-};
+// The body's own words, in the code page.
+constexpr Cp1251Literal TableHead{
+    " №№    дата    дней  задолженность    сумма  начисленные  общая сумма\r\n"
+    " пл  платежа   кред.   по кредиту    гашения   проценты     платежа\r\n"};
+constexpr Cp1251Literal ListHead{
+    "\r\nДата и сумма гашения кредита.\r\n"
+    "(Скопируйте в буфер обмена и вставьте в распоряжении о выдаче кредита)\r\n\r\n"};
+constexpr Cp1251Literal GrandTotalLabel{"    Всего "};
+constexpr Cp1251Literal YearTotalLabel{"    Итого "};
+constexpr Cp1251Literal Signature{"\r\n\r\n            Данные проверены  _________________\r\n"};
 
-class LineListSink : public ReportSink {
-public:
-    std::string& Open() override { return Lines.emplace_back(); }
-    void Close() override {}
-    std::vector<std::string> Lines;
-};
-
-class FileBytesSink : public ReportSink {
-public:
-    // The longest report, 300 periods, takes some 30 kB.
-    FileBytesSink() { Bytes.reserve(32 * 1024); }
-    std::string& Open() override
-    {
-        lineStart_ = Bytes.size();
-        return Bytes;
-    }
-    void Close() override
-    {
-        // Most lines are digits and blanks, the same bytes in either encoding.
-        const std::string_view line = std::string_view(Bytes).substr(lineStart_);
-        if (!IsAscii(line)) {
-            const std::string utf8(line);
-            Bytes.resize(lineStart_);
-            AppendCp1251(Bytes, utf8);
-        }
-        Bytes += "\r\n";
-    }
-    std::string Bytes;
-
-private:
-    size_t lineStart_ = 0;
-};
-
-void AppendSumLine(std::string& line, const char* label, double days, double principal,
+void AppendSumLine(std::string& out, std::string_view label, double days, double principal,
                    double interest, double payment)
 {
-    line += label;
-    AppendFixedField(line, days, 9, 0);
-    line.append(14, ' ');
-    AppendFixedField(line, principal, 12, 2);
-    AppendFixedField(line, interest, 11, 2);
-    AppendFixedField(line, payment, 13, 2);
+    ReportLine line;
+    line.Text(LineEnd);
+    line.Fixed(payment, 13, 2);
+    line.Fixed(interest, 11, 2);
+    line.Fixed(principal, 12, 2);
+    line.Blanks(14);
+    line.Fixed(days, 9, 0);
+    line.Text(label);
+    out += line.View();
 }
 
-void AppendMoneyColumns(std::string& line, const CalcState& calc, int row, int month)
+// Balance, principal, interest and payment, put before what follows them.
+void PutMoneyColumns(ReportLine& line, const CalcState& calc, int row, int month)
 {
-    AppendFixedField(line, calc.SchedBalance[row][month], 14, 2);
-    AppendFixedField(line, calc.SchedPrincipal[row][month], 12, 2);
-    AppendFixedField(line, calc.SchedInterest[row][month], 11, 2);
-    AppendFixedField(line, calc.SchedTotal[row][month], 13, 2);
+    line.Fixed(calc.SchedTotal[row][month], 13, 2);
+    line.Fixed(calc.SchedInterest[row][month], 11, 2);
+    line.Fixed(calc.SchedPrincipal[row][month], 12, 2);
+    line.Fixed(calc.SchedBalance[row][month], 14, 2);
 }
 
 class ReportBody {
 public:
-    ReportBody(TForm1& form, ReportSink& sink) : form_(form), calc_(form.Calc), sink_(sink) {}
+    ReportBody(TForm1& form, std::string& out) : form_(form), calc_(form.Calc), out_(out) {}
 
     void Pass(bool fullTable)
     {
         calc_.FullTablePass = fullTable ? 1 : 0;
-        if (fullTable)
-            Add({" №№    дата    дней  задолженность    сумма  начисленные  общая сумма",
-                 " пл  платежа   кред.   по кредиту    гашения   проценты     платежа",
-                 ReportRule()});
-        else
-            Add({"", "Дата и сумма гашения кредита.",
-                 "(Скопируйте в буфер обмена и вставьте в распоряжении о выдаче кредита)", ""});
+        if (fullTable) {
+            out_ += TableHead;
+            out_ += ReportRuleLine();
+        } else {
+            out_ += ListHead;
+        }
 
         rowNumber_ = 1 - PaymentNumberOffset(form_);
         listEntry_ = 1;
@@ -108,26 +79,18 @@ public:
             RowsByYear();
 
         if (fullTable) {
-            sink_.Line(ReportRule());
-            AppendSumLine(sink_.Open(), "    Всего ", calc_.ReportTotalDays,
-                          calc_.ReportTotalPrincipal, calc_.ReportTotalInterest,
-                          calc_.ReportTotalPayment);
-            sink_.Close();
-            sink_.Line(ReportRule());
+            out_ += ReportRuleLine();
+            AppendSumLine(out_, GrandTotalLabel, calc_.ReportTotalDays, calc_.ReportTotalPrincipal,
+                          calc_.ReportTotalInterest, calc_.ReportTotalPayment);
+            out_ += ReportRuleLine();
         } else if (listEntry_ != 1) {
-            sink_.Line(calc_.PendingListLine);
+            out_ += LineEnd;
         }
-        Add({"", ""});
+        out_ += "\r\n\r\n";
     }
 
 private:
     bool FullTable() const { return calc_.FullTablePass != 0; }
-
-    void Add(std::initializer_list<std::string_view> lines)
-    {
-        for (std::string_view line : lines)
-            sink_.Line(line);
-    }
 
     void AddToTotals(int row, int column)
     {
@@ -139,28 +102,28 @@ private:
 
     void YearLine(int row, int column)
     {
-        AppendSumLine(sink_.Open(), "    Итого ", calc_.SchedDays[row][column],
+        AppendSumLine(out_, YearTotalLabel, calc_.SchedDays[row][column],
                       calc_.SchedPrincipal[row][column], calc_.SchedInterest[row][column],
                       calc_.SchedTotal[row][column]);
-        sink_.Close();
     }
 
     // The only period sits in the first cell, whatever the issue month; its days are the
     // term as typed.
     void SinglePeriod()
     {
-        std::string& line = sink_.Open();
-        if (FullTable())
-            line += "  1 ";
-        AppendShortDate(line, calc_.SchedDate[1][1]);
+        ReportLine line;
+        line.Text(LineEnd);
         if (!FullTable()) {
-            AppendFixedField(line, calc_.SchedPrincipal[1][1], 12, 2);
-            sink_.Close();
+            line.Fixed(calc_.SchedPrincipal[1][1], 12, 2);
+            line.Date(calc_.SchedDate[1][1]);
+            out_ += line.View();
             return;
         }
-        AppendFixedField(line, ReadDecimal(form_.Edit5.Text()), 5, 0);
-        AppendMoneyColumns(line, calc_, 1, 1);
-        sink_.Close();
+        PutMoneyColumns(line, calc_, 1, 1);
+        line.Fixed(ReadDecimal(form_.Edit5.Text()), 5, 0);
+        line.Date(calc_.SchedDate[1][1]);
+        line.Text("  1 ");
+        out_ += line.View();
         AddToTotals(1, 1);
         YearLine(1, 1);
     }
@@ -194,64 +157,73 @@ private:
     void Period(int row, int month)
     {
         if (FullTable()) {
-            std::string& line = sink_.Open();
-            AppendWholeField(line, rowNumber_, 3);
-            line += ' ';
-            AppendShortDate(line, calc_.SchedDate[row][month]);
-            line += ' ';
-            AppendWholeField(line, calc_.SchedDays[row][month], 4);
-            AppendMoneyColumns(line, calc_, row, month);
-            sink_.Close();
+            ReportLine line;
+            line.Text(LineEnd);
+            PutMoneyColumns(line, calc_, row, month);
+            line.Whole(calc_.SchedDays[row][month], 4);
+            line.Text(" ");
+            line.Date(calc_.SchedDate[row][month]);
+            line.Text(" ");
+            line.Whole(rowNumber_, 3);
+            out_ += line.View();
             ++rowNumber_;
             return;
         }
+        // Three dates and amounts a line, the line opened by a blank.
         const double principal = calc_.SchedPrincipal[row][month];
         if (principal == 0)
             return;
-        std::string& pending = calc_.PendingListLine;
+        ReportLine entry;
+        entry.Text("; ");
+        entry.Fixed(principal, 10, 2);
+        entry.Text("=");
+        entry.Date(calc_.SchedDate[row][month]);
         if (listEntry_ == 1)
-            pending = " ";
-        AppendShortDate(pending, calc_.SchedDate[row][month]);
-        pending += '=';
-        AppendFixedField(pending, principal, 10, 2);
-        pending += "; ";
+            entry.Text(" ");
+        out_ += entry.View();
         if (++listEntry_ > 3) {
-            sink_.Line(pending);
-            calc_.PendingListLine.clear();
+            out_ += LineEnd;
             listEntry_ = 1;
         }
     }
 
     TForm1& form_;
     CalcState& calc_;
-    ReportSink& sink_;
+    std::string& out_;
     int rowNumber_ = 1;
     int listEntry_ = 1;
 };
 
-void Compose(TForm1& form, ReportSink& sink)
+// Bytes enough for the report as a whole: its header and closing lines, a table row and a
+// list entry a period, a year line a year.
+size_t ReportSizeEstimate(const CalcState& calc)
 {
-    for (const std::string& line : ReportHeaderLines(form))
-        sink.Line(line);
-    ReportBody body(form, sink);
+    const int months =
+        std::clamp((calc.ReturnYear - calc.IssueYear) * 12 + calc.ReturnMonth - calc.IssueMonth + 1,
+                   1, ScheduleYears * 12);
+    return 4096 + static_cast<size_t>(months) * 128;
+}
+
+void Compose(TForm1& form, std::string& out)
+{
+    AppendReportHeader(form, out);
+    ReportBody body(form, out);
     body.Pass(true);
     body.Pass(false);
-    for (std::string_view line : {"", "", "            Данные проверены  _________________"})
-        sink.Line(line);
+    out += Signature;
 }
 
 }  // namespace
 
 std::vector<std::string> ComposeReport(TForm1& form)
 {
-    LineListSink sink;
-    Compose(form, sink);
-    return std::move(sink.Lines);
+    return Cp1251Lines(ComposeReportBytes(form));
 }
 
 std::string ComposeReportBytes(TForm1& form)
 {
-    FileBytesSink sink;
-    Compose(form, sink);
-    return std::move(sink.Bytes);
+    std::string bytes;
+    bytes.reserve(ReportSizeEstimate(form.Calc));
+    Compose(form, bytes);
+    return bytes;
 }

@@ -14,14 +14,21 @@
 
 namespace {
 
+// A field's largest value, as the field shows it and read once as the field is read.
+struct DecimalCap {
+    explicit DecimalCap(const char* text) : Text(text), Value(ReadDecimal(text)) {}
+    const char* Text;
+    long double Value;
+};
+
 constexpr int64_t MaxPaymentDay = 31;
-constexpr const char* MaxCommissionPercent = "10";
-constexpr const char* MaxRatePercent = "100";
+const DecimalCap MaxCommissionPercent("10");
+const DecimalCap MaxRatePercent("100");
 // The largest loan the calculation keeps exact to the kopeck: the tables hold doubles, and
 // even the largest sum they reach (the loan plus 100 % a year of interest for 25 years,
 // about 2.6e13) keeps a step below half a kopeck there (2^-8 rouble). A larger amount
 // would report sums off by kopecks and, far larger, infinities.
-constexpr const char* MaxLoanAmount = "999999999999,99";
+const DecimalCap MaxLoanAmount("999999999999,99");
 constexpr int64_t MaxDeferral = 316;
 
 // The arrow beside the dates shows the grid's state, unless the mouse is on it.
@@ -97,11 +104,11 @@ void CapInteger(TForm1& form, TEdit& edit, int64_t max)
     }
 }
 
-void CapDecimal(TForm1& form, TEdit& edit, const char* max)
+void CapDecimal(TForm1& form, TEdit& edit, const DecimalCap& max)
 {
-    if (ReadDecimal(edit.Text()) > ReadDecimal(max)) {
+    if (ReadDecimal(edit.Text()) > max.Value) {
         form.host.Beep();
-        edit.SetText(max);
+        edit.SetText(max.Text);
     }
 }
 

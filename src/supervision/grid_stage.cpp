@@ -37,30 +37,33 @@ bool SameInput(const Memo& memo, const TForm1& form)
            memo.Dates == form.Calc.SchedDate;
 }
 
-// Runs `step` with the memos taken out of the state: they belong to the form's grid as it
-// is now, and no copy of the state carries them.
-template <typename Step>
-void WithoutMemos(CalcState& calc, Step step)
+// The mirror decodes the pickers' dates afresh and fills the month table for the issue
+// year; of the state the terms check left it changes nothing else but its sum and the
+// memos. These are what a second terms check of the same input would put back.
+struct CheckedTerms {
+    std::array<uint16_t, 9> Dates{};
+    std::array<uint16_t, 13> MonthDays{};
+};
+
+CheckedTerms TakeCheckedTerms(const CalcState& c)
 {
-    Memo memo = std::move(calc.MirrorMemo);
-    ManualGridMemo manual = std::move(calc.ManualMemo);
-    step();
-    calc.MirrorMemo = std::move(memo);
-    calc.ManualMemo = std::move(manual);
+    return {{c.IssueYear, c.IssueMonth, c.IssueDay, c.ReturnYear, c.ReturnMonth, c.ReturnDay,
+             c.FirstPaymentYear, c.FirstPaymentMonth, c.FirstPaymentDay},
+            c.MonthDays};
 }
 
-// What a second terms check of the same input would leave, keeping what came after it.
-void PutBackCheckedTerms(TForm1& form, const CalcState& checked)
+void PutBackCheckedTerms(TForm1& form, const CheckedTerms& checked)
 {
-    CalcState& calc = form.Calc;
-    const double sum = calc.ManualRepaidSum;
-    const auto monthDays = calc.MonthDays;
-    WithoutMemos(calc, [&] { calc = checked; });
-    calc.ManualRepaidSum = sum;
+    CalcState& c = form.Calc;
+    uint16_t* const dates[] = {&c.IssueYear,        &c.IssueMonth,        &c.IssueDay,
+                               &c.ReturnYear,       &c.ReturnMonth,       &c.ReturnDay,
+                               &c.FirstPaymentYear, &c.FirstPaymentMonth, &c.FirstPaymentDay};
+    for (size_t i = 0; i < checked.Dates.size(); ++i)
+        *dates[i] = checked.Dates[i];
     // The check of a single payment leaves the month table as it finds it.
-    if (IsSinglePaymentDeal(form))
-        calc.MonthDays = monthDays;
-    calc.EventsEnabled = 0;
+    if (!IsSinglePaymentDeal(form))
+        c.MonthDays = checked.MonthDays;
+    c.EventsEnabled = 0;
 }
 
 }  // namespace
@@ -68,8 +71,7 @@ void PutBackCheckedTerms(TForm1& form, const CalcState& checked)
 void MirrorAndShowReadiness(TForm1& form)
 {
     CalcState& calc = form.Calc;
-    CalcState checked;
-    WithoutMemos(calc, [&] { checked = calc; });
+    const CheckedTerms checked = TakeCheckedTerms(calc);
     if (SameInput(calc.MirrorMemo, form)) {
         // What the mirror does before it looks at the grid.
         DecodeLoanDates(form);

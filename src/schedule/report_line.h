@@ -1,0 +1,58 @@
+#pragma once
+#include "platform/date_value.h"
+#include "schedule/report_fields.h"
+
+#include <cassert>
+#include <cstring>
+#include <string_view>
+
+// One line of the report put together from its right end, its line end first: each field
+// goes right-aligned before the one after it, so that a number wider than its field pushes
+// what stands before it to the left, as writing from the left would. The text is the code
+// page's bytes, ready for the file. Room for a dozen fields of any value.
+class ReportLine {
+public:
+    void Text(std::string_view bytes)
+    {
+        Check();
+        begin_ -= bytes.size();
+        std::memcpy(begin_, bytes.data(), bytes.size());
+    }
+    void Blanks(int count)
+    {
+        Check();
+        begin_ -= count;
+        std::memset(begin_, ' ', static_cast<size_t>(count));
+    }
+    void Fixed(double value, int width, int decimals)
+    {
+        Check();
+        begin_ = PutFixedFieldBefore(begin_, value, width, decimals);
+    }
+    void Fixed(long double value, int width, int decimals)
+    {
+        Check();
+        begin_ = PutFixedFieldBefore(begin_, value, width, decimals);
+    }
+    void Whole(int64_t value, int width)
+    {
+        Check();
+        begin_ = PutWholeFieldBefore(begin_, value, width);
+    }
+    void Date(TDateTime date)
+    {
+        Check();
+        begin_ = PutShortDateBefore(begin_, date);
+    }
+    std::string_view View() const
+    {
+        return {begin_, static_cast<size_t>(bytes_ + Capacity - begin_)};
+    }
+
+private:
+    static constexpr size_t Capacity = 16 * FieldRoom;
+    void Check() const { assert(begin_ - bytes_ >= FieldRoom); }
+
+    char bytes_[Capacity];
+    char* begin_ = bytes_ + Capacity;
+};
