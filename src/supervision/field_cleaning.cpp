@@ -10,6 +10,7 @@
 #include "supervision/date_corrections.h"
 #include "supervision/input_filters.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -53,6 +54,16 @@ void SyncArrowsWithGrid(TForm1& form, const DealOptions& options)
 template <typename Keep>
 void KeepOnly(CalcState& calc, TEdit& edit, Keep keep)
 {
+    // Mostly the field holds ASCII characters that are all kept as they are: the rebuilt
+    // text would be the text itself.
+    const std::string& text = edit.Text();
+    if (std::all_of(text.begin(), text.end(), [&](char c) {
+            const auto ch = static_cast<unsigned char>(c);
+            return ch < 0x80 && keep(char32_t{ch}) == char32_t{ch};
+        })) {
+        calc.LineText = text;
+        return;
+    }
     calc.LineText.clear();
     ForEachCodePoint(edit.Text(), [&](char32_t ch) {
         if (const char32_t kept = keep(ch)) {
