@@ -45,6 +45,9 @@ TEST(KopeckTally, EndsWhereTheKopeckSumChainEnds)
         {"amounts that round to a negative zero", {-0.001L, -0.004L, 0.0L, -0.0L}, true},
         {"back to zero from below", {-12.5L, 12.5L, -0.001L}, true},
         {"the widest amounts of a deal", {99999999999.99L, -99999999999.99L, 1e11L}, true},
+        // 2^50 kopecks, the most that add without a check, and across it both ways.
+        {"across the limit of the sums", {11258999068426.23L, 0.01L, 0.01L, -0.05L}, true},
+        {"across it below zero", {-11258999068426.24L, -0.01L, 0.02L, 22517998136852.48L}, true},
         // 2^53 kopecks and one more: the double that carries them has no room for it.
         {"beyond what a double holds in kopecks", {90071992547409.92L, 0.01L, 0.02L}, false},
         {"an infinite amount", {1.0L, inf, 2.0L}, true},

@@ -1,6 +1,7 @@
 #include "app/main_form.h"
 #include "platform/scripted_host.h"
 #include "supervision/form_create.h"
+#include "supervision/form_snapshot.h"
 
 #include <gtest/gtest.h>
 
@@ -180,6 +181,39 @@ TEST(Timer1Timer, FirstTickAppliesTheInitialConditionsOnce)
     form->Calc.FirstTickDone = 0;
     form->Timer1.Tick();  // a tick while a command runs does nothing
     EXPECT_EQ(form->Calc.FirstTickDone, 0);
+}
+
+// A form built in a slot that held a used form is a fresh form in the same place: it shows
+// what a fresh one shows, and its handlers act on it as a fresh one's do.
+TEST(CreateMainFormIn, SlotThatHeldAUsedFormGetsAFreshOne)
+{
+    ScriptedHost host;
+    host.TodayValue = EncodeDate(2008, 5, 14);
+    std::optional<TForm1> slot;
+    TForm1& used = CreateMainFormIn(slot, host);
+    used.Timer1.Tick();
+    used.Edit1.SetText("Заемщик");
+    used.Edit2.SetText("150000");
+    used.CheckBox8.Click();
+    used.SpeedButton9.Click();  // the grid left open
+    used.StringGrid1.SetCell(2, 1, "100");
+    used.Timer1.Tick();
+    const TForm1* const place = &used;
+
+    TForm1& again = CreateMainFormIn(slot, host);
+    const auto fresh = CreateMainForm(host);
+    EXPECT_EQ(&again, place);
+    EXPECT_EQ(FormSnapshot(again), FormSnapshot(*fresh));
+    for (TForm1* f : {&again, fresh.get()}) {
+        f->Timer1.Tick();
+        f->Edit2.SetText("2000");
+        f->SpeedButton9.Click();
+        f->StringGrid1.SetCell(2, 2, "50");
+        f->Timer1.Tick();
+    }
+    EXPECT_EQ(FormSnapshot(again), FormSnapshot(*fresh));
+    EXPECT_EQ(again.StringGrid1.CellRevision(), fresh->StringGrid1.CellRevision());
+    EXPECT_EQ(again.Calc.ManualRepaidSum, fresh->Calc.ManualRepaidSum);
 }
 
 }  // namespace

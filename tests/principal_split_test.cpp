@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -251,6 +252,35 @@ TEST_F(PrincipalSplitTest, CarriedBalancesAreTheChainedOnesToTheBit)
         Type(d);
         ASSERT_TRUE(CheckLoanTerms(*form, 0));
         ComputeSchedule(*form);
+        const ScheduleTable<double> chained = ChainedBalances(*form);
+        EXPECT_EQ(std::memcmp(&chained, &calc.SchedBalance, sizeof chained), 0);
+    }
+}
+
+// Principals no calculation makes, in February of the second year: from there on the
+// balances take the rounding itself.
+TEST_F(PrincipalSplitTest, PrincipalsBeyondWholeKopecksHaveTheChainedBalances)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* what;
+        double principal;
+    } cases[] = {
+        {"whole kopecks", 1234.56},
+        {"a negative zero", -0.0},
+        {"half a kopeck", 0.005},
+        {"a tenth of a kopeck below zero", -0.001},
+        {"more kopecks than the sums carry", 2e13},
+        {"repaid far beyond the amount", -11258999068426.24},
+        {"an infinite principal", inf},
+    };
+    Deal d;
+    d.Amount = "100000", d.Issue = Day(2007, 1, 15), d.Return = Day(2009, 6, 15);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Calculate(d);
+        calc.SchedPrincipal[2][2] = c.principal;
+        RollBalances(*form);
         const ScheduleTable<double> chained = ChainedBalances(*form);
         EXPECT_EQ(std::memcmp(&chained, &calc.SchedBalance, sizeof chained), 0);
     }

@@ -12,12 +12,29 @@
 #include "supervision/supervision_tick.h"
 #include "supervision/typing_pause.h"
 
+namespace {
+
+void CompleteMainForm(TForm1& form)
+{
+    BindMainFormHandlers(form);
+    FormCreate(form);
+    CreateShellForms(form);
+}
+
+}  // namespace
+
 std::unique_ptr<TForm1> CreateMainForm(Host& host)
 {
     auto form = std::make_unique<TForm1>(host);
-    BindMainFormHandlers(*form);
-    FormCreate(*form);
-    CreateShellForms(*form);
+    CompleteMainForm(*form);
+    return form;
+}
+
+TForm1& CreateMainFormIn(std::optional<TForm1>& slot, Host& host)
+{
+    slot.reset();  // the old form goes first: none of its handlers outlives it
+    TForm1& form = slot.emplace(host);
+    CompleteMainForm(form);
     return form;
 }
 

@@ -48,9 +48,7 @@ TForm1* RecordReporter::Calculate(const std::string& recordPath)
 {
     // Nothing is written beside this program file: the calculation alone is wanted.
     host_.SetProgramFile(recordPath.substr(0, NameStart(recordPath)) + "zorvenka");
-    form_.reset();
-    form_ = CreateMainForm(host_);
-    TForm1& form = *form_;
+    TForm1& form = CreateMainFormIn(form_, host_);
     if (!LoadRecordForReport(form, recordPath, options_, messages_))
         return nullptr;
     bool done = false;

@@ -3,7 +3,6 @@
 #include "form/t_form1.h"
 #include "platform/date_value.h"
 
-#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -40,7 +39,7 @@ private:
     RecordReportOptions options_;
     std::ostream& messages_;
     ConsoleHost host_;
-    std::unique_ptr<TForm1> form_;
+    std::optional<TForm1> form_;  // each record's fresh form, built where the last one was
 };
 
 // The report of one record, as RecordReporter::Report makes it.

@@ -28,12 +28,3 @@ int WeekdayNumber(CalcState& calc, uint16_t year, uint16_t month, uint16_t day)
     return WeekdayOfSerial(exists ? SerialOfValidDate(year, month, day)
                                   : SerialOfValidDate(year, 12, 31));
 }
-
-int WeekdayOfSerial(int64_t serial)
-{
-    // Serial day 2 (1 January 1900) was a Monday. The schedule's dates are all after
-    // 1899: one unsigned remainder for them.
-    if (serial >= 0)
-        return static_cast<int>((static_cast<uint64_t>(serial) + 5) % 7) + 1;
-    return static_cast<int>(((serial - 2) % 7 + 7) % 7) + 1;
-}

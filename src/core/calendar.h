@@ -17,7 +17,14 @@ std::string WeekdayName(CalcState& calc, uint16_t year, uint16_t month, uint16_t
 // side effect; the schedule's weekend rules use it to avoid building the name.
 int WeekdayNumber(CalcState& calc, uint16_t year, uint16_t month, uint16_t day);
 // The weekday of a date value, numbered as WeekdayNumber.
-int WeekdayOfSerial(int64_t serial);
+inline int WeekdayOfSerial(int64_t serial)
+{
+    // Serial day 2 (1 January 1900) was a Monday. The schedule's dates are all after
+    // 1899: one unsigned remainder for them.
+    if (serial >= 0)
+        return static_cast<int>((static_cast<uint64_t>(serial) + 5) % 7) + 1;
+    return static_cast<int>(((serial - 2) % 7 + 7) % 7) + 1;
+}
 inline constexpr int SaturdayNumber = 6;
 inline constexpr int SundayNumber = 7;
 

@@ -2,8 +2,9 @@
 // A running total of kopeck amounts that ends where the chain
 // total = KopeckSum(total, amount), from +0, ends. In that chain every step waits for the
 // division of the step before; here the total is carried in whole kopecks, one addition a
-// step, and every step is checked against the rounding it stands for. A step that differs
-// (amounts far beyond any deal) ends the carrying: from there on the chain itself runs.
+// step. Within WholeKopeckLimit that addition is the chain's step to the bit; beyond it
+// every step is checked against the rounding it stands for. A step that differs (amounts
+// far beyond any deal) ends the carrying: from there on the chain itself runs.
 #include "core/money.h"
 
 class KopeckTally {

@@ -8,6 +8,7 @@
 #include "options/deal_options.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -16,12 +17,21 @@ namespace {
 // day of 0) takes the general routines, which answer it as they always have.
 class WalkMonth {
 public:
-    WalkMonth(const CalcState& c, uint16_t year, uint16_t month)
+    // `first` is the serial of the month's first day when the walk knows it already.
+    WalkMonth(const CalcState& c, uint16_t year, uint16_t month, std::optional<int64_t> first)
         : year_(year),
           month_(month),
           length_(InCalendar(year, month) ? c.MonthDays[month] : 0),
-          firstSerial_(length_ != 0 ? SerialOfValidDate(year, month, 1) : 0)
+          firstSerial_(length_ == 0 ? 0
+                       : first      ? *first
+                                    : SerialOfValidDate(year, month, 1))
     {
+    }
+
+    // The serial of the first day of the month after this one, if this one has days.
+    std::optional<int64_t> FollowingFirst() const
+    {
+        return length_ != 0 ? std::optional<int64_t>(firstSerial_ + length_) : std::nullopt;
     }
 
     int Weekday(CalcState& c, uint16_t day) const
@@ -111,13 +121,15 @@ void FillPaymentDates(TForm1& form)
     CalcState& c = form.Calc;
     const DateOptions options = ReadDateOptions(form);
     const TDateTime issueDate = form.DateTimePicker1.Date;
-    int filledYear = -1;  // MonthDays changes with the year, not with every month
+    int filledYear = -1;           // MonthDays changes with the year, not with every month
+    std::optional<int64_t> first;  // of the month after the one walked last: months follow
     ForEachScheduleMonth(form, [&](const SchedulePeriod& p) {
         if (p.Year != filledYear) {
             FillMonthDays(c, p.Year);
             filledYear = p.Year;
         }
-        const WalkMonth month(c, p.Year, p.Month);
+        const WalkMonth month(c, p.Year, p.Month, first);
+        first = month.FollowingFirst();
         SetPayDay(c, options, p, month);
         TDateTime date = month.Date(c.PayDay);
         // An issue at a weekend month end: a move back would start the loan after its

@@ -21,7 +21,7 @@ constexpr int AmountColumn = 2;
 long double TidyAmount(TForm1& form, int row)
 {
     TStringGrid& grid = form.StringGrid1;
-    const std::string s = grid.Cell(AmountColumn, row);
+    const std::string& s = grid.Cell(AmountColumn, row);  // the cell itself: read before each write
     if (s.empty())
         return 0;
     if (s[0] == '-' || s == "+") {

@@ -6,6 +6,7 @@
 #include "core/money.h"
 #include "core/schedule_walk.h"
 #include "core/single_payment.h"
+#include "core/whole_kopecks.h"
 #include "options/deal_options.h"
 
 #include <algorithm>
@@ -138,8 +139,9 @@ void RollBalances(TForm1& form)
     const int firstRow = std::max(ScheduleRow(form, c.IssueYear), 1);
     const int lastRow = std::min(ScheduleRow(form, c.ReturnYear), ScheduleYears);
     // Each balance is the one before less its principal. Carried in whole kopecks, a step
-    // does not wait for the division of the step before; every carried balance is checked
-    // against the rounding it stands for, which takes over from the first that differs.
+    // does not wait for the division of the step before; within WholeKopeckLimit the
+    // difference of whole kopecks is the rounding's very bits. The first principal that is
+    // not whole kopecks, or a balance beyond the limit, hands over to the rounding itself.
     double units = 0;
     bool carrying = false;
     for (int r = firstRow; r <= lastRow; ++r) {
@@ -148,23 +150,21 @@ void RollBalances(TForm1& form)
                 const long double first = KopeckUnits(amount);
                 c.SchedBalance[r][m] = KopeckValue(first);  // Round2(amount)
                 units = static_cast<double>(first);
-                carrying = true;
+                carrying = WithinWholeKopeckLimit(units);
                 continue;
             }
             const TableCell before = PreviousMonthCell(r, m);
             const double principal = c.SchedPrincipal[before.Row][before.Column];
-            const double rounded =
-                KopeckDifference(c.SchedBalance[before.Row][before.Column], principal);
+            double principalUnits = 0;
+            carrying = carrying && WholeKopecksOf(principal, principalUnits) &&
+                       WithinWholeKopeckLimit(units - principalUnits);
             if (carrying) {
-                units -= static_cast<double>(KopeckUnits(principal));
-                const double carried = KopeckValue(units);
-                if (std::bit_cast<uint64_t>(carried) == std::bit_cast<uint64_t>(rounded)) {
-                    c.SchedBalance[r][m] = carried;  // the next step reads this one, not `rounded`
-                    continue;
-                }
-                carrying = false;
+                units -= principalUnits;
+                c.SchedBalance[r][m] = WholeKopeckValue(units);
+            } else {
+                c.SchedBalance[r][m] =
+                    KopeckDifference(c.SchedBalance[before.Row][before.Column], principal);
             }
-            c.SchedBalance[r][m] = rounded;
         }
     }
 }

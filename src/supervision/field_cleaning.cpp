@@ -10,18 +10,26 @@
 #include "supervision/date_corrections.h"
 #include "supervision/input_filters.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
 
+// A field's largest value, as the field shows it and read once as the field is read.
+struct DecimalCap {
+    explicit DecimalCap(const char* text) : Text(text), Value(ReadDecimal(text)) {}
+    const char* Text;
+    long double Value;
+};
+
 constexpr int64_t MaxPaymentDay = 31;
-constexpr const char* MaxCommissionPercent = "10";
-constexpr const char* MaxRatePercent = "100";
+const DecimalCap MaxCommissionPercent("10");
+const DecimalCap MaxRatePercent("100");
 // The largest loan the calculation keeps exact to the kopeck: the tables hold doubles, and
 // even the largest sum they reach (the loan plus 100 % a year of interest for 25 years,
 // about 2.6e13) keeps a step below half a kopeck there (2^-8 rouble). A larger amount
 // would report sums off by kopecks and, far larger, infinities.
-constexpr const char* MaxLoanAmount = "999999999999,99";
+const DecimalCap MaxLoanAmount("999999999999,99");
 constexpr int64_t MaxDeferral = 316;
 
 // The arrow beside the dates shows the grid's state, unless the mouse is on it.
@@ -46,6 +54,16 @@ void SyncArrowsWithGrid(TForm1& form, const DealOptions& options)
 template <typename Keep>
 void KeepOnly(CalcState& calc, TEdit& edit, Keep keep)
 {
+    // Mostly the field holds ASCII characters that are all kept as they are: the rebuilt
+    // text would be the text itself.
+    const std::string& text = edit.Text();
+    if (std::all_of(text.begin(), text.end(), [&](char c) {
+            const auto ch = static_cast<unsigned char>(c);
+            return ch < 0x80 && keep(char32_t{ch}) == char32_t{ch};
+        })) {
+        calc.LineText = text;
+        return;
+    }
     calc.LineText.clear();
     ForEachCodePoint(edit.Text(), [&](char32_t ch) {
         if (const char32_t kept = keep(ch)) {
@@ -97,11 +115,11 @@ void CapInteger(TForm1& form, TEdit& edit, int64_t max)
     }
 }
 
-void CapDecimal(TForm1& form, TEdit& edit, const char* max)
+void CapDecimal(TForm1& form, TEdit& edit, const DecimalCap& max)
 {
-    if (ReadDecimal(edit.Text()) > ReadDecimal(max)) {
+    if (ReadDecimal(edit.Text()) > max.Value) {
         form.host.Beep();
-        edit.SetText(max);
+        edit.SetText(max.Text);
     }
 }
 
