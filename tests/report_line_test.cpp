@@ -1,4 +1,5 @@
 // A line put together from its right end against the same fields appended from the left.
+#include "schedule/report_bytes.h"
 #include "schedule/report_fields.h"
 #include "schedule/report_line.h"
 
@@ -124,6 +125,30 @@ TEST(ReportLine, TableRowAndSumLineAsTheReportLaysThemOut)
     EXPECT_EQ(FromTheRight({Text{"Sum"}, Money{30, 9, 0, false},
                             Money{123456789012.5L, 12, 2, false}, Money{-0.001L, 6, 2, true}}),
               "Sum       30123456789012.50  0.00");
+}
+
+// Lines short and long, and plain bytes, past the room made ahead: what a string gets.
+TEST(ReportBytes, HoldWhatAppendingToTheStringGives)
+{
+    std::mt19937 rng(1251);
+    for (size_t expected : {0u, 1u, 79u, 80u, 81u, 4096u}) {
+        std::string out = "head", plain = "head";
+        {
+            ReportBytes bytes(out, expected);
+            for (int n = 0; n < 200; ++n) {
+                ReportLine line;
+                line.Text("\r\n");
+                for (unsigned k = rng() % 12; k > 0; --k)
+                    line.Fixed(static_cast<double>(rng() % 1000000) / 100, 12, 2);
+                plain += line.View();
+                bytes += line;
+                const std::string text(rng() % 100, static_cast<char>('a' + n % 26));
+                plain += text;
+                bytes += text;
+            }
+        }
+        EXPECT_EQ(out, plain) << expected;
+    }
 }
 
 TEST(FixedField, FieldWiderThanItsRoomIsPaddedAllTheSame)

@@ -12,6 +12,10 @@
 // page's bytes, ready for the file. Room for a dozen fields of any value.
 class ReportLine {
 public:
+    // Bytes readable from the line's start on, whatever its length: a short line is copied
+    // in one piece of this size.
+    static constexpr size_t CopySize = 80;
+
     void Text(std::string_view bytes)
     {
         Check();
@@ -53,6 +57,6 @@ private:
     static constexpr size_t Capacity = 16 * FieldRoom;
     void Check() const { assert(begin_ - bytes_ >= FieldRoom); }
 
-    char bytes_[Capacity];
+    char bytes_[Capacity + CopySize];
     char* begin_ = bytes_ + Capacity;
 };

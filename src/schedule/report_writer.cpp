@@ -6,6 +6,7 @@
 #include "platform/cp1251_lines.h"
 #include "platform/cp1251_literal.h"
 #include "platform/number_reading.h"
+#include "schedule/report_bytes.h"
 #include "schedule/report_fields.h"
 #include "schedule/report_header.h"
 #include "schedule/report_line.h"
@@ -31,7 +32,7 @@ constexpr Cp1251Literal GrandTotalLabel{"    Всего "};
 constexpr Cp1251Literal YearTotalLabel{"    Итого "};
 constexpr Cp1251Literal Signature{"\r\n\r\n            Данные проверены  _________________\r\n"};
 
-void AppendSumLine(std::string& out, std::string_view label, double days, double principal,
+void AppendSumLine(ReportBytes& out, std::string_view label, double days, double principal,
                    double interest, double payment)
 {
     ReportLine line;
@@ -42,7 +43,7 @@ void AppendSumLine(std::string& out, std::string_view label, double days, double
     line.Blanks(14);
     line.Fixed(days, 9, 0);
     line.Text(label);
-    out += line.View();
+    out += line;
 }
 
 // Balance, principal, interest and payment, put before what follows them.
@@ -56,7 +57,7 @@ void PutMoneyColumns(ReportLine& line, const CalcState& calc, int row, int month
 
 class ReportBody {
 public:
-    ReportBody(TForm1& form, std::string& out) : form_(form), calc_(form.Calc), out_(out) {}
+    ReportBody(TForm1& form, ReportBytes& out) : form_(form), calc_(form.Calc), out_(out) {}
 
     void Pass(bool fullTable)
     {
@@ -116,14 +117,14 @@ private:
         if (!FullTable()) {
             line.Fixed(calc_.SchedPrincipal[1][1], 12, 2);
             line.Date(calc_.SchedDate[1][1]);
-            out_ += line.View();
+            out_ += line;
             return;
         }
         PutMoneyColumns(line, calc_, 1, 1);
         line.Fixed(ReadDecimal(form_.Edit5.Text()), 5, 0);
         line.Date(calc_.SchedDate[1][1]);
         line.Text("  1 ");
-        out_ += line.View();
+        out_ += line;
         AddToTotals(1, 1);
         YearLine(1, 1);
     }
@@ -165,7 +166,7 @@ private:
             line.Date(calc_.SchedDate[row][month]);
             line.Text(" ");
             line.Whole(rowNumber_, 3);
-            out_ += line.View();
+            out_ += line;
             ++rowNumber_;
             return;
         }
@@ -180,7 +181,7 @@ private:
         entry.Date(calc_.SchedDate[row][month]);
         if (listEntry_ == 1)
             entry.Text(" ");
-        out_ += entry.View();
+        out_ += entry;
         if (++listEntry_ > 3) {
             out_ += LineEnd;
             listEntry_ = 1;
@@ -189,28 +190,31 @@ private:
 
     TForm1& form_;
     CalcState& calc_;
-    std::string& out_;
+    ReportBytes& out_;
     int rowNumber_ = 1;
     int listEntry_ = 1;
 };
 
-// Bytes enough for the report as a whole: its header and closing lines, a table row and a
-// list entry a period, a year line a year.
-size_t ReportSizeEstimate(const CalcState& calc)
+// Bytes enough for the report after its header: a table row and a list entry a period, a
+// year line a year, the rules and the closing lines.
+size_t BodySizeEstimate(const CalcState& calc)
 {
     const int months =
         std::clamp((calc.ReturnYear - calc.IssueYear) * 12 + calc.ReturnMonth - calc.IssueMonth + 1,
                    1, ScheduleYears * 12);
-    return 4096 + static_cast<size_t>(months) * 128;
+    return 2048 + static_cast<size_t>(months) * 128;
 }
+
+constexpr size_t HeaderSizeEstimate = 2048;
 
 void Compose(TForm1& form, std::string& out)
 {
     AppendReportHeader(form, out);
-    ReportBody body(form, out);
+    ReportBytes bytes(out, BodySizeEstimate(form.Calc));
+    ReportBody body(form, bytes);
     body.Pass(true);
     body.Pass(false);
-    out += Signature;
+    bytes += Signature;
 }
 
 }  // namespace
@@ -223,7 +227,7 @@ std::vector<std::string> ComposeReport(TForm1& form)
 std::string ComposeReportBytes(TForm1& form)
 {
     std::string bytes;
-    bytes.reserve(ReportSizeEstimate(form.Calc));
+    bytes.reserve(HeaderSizeEstimate);
     Compose(form, bytes);
     return bytes;
 }
