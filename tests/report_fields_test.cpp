@@ -87,4 +87,20 @@ TEST(FixedField, AgreesWithTheExactDecimalRoundingOnEveryKindOfValue)
         }
 }
 
+// Every count of digits our own path writes, at both ends: 9 and 10, 99 and 100, ...; as
+// doubles, the values that path takes.
+TEST(FixedField, EveryDigitCountAgreesWithTheExactDecimalRounding)
+{
+    long double power = 1;
+    for (int digits = 1; digits <= 15; ++digits, power *= 10)
+        for (long double whole : {power - 1, power, power + 1})
+            for (long double v : {whole, -whole, whole / 100, -whole / 100, whole / 100 + 0.005L,
+                                  static_cast<long double>(static_cast<double>(whole / 100)),
+                                  static_cast<long double>(static_cast<double>(-whole / 100))})
+                for (int decimals : {0, 2})
+                    for (int width : {0, 9, 17, 30})
+                        EXPECT_EQ(FixedField(v, width, decimals), Reference(v, width, decimals))
+                            << static_cast<double>(v) << " width " << width;
+}
+
 }  // namespace

@@ -119,12 +119,11 @@ char* PutShortDateBefore(char* end, TDateTime date)
     }
     // Reports and the grid write thousands of dates: digits by pairs, not a format string.
     char* begin = end - 10;
-    PutDigitPair(begin, static_cast<unsigned>(p.Day));
+    PutDigitPair(begin, static_cast<uint32_t>(p.Day));
     begin[2] = '.';
-    PutDigitPair(begin + 3, static_cast<unsigned>(p.Month));
+    PutDigitPair(begin + 3, static_cast<uint32_t>(p.Month));
     begin[5] = '.';
-    PutDigitPair(begin + 6, static_cast<unsigned>(p.Year / 100));
-    PutDigitPair(begin + 8, static_cast<unsigned>(p.Year % 100));
+    PutFourDigits(begin + 6, static_cast<uint32_t>(p.Year));
     return begin;
 }
 

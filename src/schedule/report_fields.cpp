@@ -24,40 +24,30 @@ bool TakesFastPath(long double value, int decimals)
            static_cast<long double>(static_cast<double>(value)) == value;
 }
 
+// The digits of magnitude with the point `decimals` (0 or 2) places from the right.
 template <typename Unsigned>
-char* WholeDigits(char* end, Unsigned magnitude)
+char* PointedDigits(char* end, Unsigned magnitude, int decimals)
 {
-    char* p = end;
-    while (magnitude >= 100) {
-        const auto pair = static_cast<unsigned>(magnitude % 100);
+    if (decimals == 2) {
+        end -= 3;
+        end[0] = '.';
+        PutDigitPair(end + 1, static_cast<uint32_t>(magnitude % 100));
         magnitude /= 100;
-        p -= 2;
-        PutDigitPair(p, pair);
     }
-    if (magnitude >= 10) {
-        p -= 2;
-        PutDigitPair(p, static_cast<unsigned>(magnitude));
-    } else {
-        *--p = static_cast<char>('0' + magnitude);
-    }
-    return p;
+    return DigitsBefore(end, magnitude);
 }
 
-// The text of `units` with the point put `decimals` (0 or 2) places from the right,
-// written backwards so that it ends at `end`; zero has no minus. Returns where it begins.
+// The text of `units` (|units| < 10^15) with the point put `decimals` (0 or 2) places from
+// the right, written backwards so that it ends at `end`; zero has no minus. Returns where
+// it begins; writes nothing more than 19 bytes before `end`.
 char* UnitDigits(char* end, int64_t units, int decimals)
 {
-    auto magnitude = units < 0 ? 0 - static_cast<uint64_t>(units) : static_cast<uint64_t>(units);
-    char* p = end;
-    if (decimals == 2) {
-        p -= 2;
-        PutDigitPair(p, static_cast<unsigned>(magnitude % 100));
-        *--p = '.';
-        magnitude /= 100;
-    }
-    // Most amounts of a report are below 2^32 roubles, where the division is cheaper.
-    p = magnitude <= UINT32_MAX ? WholeDigits(p, static_cast<uint32_t>(magnitude))
-                                : WholeDigits(p, magnitude);
+    const auto magnitude =
+        units < 0 ? 0 - static_cast<uint64_t>(units) : static_cast<uint64_t>(units);
+    // Most amounts of a report are below 2^32 kopecks, where the division is cheaper.
+    char* p = magnitude <= UINT32_MAX
+                  ? PointedDigits(end, static_cast<uint32_t>(magnitude), decimals)
+                  : PointedDigits(end, magnitude, decimals);
     if (units < 0)
         *--p = '-';
     return p;
@@ -72,14 +62,18 @@ char* FastDigits(char* end, long double value, int decimals)
     return UnitDigits(end, static_cast<int64_t>(static_cast<double>(std::rintl(scaled))), decimals);
 }
 
-// Blanks over the field ahead of its digits, which then leave it padded: a fixed 16, one
-// store, where that covers the width.
-void BlankField(char* end, int width)
+// The field's blanks before digits that begin at `digits`: a fixed 16, one store, where
+// that covers them. Returns where the field begins.
+char* PadBefore(char* digits, char* end, int width)
 {
-    if (width <= 16)
-        std::memset(end - 16, ' ', 16);
+    char* begin = end - width;
+    if (begin >= digits)
+        return digits;
+    if (digits - begin <= 16)
+        std::memset(digits - 16, ' ', 16);
     else
-        std::memset(end - width, ' ', static_cast<size_t>(width));
+        std::memset(begin, ' ', static_cast<size_t>(digits - begin));
+    return begin;
 }
 
 char* GeneralDigits(char* out, char* limit, long double value, int decimals)
@@ -114,10 +108,8 @@ void AppendField(std::string& out, int width, Put put)
 
 char* PutFixedFieldBefore(char* end, long double value, int width, int decimals)
 {
-    if (TakesFastPath(value, decimals)) {
-        BlankField(end, width);
-        return std::min(FastDigits(end, value, decimals), end - width);
-    }
+    if (TakesFastPath(value, decimals))
+        return PadBefore(FastDigits(end, value, decimals), end, width);
     char buf[FieldRoom];
     const char* stop = GeneralDigits(buf, buf + sizeof buf, value, decimals);
     const auto length = static_cast<size_t>(stop - buf);
@@ -131,19 +123,15 @@ char* PutFixedFieldBefore(char* end, long double value, int width, int decimals)
 char* PutFixedFieldBefore(char* end, double value, int width, int decimals)
 {
     // Every double below the limit is what the extended overload takes the short way.
-    if ((decimals == 0 || decimals == 2) && std::fabs(value) < static_cast<double>(ExactLimit)) {
-        BlankField(end, width);
-        return std::min(FastDigits(end, value, decimals), end - width);
-    }
+    if ((decimals == 0 || decimals == 2) && std::fabs(value) < static_cast<double>(ExactLimit))
+        return PadBefore(FastDigits(end, value, decimals), end, width);
     return PutFixedFieldBefore(end, static_cast<long double>(value), width, decimals);
 }
 
 char* PutWholeFieldBefore(char* end, int64_t value, int width)
 {
-    if (value > -WholeLimit && value < WholeLimit) {
-        BlankField(end, width);
-        return std::min(UnitDigits(end, value, 0), end - width);
-    }
+    if (value > -WholeLimit && value < WholeLimit)
+        return PadBefore(UnitDigits(end, value, 0), end, width);
     return PutFixedFieldBefore(end, static_cast<long double>(value), width, 0);
 }
 
