@@ -182,8 +182,9 @@ bool WholeKopeckYearTotals(CalcState& c, int r)
         principalTotal += principal;
         interestTotal += interest;
         payments[static_cast<size_t>(m)] = principal + interest;
-        whole &= WithinWholeKopeckLimit(principalTotal) & WithinWholeKopeckLimit(interestTotal) &
-                 WithinWholeKopeckLimit(payments[static_cast<size_t>(m)]);
+        whole &= WithinWholeKopeckLimit(principalTotal);
+        whole &= WithinWholeKopeckLimit(interestTotal);
+        whole &= WithinWholeKopeckLimit(payments[static_cast<size_t>(m)]);
     }
     if (!whole)
         return false;
