@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -36,19 +35,19 @@ const std::vector<Kind>& KindsOf(const std::vector<TControl*>& controls)
 }
 
 // std::to_string's "%f" text of a date, whole days written without the format engine.
-// Returns the text's end in `out`, which has room for any whole day's text; the rare
-// fraction comes back in `other` instead.
-char* WriteDate(char* out, double date, std::string& other)
+void AppendDate(std::string& s, double date)
 {
     if (date == std::trunc(date) && std::fabs(date) < 1e15 && !std::signbit(date)) {
-        out = std::to_chars(out, out + 16, static_cast<int64_t>(date)).ptr;
-        std::memcpy(out, ".000000", 7);
-        return out + 7;
+        char digits[24];
+        s.append(digits,
+                 std::to_chars(digits, digits + sizeof digits, static_cast<int64_t>(date)).ptr);
+        s += ".000000";
+        return;
     }
-    other = std::to_string(date);
-    return out;
+    s += std::to_string(date);
 }
 
+// Room for a whole day's text; the rare fraction may take more.
 constexpr size_t DateRoom = 16 + 7;
 
 }  // namespace
@@ -57,7 +56,7 @@ std::string ControlsSnapshot(TForm1& form)
 {
     const std::vector<TControl*> controls = form.Controls();
     const std::vector<Kind>& kinds = KindsOf(controls);
-    // Measured first and written in place: settling a form takes a snapshot on every tick.
+    // Measured first so that the appends never grow it: settling takes one on every tick.
     size_t room = 0;
     for (size_t i = 0; i < controls.size(); ++i) {
         room += 2;  // visibility and separator
@@ -68,37 +67,26 @@ std::string ControlsSnapshot(TForm1& form)
         else if (kinds[i] == Kind::Picker)
             room += DateRoom;
     }
-    std::string s(room, '\0');
-    char* out = s.data();
+    std::string s;
+    s.reserve(room);
     for (size_t i = 0; i < controls.size(); ++i) {
         TControl* c = controls[i];
-        *out++ = c->Visible ? '1' : '0';
+        s += c->Visible ? '1' : '0';
         switch (kinds[i]) {
-        case Kind::Edit: {
-            const std::string& text = static_cast<TEdit*>(c)->Text();
-            std::memcpy(out, text.data(), text.size());
-            out += text.size();
+        case Kind::Edit:
+            s += static_cast<TEdit*>(c)->Text();
             break;
-        }
         case Kind::CheckBox:
-            *out++ = static_cast<TCheckBox*>(c)->Checked() ? '1' : '0';
+            s += static_cast<TCheckBox*>(c)->Checked() ? '1' : '0';
             break;
-        case Kind::Picker: {
-            std::string other;
-            out = WriteDate(out, static_cast<TDateTimePicker*>(c)->Date, other);
-            if (!other.empty()) {
-                const size_t at = static_cast<size_t>(out - s.data());
-                s.insert(at, other);
-                out = s.data() + at + other.size();
-            }
+        case Kind::Picker:
+            AppendDate(s, static_cast<TDateTimePicker*>(c)->Date);
             break;
-        }
         case Kind::Other:
             break;
         }
-        *out++ = '\x1f';
+        s += '\x1f';
     }
-    s.resize(static_cast<size_t>(out - s.data()));
     return s;
 }
 
