@@ -1,5 +1,7 @@
 #include "records/record_lines.h"
 
+#include "platform/text_lines.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -52,22 +54,6 @@ ReadResult ReadBounded(int fd, size_t expected, std::string& bytes)
         }
         have += static_cast<size_t>(got);
     }
-}
-
-std::vector<std::string> SplitLines(const std::string& bytes)
-{
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < bytes.size()) {
-        size_t end = bytes.find('\n', start);
-        const bool last = end == std::string::npos;
-        if (last)
-            end = bytes.size();
-        const size_t length = end - start - (end > start && bytes[end - 1] == '\r' ? 1 : 0);
-        lines.emplace_back(bytes, start, length);
-        start = last ? bytes.size() : end + 1;
-    }
-    return lines;
 }
 
 }  // namespace
