@@ -6,11 +6,11 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
-  qt6-charts-dev qt6-translations-l10n
+  qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n
   xvfb xauth x11-utils xdotool imagemagick poppler-utils
   clang libclang-rt-14-dev ccache clang-format clang-tidy
   desktop-file-utils appstream librsvg2-bin
-  xdg-utils
+  xdg-utils debootstrap
   python3 python3-jsonschema
 )
 missing=()

@@ -4,13 +4,17 @@
 # UndefinedBehaviorSanitizer, then the Qt-free libraries once more with clang and the fuzz
 # targets, each of which runs for ZORVENKA_FUZZ_SECONDS (30) over its kept corpus. A fuzz
 # finding fails the run and stays in build-fuzz/fuzz-findings/. After the first build,
-# clang-tidy checks the sources changed since main (scripts/tidy.sh).
+# clang-tidy checks the sources changed since main (scripts/tidy.sh). Then the README's two
+# commands are proved on a fresh Debian 12 root (scripts/check_fresh.sh; ZORVENKA_SKIP_FRESH=1
+# skips it off CI).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build.sh build
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
 bash scripts/check_package.sh build
+# After the first build, whose compiler cache the clean root's build then reuses.
+bash scripts/check_fresh.sh
 # clang-tidy's bugprone and performance checks over the sources changed since main.
 bash scripts/tidy.sh build main
 # The Qt-free build is sanitized below too (build-fuzz, clang), so this one takes the window.
