@@ -9,7 +9,7 @@ PACKAGES=(
   qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n
   xvfb xauth x11-utils xdotool imagemagick poppler-utils
   clang libclang-rt-14-dev ccache clang-format clang-tidy
-  desktop-file-utils appstream librsvg2-bin
+  desktop-file-utils appstream librsvg2-bin dpkg-dev file
   xdg-utils debootstrap
   python3 python3-jsonschema
 )
