@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Proves the README's promise on a fresh Debian 12: in a throw-away copy of a clean
-# `debootstrap --variant=minbase bookworm` root, the committed tree is set up exactly as the
-# README says (scripts/setup.sh), built, its report tool run; in a second copy the package
-# built there is installed with nothing else first, its window started from the desktop
-# entry, its tool run, and then it is purged without a trace.
+# Proves the README's promise on a fresh Debian 12. In a throw-away copy of a clean
+# `debootstrap --variant=minbase bookworm` root, the committed tree (`git archive HEAD`) is
+# set up exactly as the README's commands do (scripts/setup.sh), both programs are built
+# with the commands' build script, the window started and the report tool run. In a second
+# copy the package of this checkout's first build (BUILD_DIR, default build; made by
+# scripts/check_package.sh) is installed with nothing else first, its window started from
+# the desktop entry, its tool run on the same record, and then it is purged without a trace.
 #
 # The base root is made once a machine (remade when a week old or broken) in
 # ZORVENKA_FRESH_CACHE (default /var/cache/zorvenka-fresh) and never written to again: each
@@ -11,12 +13,14 @@
 # copies, so a warm run downloads and compiles little. Needs root, debootstrap and the
 # Debian mirror of this machine's apt sources. Where it cannot run it says why; it then
 # fails, unless ZORVENKA_SKIP_FRESH=1 (never honoured when CI=true).
-# Artefacts (logs, the window's screenshot) go to ZORVENKA_FRESH_OUT (default build/fresh).
+# Artefacts (logs, the windows' screenshots) go to ZORVENKA_FRESH_OUT (default BUILD_DIR/fresh).
+# Usage: check_fresh.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
 cache=${ZORVENKA_FRESH_CACHE:-/var/cache/zorvenka-fresh}
-out=$(realpath -m "${ZORVENKA_FRESH_OUT:-build/fresh}")
+build_dir=$(realpath -m "${1:-build}")
+out=$(realpath -m "${ZORVENKA_FRESH_OUT:-$build_dir/fresh}")
 base=$cache/bookworm-minbase
 runs=$cache/runs
 record=fuzz/corpus/records/annuity.kvt
@@ -35,6 +39,8 @@ if [ "${ZORVENKA_SKIP_FRESH:-}" = 1 ] && [ "${CI:-}" != true ]; then
 fi
 [ "$(id -u)" -eq 0 ] || cannot_run "it needs root (chroot, mounts)"
 command -v debootstrap >/dev/null || cannot_run "debootstrap is not installed"
+deb=$(ls -t "$build_dir"/zorvenka_*.deb 2>/dev/null | head -1)
+[ -n "$deb" ] || { echo "fresh: no package in $build_dir: run scripts/check_package.sh first" >&2; exit 1; }
 
 # "URI SUITE" for each Debian 12 source of this machine's apt, one-line and deb822 alike.
 apt_sources() {
@@ -72,21 +78,22 @@ unmount_below() {
     while read -r point; do umount "$point" 2>/dev/null || umount -l "$point"; done
   ! awk -v p="$1/" 'index($5 "/", p) == 1 { found = 1 } END { exit !found }' /proc/self/mountinfo
 }
-# A copy's removal stops what runs in it and never follows a mount left in it (a bind of
-# /dev or of a cache).
-remove_run() {
+# Removing a root stops what runs in it and never follows a mount left in it (a bind of
+# /dev or of a cache, or what a killed debootstrap mounted).
+remove_tree() {
   local proc
   for proc in /proc/[0-9]*; do
     [[ $(readlink "$proc/root" 2>/dev/null) == "$1"/* ]] && kill -9 "${proc#/proc/}" 2>/dev/null
   done
-  if unmount_below "$1"; then rm -rf "$1"; else echo "left $1 in place: a mount in it would not undo" >&2; fi
+  if unmount_below "$1"; then rm -rf "$1"; else echo "left $1 in place: a mount in it would not undo" >&2; return 1; fi
 }
 
 mkdir -p "$cache" "$runs" "$cache/apt-archives" "$out"
 exec 9>"$cache/lock"
 flock 9
+rm -f "$out"/*.log "$out"/*.png
 # What a killed run left: its mounts and its copies.
-for stale in "$runs"/*; do [ -e "$stale" ] && remove_run "$stale"; done
+for stale in "$runs"/*; do [ -e "$stale" ] && remove_tree "$stale"; done
 
 start=$SECONDS
 step() { printf 'fresh: %-58s (%3d s)\n' "$1" $((SECONDS - start)); }
@@ -99,7 +106,7 @@ base_sound() {
 }
 if ! base_sound; then
   step "making the base root from $mirror"
-  rm -rf "$base.new"
+  remove_tree "$base.new"
   extra=()
   [[ $mirror == https:* ]] && extra=(--include=ca-certificates)
   debootstrap --variant=minbase "${extra[@]}" bookworm "$base.new" "$mirror" >"$out/debootstrap.log" 2>&1 ||
@@ -107,7 +114,7 @@ if ! base_sound; then
   # The sources a Debian installer writes: the release, its updates and its security fixes.
   awk '{ print "deb", $1, $2, "main" }' <<<"$sources" >"$base.new/etc/apt/sources.list"
   printf '%s\n' "$sources" >"$base.new/.zorvenka-base"
-  rm -rf "$base"
+  remove_tree "$base"
   mv "$base.new" "$base"
 fi
 
@@ -115,7 +122,7 @@ run=$(mktemp -d "$runs/run.XXXXXX")
 xvfb=""
 cleanup() {
   [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
-  remove_run "$run"
+  remove_tree "$run"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM HUP
@@ -149,6 +156,8 @@ new_root() {
   mkdir -p "$root/tmp/.X11-unix"
   mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
   cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
+  # A throw-away root needs no crash safety from dpkg: its syncs would cost minutes.
+  echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/zorvenka-fresh-unsafe-io"
   echo "$root"
 }
 # Runs a shell command in a root with a clean environment, its output into a log.
@@ -181,31 +190,28 @@ reaches_main_window() {
   DISPLAY=$display xdotool search --onlyvisible --class zorvenka >/dev/null && sleep 1
   return 0
 }
-rm -f "$out"/*.log "$out"/*.png
 
-# The committed tree at this checkout's own path, so that compiler cache entries match.
+# The committed tree at this checkout's own path, as a clone of it would be.
 step "first copy: the committed tree, the README's set-up"
 root=$(new_root build)
 mkdir -p "$root$repo"
 git archive HEAD | tar -x -C "$root$repo"
 in_root "$root" setup.log "cd '$repo' && bash scripts/setup.sh"
-step "first copy: building"
-in_root "$root" build.log "cd '$repo' && bash scripts/build.sh build"
-step "first copy: the README's run command to its main window"
-reaches_main_window "$root" run "cd '$repo' && bash scripts/run.sh"
-step "first copy: the report tool and the package"
+step "first copy: building both programs"
+in_root "$root" build.log "cd '$repo' && ZORVENKA_BUILD_TARGETS='zorvenka zorvenka-report' bash scripts/build.sh build"
+step "first copy: the built window to its main window"
+reaches_main_window "$root" built-window "cd '$repo' && exec ./build/bin/zorvenka"
+step "first copy: the built report tool"
 in_root "$root" tool.log "cd '$repo' && build/bin/zorvenka-report --help >/dev/null &&
   build/bin/zorvenka-report --today $today $record -o /tmp/built.txt && test -s /tmp/built.txt"
-in_root "$root" package.log "cd '$repo' && bash scripts/check_package.sh build"
-deb=$(basename "$(ls -t "$root$repo"/build/zorvenka_*.deb | head -1)")
-cp "$root$repo/build/$deb" "$root/tmp/built.txt" "$run/"
-remove_run "$run/build"
+cp "$root/tmp/built.txt" "$run/"
+remove_tree "$run/build"
 
-step "second copy: the package alone"
+step "second copy: $(basename "$deb") alone"
 root=$(new_root installed)
-cp "$run/$deb" "$root/tmp/"
+cp "$deb" "$root/tmp/"
 cp "$record" "$root/tmp/record.kvt"
-in_root "$root" install.log "apt-get update -q && apt-get install -y -q /tmp/$deb && dpkg -L zorvenka >/tmp/package-files"
+in_root "$root" install.log "apt-get update -q && apt-get install -y -q /tmp/$(basename "$deb") && dpkg -L zorvenka >/tmp/package-files"
 step "second copy: the window from the desktop entry"
 exec_line=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/org.zorvenka.Zorvenka.desktop" | head -1)
 reaches_main_window "$root" installed-window "$(sed 's/ *%[fFuUick]//g' <<<"$exec_line")"
@@ -223,4 +229,4 @@ in_root "$root" purge.log 'while read -r p; do
     elif [ -e "$p" ] || [ -L "$p" ]; then echo "$p"; fi
   done </tmp/package-files >/tmp/left; test ! -s /tmp/left' ||
   { echo "fresh: the purge left files of the package:" >&2; cat "$root/tmp/left" >&2; exit 1; }
-step "passed; screenshots in $out"
+step "passed; logs and screenshots in $out"

@@ -13,8 +13,8 @@ bash scripts/setup.sh
 bash scripts/build.sh build
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
 bash scripts/check_package.sh build
-# After the first build, whose compiler cache the clean root's build then reuses.
-bash scripts/check_fresh.sh
+# Installs the package just checked in a clean root.
+bash scripts/check_fresh.sh build
 # clang-tidy's bugprone and performance checks over the sources changed since main.
 bash scripts/tidy.sh build main
 # The Qt-free build is sanitized below too (build-fuzz, clang), so this one takes the window.
