@@ -257,10 +257,10 @@ std::vector<std::string> ComposeReport(TForm1& form)
     return Cp1251Lines(ComposeReportBytes(form));
 }
 
-std::string ComposeReportBytes(TForm1& form)
+Cp1251Text ComposeReportBytes(TForm1& form)
 {
     std::string bytes;
     bytes.reserve(HeaderSizeEstimate);
     Compose(form, bytes);
-    return bytes;
+    return Cp1251Text::FromCodePageBytes(std::move(bytes));
 }
