@@ -32,8 +32,9 @@ void AppendCp1251(Cp1251Text& out, std::string_view utf8);
 // Whether a text is plain ASCII, the same bytes in UTF-8 and Windows-1251.
 bool IsAscii(std::string_view text);
 
-// The same on untyped bytes, for the writers that put the code page's bytes together
-// themselves and hand them on as a Cp1251Text.
+// The same on untyped bytes: inside the writers that put the code page's bytes together
+// themselves (the report, the examples' RTF), and in the record reader, whose check sums
+// read the lines as plain bytes.
 std::optional<std::string> Utf8ToCp1251(const std::string& utf8);
 std::string Cp1251ToUtf8(std::string_view bytes);
 void AppendCp1251(std::string& out, std::string_view utf8);
