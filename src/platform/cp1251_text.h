@@ -3,6 +3,7 @@
 // program's UTF-8 text by their type: neither passes for the other by accident. Only the
 // code-page routines make them (cp1251.h encodes, Cp1251Literal is encoded when the program
 // is built); bytes that are the code page's by where they come from say so by name.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
