@@ -23,9 +23,9 @@ void CalculateAndCompose(benchmark::State& state, bool annuity, bool calculate)
             CheckDealWithMessages(f);
             ComputeSchedule(f);
         }
-        const std::string report = ComposeReportBytes(f);
-        bytes += report.size();
-        benchmark::DoNotOptimize(report.data());
+        const Cp1251Text report = ComposeReportBytes(f);
+        bytes += report.Size();
+        benchmark::DoNotOptimize(report.Bytes().data());
     }
     state.SetBytesProcessed(static_cast<int64_t>(bytes));
     if (f.Calc.RepaymentCount != 300)

@@ -108,7 +108,7 @@ void RunBatch(benchmark::State& state, Output output)
             ++refused;
         else if (output != Output::InMemory &&
                  !batch.Write((reportFolder.Path() / fs::path(record).stem()).string() + ".txt",
-                              *report))
+                              report->Bytes()))
             ++unwritten;
         next = next + 1 == records.size() ? 0 : next + 1;
         if (next == 0 && !batch.Finish())

@@ -222,7 +222,7 @@ TEST(ExamplesDocument, SchedulesShowWhatTheirIntroductionsSay)
     TempFolder work;
     for (size_t i = 0; i < examples.size(); ++i) {
         SCOPED_TRACE(examples[i].Title);
-        const auto rows = TableRows(CalculateExampleReport(examples[i], work.Dir()));
+        const auto rows = TableRows(CalculateExampleReport(examples[i], work.Dir()).Bytes());
         ASSERT_EQ(rows.size(), i == 3 ? 13u : 12u);
         checks[i](rows);
     }

@@ -42,7 +42,7 @@ struct ModeComparisonTest : StartedForm, ::testing::Test {
     {
         std::vector<std::string> bytes;
         for (const RecordLine& line : BuildRecord(form))
-            bytes.push_back(line.Bytes.value_or("<unwritable>"));
+            bytes.push_back(line.Bytes ? line.Bytes->Bytes() : "<unwritable>");
         return bytes;
     }
 

@@ -11,7 +11,7 @@ std::vector<std::string> LinesOf(const std::vector<RecordLine>& record)
 {
     std::vector<std::string> lines;
     for (const RecordLine& line : record)
-        lines.push_back(line.Bytes.value());
+        lines.push_back(line.Bytes.value().Bytes());
     return lines;
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <stdexcept>
 #include <variant>
 
 namespace {
@@ -149,6 +150,19 @@ TEST(ReportBytes, HoldWhatAppendingToTheStringGives)
         }
         EXPECT_EQ(out, plain) << expected;
     }
+}
+
+// Checked in every build type: a line given more than its room throws instead of writing
+// before its buffer.
+TEST(ReportLine, MoreThanItsRoomIsRefused)
+{
+    ReportLine fields;
+    EXPECT_THROW(for (int n = 0; n < 64; ++n) fields.Fixed(1e30L, FieldWidthLimit, 2),
+                 std::length_error);
+    ReportLine text;
+    EXPECT_THROW(text.Text(std::string(4096, 'x')), std::length_error);
+    ReportLine blanks;
+    EXPECT_THROW(blanks.Blanks(4096), std::length_error);
 }
 
 TEST(FixedField, FieldWiderThanItsRoomIsPaddedAllTheSame)

@@ -17,8 +17,8 @@ const std::vector<ReportTableRow> ExampleRows = {
 TEST(ReportLines, DecodesTheFileAndSplitsItAtItsLineEnds)
 {
     const std::vector<std::string> lines = ExampleReportLines();
-    EXPECT_EQ(ReportLines(ReportFixture::ReportBytes(lines)), lines);
-    EXPECT_EQ(ReportLines(*Utf8ToCp1251("Петров\nа\r\n\r\nб")),
+    EXPECT_EQ(ReportLines(Cp1251Text::FromCodePageBytes(ReportFixture::ReportBytes(lines))), lines);
+    EXPECT_EQ(ReportLines(*EncodeCp1251("Петров\nа\r\n\r\nб")),
               (std::vector<std::string>{"Петров", "а", "", "б"}));
     EXPECT_EQ(JoinLines({"а", ""}, "\r\n"), "а\r\n\r\n");
 }

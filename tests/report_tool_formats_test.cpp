@@ -40,7 +40,8 @@ TEST_F(ToolFormatsTest, TextIsTheDefaultAndTheReportFileByteForByte)
 {
     ASSERT_TRUE(fs::exists(record));
     // The deal gives the table of the report example.
-    EXPECT_EQ(ReportTableRows(ReportLines(windowReport)), ReportTableRows(ExampleReportLines()));
+    EXPECT_EQ(ReportTableRows(ReportLines(Cp1251Text::FromCodePageBytes(windowReport))),
+              ReportTableRows(ExampleReportLines()));
     EXPECT_EQ(Run("").Out, windowReport);
     const ToolRun text = Run("--format txt");
     EXPECT_EQ(text.Status, 0);
@@ -63,7 +64,8 @@ TEST_F(ToolFormatsTest, PdfHoldsEveryLineOfTheReport)
     const ToolRun run = Run("--format pdf -o " + Quoted(pdf));
     EXPECT_EQ(run.Status, 0) << ReadBytes(errors);
     EXPECT_EQ(ReadBytes(pdf).rfind("%PDF-", 0), 0u);
-    EXPECT_EQ(LinesMissingFromPdf(ReportLines(windowReport), pdf), std::vector<std::string>{});
+    EXPECT_EQ(LinesMissingFromPdf(ReportLines(Cp1251Text::FromCodePageBytes(windowReport)), pdf),
+              std::vector<std::string>{});
     EXPECT_NE(PdfText(pdf).find("Страница 1 из 1"), std::string::npos);
 }
 

@@ -62,19 +62,18 @@ TForm1* RecordReporter::Calculate(const std::string& recordPath)
     return done ? &form : nullptr;
 }
 
-std::optional<std::string> RecordReporter::Report(const std::string& recordPath)
+std::optional<Cp1251Text> RecordReporter::Report(const std::string& recordPath)
 {
     TForm1* form = Calculate(recordPath);
     if (!form)
         return std::nullopt;
-    std::optional<std::string> report;
+    std::optional<Cp1251Text> report;
     RunGuardedCommand(*form, [&] { report = ComposeReportBytes(*form); });
     return report;
 }
 
-std::optional<std::string> ReportOfRecord(const std::string& recordPath,
-                                          const RecordReportOptions& options,
-                                          std::ostream& messages)
+std::optional<Cp1251Text> ReportOfRecord(const std::string& recordPath,
+                                         const RecordReportOptions& options, std::ostream& messages)
 {
     return RecordReporter(options, messages).Report(recordPath);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "cli/console_host.h"
 #include "form/t_form1.h"
+#include "platform/cp1251_text.h"
 #include "platform/date_value.h"
 
 #include <optional>
@@ -31,7 +32,7 @@ public:
     // The report of the record's deal, composed in memory: the bytes exactly as the
     // window's calculate command writes them into the report file. nullopt when the record,
     // the terms or the balance is refused.
-    std::optional<std::string> Report(const std::string& recordPath);
+    std::optional<Cp1251Text> Report(const std::string& recordPath);
 
     std::ostream& Messages() { return messages_; }
 
@@ -43,6 +44,6 @@ private:
 };
 
 // The report of one record, as RecordReporter::Report makes it.
-std::optional<std::string> ReportOfRecord(const std::string& recordPath,
-                                          const RecordReportOptions& options,
-                                          std::ostream& messages);
+std::optional<Cp1251Text> ReportOfRecord(const std::string& recordPath,
+                                         const RecordReportOptions& options,
+                                         std::ostream& messages);

@@ -46,14 +46,14 @@ std::string ReportConverter::Extension() const
     return ".txt";
 }
 
-std::string ReportConverter::Convert(std::string reportBytes) const
+std::string ReportConverter::Convert(Cp1251Text report) const
 {
     switch (format_) {
     case ReportFormat::Csv:
-        return ReportCsv(ReportTableRows(ReportLines(reportBytes)));
+        return ReportCsv(ReportTableRows(ReportLines(report)));
     case ReportFormat::Pdf: {
 #ifdef ZORVENKA_PDF
-        std::string pdf = DocumentPdf(ReportPrintDocument(ReportLines(reportBytes)));
+        std::string pdf = DocumentPdf(ReportPrintDocument(ReportLines(report)));
         if (pdf.empty())
             throw std::runtime_error("the PDF could not be painted");
         return pdf;
@@ -65,5 +65,5 @@ std::string ReportConverter::Convert(std::string reportBytes) const
     case ReportFormat::Text:
         break;
     }
-    return reportBytes;
+    return std::move(report).Bytes();
 }

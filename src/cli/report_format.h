@@ -2,8 +2,10 @@
 // The forms the report tool writes a report in: the report file as it is, its table for
 // spreadsheets, the printed pages as PDF, or the deal as JSON (made from the record
 // itself, see record_json.h, not from the report).
+#include "platform/cp1251_text.h"
 #include <memory>
 #include <optional>
+
 #include <string>
 
 enum class ReportFormat { Text, Csv, Pdf, Json };
@@ -20,7 +22,7 @@ public:
     // The report file's bytes in this format (as they are for txt and json). Throws
     // std::runtime_error when the report cannot be put in it (a table that does not read, a PDF
     // this build cannot paint).
-    std::string Convert(std::string reportBytes) const;
+    std::string Convert(Cp1251Text report) const;
 
 private:
     ReportFormat format_;

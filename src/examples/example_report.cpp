@@ -39,16 +39,16 @@ void ExpectSettled(TForm1& form, const PaymentExample& example)
                                settled[i]);
 }
 
-std::string ReadAndRemove(const std::string& path)
+Cp1251Text ReadAndRemove(const std::string& path)
 {
     std::string bytes = ReadWholeFile(path);
     std::filesystem::remove(path);
-    return bytes;
+    return Cp1251Text::FromCodePageBytes(std::move(bytes));
 }
 
 }  // namespace
 
-std::string CalculateExampleReport(const PaymentExample& example, const std::string& workDir)
+Cp1251Text CalculateExampleReport(const PaymentExample& example, const std::string& workDir)
 {
     ScriptedHost host;
     host.ProgramFilePath = workDir + "/zorvenka";

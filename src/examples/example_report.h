@@ -1,6 +1,8 @@
 #pragma once
 #include "examples/payment_examples.h"
 
+#include "platform/cp1251_text.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -14,4 +16,4 @@ struct ExampleError : std::runtime_error {
 // The report file is removed again. Throws ExampleError when a box or a beep answers the
 // deal, when the window's own ticks would change what was entered, or when no report is
 // written.
-std::string CalculateExampleReport(const PaymentExample& example, const std::string& workDir);
+Cp1251Text CalculateExampleReport(const PaymentExample& example, const std::string& workDir);

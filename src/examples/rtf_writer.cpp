@@ -25,7 +25,7 @@ std::string Cp1251(const std::string& utf8)
 
 }  // namespace
 
-std::string RtfEscape(const std::string& cp1251Text)
+std::string RtfEscape(std::string_view cp1251Text)
 {
     static const char* const hex = "0123456789abcdef";
     std::string out;
@@ -63,11 +63,13 @@ void RtfWriter::Paragraph(const std::string& text)
     out_ += "\\pard\\plain\\qj\\sa120\\f0\\fs24 " + RtfEscape(Cp1251(text)) + "\\par\n";
 }
 
-void RtfWriter::FixedPitchLines(const std::string& cp1251Text)
+void RtfWriter::FixedPitchLines(Cp1251View text)
 {
+    const std::string_view cp1251Text = text.Bytes();
     out_ += "\\pard\\plain\\sb120\\f1\\fs18\n";
     size_t start = 0;
-    for (size_t end; (end = cp1251Text.find("\r\n", start)) != std::string::npos; start = end + 2)
+    for (size_t end; (end = cp1251Text.find("\r\n", start)) != std::string_view::npos;
+         start = end + 2)
         out_ += RtfEscape(cp1251Text.substr(start, end - start)) + "\\par\\sb0\n";
     if (start < cp1251Text.size())
         out_ += RtfEscape(cp1251Text.substr(start)) + "\\par\n";

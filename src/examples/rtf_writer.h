@@ -1,6 +1,8 @@
 #pragma once
 // A small rich-text document that every word processor opens, also under a .doc name.
 // The text is Windows-1251, written as 7-bit escapes, so the file is plain ASCII.
+#include "platform/cp1251_text.h"
+
 #include <string>
 
 class RtfWriter {
@@ -13,7 +15,7 @@ public:
     void Paragraph(const std::string& text);
     // Lines of Windows-1251 text ended by CR LF, as a report file holds them, set in a
     // fixed-pitch font line for line, blanks kept.
-    void FixedPitchLines(const std::string& cp1251Text);
+    void FixedPitchLines(Cp1251View text);
     void PageBreak();
 
     // The document, closed.
@@ -25,4 +27,4 @@ private:
 
 // Windows-1251 text as RTF text: the bytes above 0x7F and control bytes as \'xx escapes,
 // backslash and braces escaped.
-std::string RtfEscape(const std::string& cp1251Text);
+std::string RtfEscape(std::string_view cp1251Text);

@@ -34,6 +34,18 @@ std::optional<std::string> Utf8ToCp1251(const std::string& utf8)
     return out;
 }
 
+std::optional<Cp1251Text> EncodeCp1251(const std::string& utf8)
+{
+    auto bytes = Utf8ToCp1251(utf8);
+    if (!bytes)
+        return std::nullopt;
+    return Cp1251Text(std::move(*bytes));
+}
+
+void AppendCp1251(Cp1251Text& out, std::string_view utf8) { AppendCp1251(out.bytes_, utf8); }
+
+std::string Cp1251ToUtf8(Cp1251View bytes) { return Cp1251ToUtf8(bytes.Bytes()); }
+
 void AppendCp1251(std::string& out, std::string_view utf8)
 {
     // No character takes fewer bytes in UTF-8 than in the code page: room for all of it,
@@ -66,11 +78,11 @@ void AppendCp1251(std::string& out, std::string_view utf8)
     out.resize(static_cast<size_t>(to - out.data()));
 }
 
-std::string Cp1251ToUtf8(const std::string& bytes)
+std::string Cp1251ToUtf8(std::string_view bytes)
 {
     // A record's lines are mostly digits and dates, the same bytes in either encoding.
     if (IsAscii(bytes))
-        return bytes;
+        return std::string(bytes);
     std::string out;
     out.reserve(bytes.size() * 2);
     for (char c : bytes) {

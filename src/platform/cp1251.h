@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/cp1251_text.h"
+
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -23,11 +25,18 @@ inline constexpr std::array<char32_t, 128> Cp1251UpperHalf = {
 // The code page of records and reports. A character it cannot hold is refused
 // (nullopt / false), never replaced.
 bool IsCp1251Char(char32_t ch);
-std::optional<std::string> Utf8ToCp1251(const std::string& utf8);
-std::string Cp1251ToUtf8(const std::string& bytes);
+std::optional<Cp1251Text> EncodeCp1251(const std::string& utf8);
+std::string Cp1251ToUtf8(Cp1251View bytes);
+// Appends the Windows-1251 bytes of a UTF-8 text, leaving out what the code page lacks.
+void AppendCp1251(Cp1251Text& out, std::string_view utf8);
 // Whether a text is plain ASCII, the same bytes in UTF-8 and Windows-1251.
 bool IsAscii(std::string_view text);
-// Appends the Windows-1251 bytes of a UTF-8 text, leaving out what the code page lacks.
+
+// The same on untyped bytes: inside the writers that put the code page's bytes together
+// themselves (the report, the examples' RTF), and in the record reader, whose check sums
+// read the lines as plain bytes.
+std::optional<std::string> Utf8ToCp1251(const std::string& utf8);
+std::string Cp1251ToUtf8(std::string_view bytes);
 void AppendCp1251(std::string& out, std::string_view utf8);
 
 // Windows-1251 code of one character, or -1.

@@ -3,6 +3,7 @@
 // Kept in constants of their own (constexpr Cp1251Literal name{"..."}): clang 14 crashes on
 // such objects as template arguments, so there is no literal operator for them.
 #include "platform/cp1251.h"
+#include "platform/cp1251_text.h"
 #include "platform/utf8.h"
 
 #include <cstddef>
@@ -25,4 +26,6 @@ struct Cp1251Literal {
     }
     constexpr std::string_view View() const { return {Bytes, Size}; }
     constexpr operator std::string_view() const { return View(); }
+    constexpr Cp1251View Text() const { return Cp1251View(View()); }
+    constexpr operator Cp1251View() const { return Text(); }
 };

@@ -8,7 +8,7 @@
 #include <charconv>
 #include <cstdint>
 
-std::string CheckSumText(const std::string& cp1251Bytes)
+std::string CheckSumText(std::string_view cp1251Bytes)
 {
     // A whole number, exact in 64 bits and in a double alike: written as the "%.0f" of the
     // double sum would write it.
@@ -52,24 +52,24 @@ class RecordBuilder {
 public:
     void Add(const std::string& step, const std::string& utf8, bool summed = true)
     {
-        auto bytes = Utf8ToCp1251(utf8);
+        auto bytes = EncodeCp1251(utf8);
         if (summed && bytes)
             checkText_ += *bytes;
         lines_.push_back({step, std::move(bytes)});
     }
-    void AddMarker() { lines_.push_back({"KK", RecordMarker}); }
+    void AddMarker() { lines_.push_back({"KK", EncodeCp1251(RecordMarker)}); }
     // The check sum of what was summed since the last sum.
     std::string TakeSum()
     {
-        std::string sum = CheckSumText(checkText_);
-        checkText_.clear();
+        std::string sum = CheckSumText(checkText_.Bytes());
+        checkText_ = {};
         return sum;
     }
     std::vector<RecordLine> Lines() && { return std::move(lines_); }
 
 private:
     std::vector<RecordLine> lines_;
-    std::string checkText_;
+    Cp1251Text checkText_;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 // The record file: a marker line, the deal's fields, two check sums; Windows-1251, CR LF.
 #include "form/manual_grid_state.h"
 #include "form/t_form1.h"
+#include "platform/cp1251_text.h"
 
 #include <optional>
 #include <string>
@@ -10,7 +11,7 @@
 inline const std::string RecordMarker{"\x03\x09\x04\x07\x00\x02\x01\x08", 8};
 
 // Sum of the Windows-1251 byte values of a text, in decimal.
-std::string CheckSumText(const std::string& cp1251Bytes);
+std::string CheckSumText(std::string_view cp1251Bytes);
 
 // <borrower>.kvt in the records folder (zaem/ beside the program, or the user's own).
 std::string RecordPath(const TForm1& form);
@@ -25,7 +26,7 @@ uint16_t CountManualRows(const TForm1& form);
 // when the text holds a character that Windows-1251 cannot (the write of that line fails).
 struct RecordLine {
     std::string StepCode;
-    std::optional<std::string> Bytes;
+    std::optional<Cp1251Text> Bytes;
 };
 
 // The record of the form's current input, line by line, check sums included.

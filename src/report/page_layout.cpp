@@ -2,7 +2,7 @@
 
 #include "platform/utf8.h"
 #include "report/blanks.h"
-#include "schedule/report_fields.h"
+#include "schedule/report_columns.h"
 
 #include <algorithm>
 #include <sstream>
@@ -37,7 +37,7 @@ PageHeading ReportPageHeading(const std::vector<std::string>& lines)
 
 int PrintColumns(const std::vector<std::string>& lines, int maxColumns)
 {
-    size_t widest = ReportRule().size();
+    auto widest = static_cast<size_t>(ReportTableWidth);
     for (const std::string& line : lines)
         widest = std::max(widest, Utf8Length(WithoutTrailingBlanks(line)));
     return static_cast<int>(std::min(widest, static_cast<size_t>(maxColumns)));

@@ -5,24 +5,32 @@
 namespace {
 
 constexpr const char* ByteOrderMark = "\xEF\xBB\xBF";
-constexpr const char* Head =
-    "№;Дата платежа;Дней;Задолженность по кредиту;Сумма гашения;Начисленные проценты;"
-    "Общая сумма платежа";
 
-std::string DecimalComma(std::string amount)
+// The fields of a line, ';' between them and CR LF after the last.
+template <typename Field>
+void AppendLine(std::string& csv, Field field)
 {
-    std::replace(amount.begin(), amount.end(), '.', ',');
-    return amount;
+    for (size_t i = 0; i < ReportColumns.size(); ++i) {
+        if (i > 0)
+            csv += ';';
+        field(csv, i);
+    }
+    csv += "\r\n";
 }
 
 }  // namespace
 
 std::string ReportCsv(const std::vector<ReportTableRow>& rows)
 {
-    std::string csv = std::string(ByteOrderMark) + Head + "\r\n";
+    std::string csv = ByteOrderMark;
+    AppendLine(csv, [](std::string& out, size_t i) { out += ReportColumns[i].Name; });
     for (const ReportTableRow& row : rows)
-        csv += row.Number + ';' + row.Date + ';' + row.Days + ';' + DecimalComma(row.Balance) +
-               ';' + DecimalComma(row.Principal) + ';' + DecimalComma(row.Interest) + ';' +
-               DecimalComma(row.Total) + "\r\n";
+        AppendLine(csv, [&row](std::string& out, size_t i) {
+            const std::string& field = row.*RowFields[i];
+            const size_t at = out.size();
+            out += field;
+            if (ReportColumns[i].Decimals > 0)
+                std::replace(out.begin() + static_cast<std::ptrdiff_t>(at), out.end(), '.', ',');
+        });
     return csv;
 }

@@ -2,10 +2,7 @@
 
 #include "platform/cp1251_lines.h"
 
-std::vector<std::string> ReportLines(const std::string& fileBytes)
-{
-    return Cp1251Lines(fileBytes);
-}
+std::vector<std::string> ReportLines(Cp1251View fileBytes) { return Cp1251Lines(fileBytes); }
 
 std::string JoinLines(const std::vector<std::string>& lines, const std::string& lineEnd)
 {

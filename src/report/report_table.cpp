@@ -1,6 +1,7 @@
 #include "report/report_table.h"
 
 #include "report/blanks.h"
+#include "schedule/report_columns.h"
 #include "schedule/report_fields.h"
 
 #include <algorithm>
@@ -9,13 +10,15 @@
 
 namespace {
 
-// The row's fixed part: number in 3 columns, a blank, the date, then the days right-aligned
-// up to column 19 (4 columns after a blank, or the one-row form's term in 5). The four
-// amounts follow, each in its own width but written whole when wider, so two of them can
-// touch; each ends two digits after its point, which is where the next one starts.
-constexpr size_t DateStart = 4;
-constexpr size_t DateLength = 10;
-constexpr size_t AmountsStart = 19;
+// The row's fixed part, number, date and days, stands in its columns (the one-row form's
+// term takes the days' gap too). The four amounts follow, each in its own width but written
+// whole when wider, so two of them can touch; each ends two digits after its point, which
+// is where the next one starts.
+constexpr auto Start(ReportField field) { return static_cast<size_t>(ColumnStart(field)); }
+constexpr auto Span(ReportField field) { return static_cast<size_t>(ColumnSpan(field)); }
+constexpr size_t DateStart = static_cast<size_t>(FieldStart(ReportField::Date));
+constexpr size_t DateLength = static_cast<size_t>(ColumnOf(ReportField::Date).Width);
+constexpr size_t AmountsStart = Start(ReportField::Balance);
 
 bool IsDigit(char ch) { return std::isdigit(static_cast<unsigned char>(ch)) != 0; }
 
@@ -70,12 +73,14 @@ bool StartsWithLabel(const std::string& line, const char* label)
 
 bool ReadTableRow(const std::string& line, ReportTableRow& row)
 {
-    if (line.size() <= AmountsStart || line[DateStart - 1] != ' ')
+    if (line.size() <= AmountsStart ||
+        line.find_first_not_of(' ', Start(ReportField::Date)) != DateStart)
         return false;
-    const std::string number = WithoutBlanksAround(line.substr(0, DateStart - 1));
+    const std::string number =
+        WithoutBlanksAround(line.substr(Start(ReportField::Number), Span(ReportField::Number)));
     const std::string date = line.substr(DateStart, DateLength);
-    const std::string days = WithoutBlanksAround(
-        line.substr(DateStart + DateLength, AmountsStart - DateStart - DateLength));
+    const std::string days =
+        WithoutBlanksAround(line.substr(Start(ReportField::Days), Span(ReportField::Days)));
     const std::vector<std::string> amounts = Amounts(line.substr(AmountsStart));
     if (!IsWholeNumber(number) || !IsDate(date) || !IsWholeNumber(days) || amounts.size() != 4)
         return false;

@@ -1,5 +1,8 @@
 #pragma once
 // The payment rows of a report's table, read back from the report text.
+#include "schedule/report_columns.h"
+
+#include <array>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,6 +19,12 @@ struct ReportTableRow {
 
     bool operator==(const ReportTableRow&) const = default;
 };
+
+// The row's fields in the order of the table's columns.
+inline constexpr std::array<std::string ReportTableRow::*, ReportColumns.size()> RowFields{
+    &ReportTableRow::Number,  &ReportTableRow::Date,      &ReportTableRow::Days,
+    &ReportTableRow::Balance, &ReportTableRow::Principal, &ReportTableRow::Interest,
+    &ReportTableRow::Total};
 
 struct ReportFormatError : std::runtime_error {
     using std::runtime_error::runtime_error;

@@ -1,4 +1,6 @@
 #pragma once
+#include "schedule/report_columns.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -23,7 +25,7 @@ char* PutFixedFieldBefore(char* end, double value, int width, int decimals);
 char* PutWholeFieldBefore(char* end, int64_t value, int width);
 
 // A rule of underscores as wide as the report's table.
-inline constexpr size_t ReportRuleWidth = 69;
+inline constexpr auto ReportRuleWidth = static_cast<size_t>(ReportTableWidth);
 std::string ReportRule();
 // The rule as the report file holds it, with its line end.
 std::string_view ReportRuleLine();

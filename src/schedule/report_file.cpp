@@ -51,16 +51,16 @@ bool ReportFile::CreateInPlace()
 
 bool ReportFile::WriteLine(const std::string& utf8Line)
 {
-    std::string bytes;
-    AppendCp1251(bytes, utf8Line);
-    return WriteBytes(bytes + "\r\n");
+    Cp1251Text bytes;
+    AppendCp1251(bytes, utf8Line + "\r\n");
+    return WriteBytes(bytes);
 }
 
-bool ReportFile::WriteBytes(const std::string& bytes)
+bool ReportFile::WriteBytes(Cp1251View bytes)
 {
     if (inPlaceFd_ >= 0)
-        return WriteAllBytes(inPlaceFd_, bytes);
-    return file_.Write(bytes);
+        return WriteAllBytes(inPlaceFd_, bytes.Bytes());
+    return file_.Write(bytes.Bytes());
 }
 
 bool ReportFile::Close()

@@ -1,17 +1,19 @@
 #pragma once
 #include "form/t_form1.h"
 #include "platform/atomic_file.h"
+#include "platform/cp1251_text.h"
 
 #include <string>
 
 inline constexpr const char* ReportFileName = "Trenvik.txt";
 
-// The report file, written line by line (Windows-1251, CR LF) with every write checked.
-// The lines go to a temporary file that replaces the report only at a successful Close, so
-// the path holds the whole new report, or what it held before, never a part: not when a
-// write fails, not when the object goes away on an exception, not when the program is
-// killed. Only a previous report that could not be deleted in a folder that takes no new
-// file (the user chose to write over it) is written in place.
+// The report file (Windows-1251, CR LF), every write checked. The calculate command hands
+// it the whole composed report in one write. The bytes go to a temporary file beside the
+// report that replaces it only at a successful Close, so the path holds the whole new
+// report or what it held before, never a part: not when a write fails, not when the object
+// goes away on an exception, not when the program is killed. Only in a folder that takes no
+// new file, over a previous report that could not be deleted and that the user chose to
+// write over, is the report written in place; a failure there deletes the part written.
 class ReportFile {
 public:
     explicit ReportFile(std::string path) : path_(std::move(path)), file_(path_) {}
@@ -22,8 +24,8 @@ public:
     bool Create();
     // A character the code page cannot hold is left out.
     bool WriteLine(const std::string& utf8Line);
-    // Bytes as they are, already in the code page with their line ends.
-    bool WriteBytes(const std::string& bytes);
+    // Bytes as they are, with their line ends.
+    bool WriteBytes(Cp1251View bytes);
     bool Close();
     // Closes and deletes an unfinished file; failures are ignored. A file this object did
     // not write is never deleted.

@@ -2,7 +2,6 @@
 #include "platform/date_value.h"
 #include "schedule/report_fields.h"
 
-#include <cassert>
 #include <cstring>
 #include <string_view>
 
@@ -18,34 +17,34 @@ public:
 
     void Text(std::string_view bytes)
     {
-        Check();
+        Need(bytes.size());
         begin_ -= bytes.size();
         std::memcpy(begin_, bytes.data(), bytes.size());
     }
     void Blanks(int count)
     {
-        Check();
+        Need(static_cast<size_t>(count));
         begin_ -= count;
         std::memset(begin_, ' ', static_cast<size_t>(count));
     }
     void Fixed(double value, int width, int decimals)
     {
-        Check();
+        Need(FieldRoom);
         begin_ = PutFixedFieldBefore(begin_, value, width, decimals);
     }
     void Fixed(long double value, int width, int decimals)
     {
-        Check();
+        Need(FieldRoom);
         begin_ = PutFixedFieldBefore(begin_, value, width, decimals);
     }
     void Whole(int64_t value, int width)
     {
-        Check();
+        Need(FieldRoom);
         begin_ = PutWholeFieldBefore(begin_, value, width);
     }
     void Date(TDateTime date)
     {
-        Check();
+        Need(ShortDateRoom);
         begin_ = PutShortDateBefore(begin_, date);
     }
     std::string_view View() const
@@ -55,7 +54,13 @@ public:
 
 private:
     static constexpr size_t Capacity = 16 * FieldRoom;
-    void Check() const { assert(begin_ - bytes_ >= FieldRoom); }
+    // In every build: more than the line has room for would be written before its start.
+    void Need(size_t bytes) const
+    {
+        if (static_cast<size_t>(begin_ - bytes_) < bytes) [[unlikely]]
+            Overflow();
+    }
+    [[noreturn]] static void Overflow();
 
     char bytes_[Capacity + CopySize];
     char* begin_ = bytes_ + Capacity;

@@ -7,6 +7,7 @@
 #include "platform/cp1251_literal.h"
 #include "platform/number_reading.h"
 #include "schedule/report_bytes.h"
+#include "schedule/report_columns.h"
 #include "schedule/report_fields.h"
 #include "schedule/report_header.h"
 #include "schedule/report_line.h"
@@ -21,10 +22,13 @@ namespace {
 
 constexpr std::string_view LineEnd = "\r\n";
 
-// The body's own words, in the code page.
-constexpr Cp1251Literal TableHead{
-    " №№    дата    дней  задолженность    сумма  начисленные  общая сумма\r\n"
-    " пл  платежа   кред.   по кредиту    гашения   проценты     платежа\r\n"};
+// The body's own words, in the code page. The heads over the columns keep to no column, but
+// none is wider than the table.
+constexpr Cp1251Literal TableHeadTop{
+    " №№    дата    дней  задолженность    сумма  начисленные  общая сумма"};
+constexpr Cp1251Literal TableHeadBottom{
+    " пл  платежа   кред.   по кредиту    гашения   проценты     платежа"};
+static_assert(std::max(TableHeadTop.Size, TableHeadBottom.Size) == ReportTableWidth);
 constexpr Cp1251Literal ListHead{
     "\r\nДата и сумма гашения кредита.\r\n"
     "(Скопируйте в буфер обмена и вставьте в распоряжении о выдаче кредита)\r\n\r\n"};
@@ -32,16 +36,35 @@ constexpr Cp1251Literal GrandTotalLabel{"    Всего "};
 constexpr Cp1251Literal YearTotalLabel{"    Итого "};
 constexpr Cp1251Literal Signature{"\r\n\r\n            Данные проверены  _________________\r\n"};
 
+// A total line's label stands over the number and the date, its days fill the rest up to
+// the amounts.
+constexpr size_t TotalLabelSize = GrandTotalLabel.Size;
+static_assert(YearTotalLabel.Size == TotalLabelSize &&
+              TotalLabelSize < static_cast<size_t>(ColumnStart(ReportField::Balance)));
+constexpr int TotalDaysWidth = ColumnStart(ReportField::Balance) - static_cast<int>(TotalLabelSize);
+
+// A field of the table put before what follows it, in its column's width.
+void PutAmount(ReportLine& line, ReportField field, double value)
+{
+    line.Fixed(value, ColumnOf(field).Width, ColumnOf(field).Decimals);
+}
+
+void PutGap(ReportLine& line, ReportField field)
+{
+    if (ColumnOf(field).Gap > 0)
+        line.Blanks(ColumnOf(field).Gap);
+}
+
 void AppendSumLine(ReportBytes& out, std::string_view label, double days, double principal,
                    double interest, double payment)
 {
     ReportLine line;
     line.Text(LineEnd);
-    line.Fixed(payment, 13, 2);
-    line.Fixed(interest, 11, 2);
-    line.Fixed(principal, 12, 2);
-    line.Blanks(14);
-    line.Fixed(days, 9, 0);
+    PutAmount(line, ReportField::Total, payment);
+    PutAmount(line, ReportField::Interest, interest);
+    PutAmount(line, ReportField::Principal, principal);
+    line.Blanks(ColumnSpan(ReportField::Balance));
+    line.Fixed(days, TotalDaysWidth, 0);
     line.Text(label);
     out += line;
 }
@@ -49,10 +72,19 @@ void AppendSumLine(ReportBytes& out, std::string_view label, double days, double
 // Balance, principal, interest and payment, put before what follows them.
 void PutMoneyColumns(ReportLine& line, const CalcState& calc, int row, int month)
 {
-    line.Fixed(calc.SchedTotal[row][month], 13, 2);
-    line.Fixed(calc.SchedInterest[row][month], 11, 2);
-    line.Fixed(calc.SchedPrincipal[row][month], 12, 2);
-    line.Fixed(calc.SchedBalance[row][month], 14, 2);
+    PutAmount(line, ReportField::Total, calc.SchedTotal[row][month]);
+    PutAmount(line, ReportField::Interest, calc.SchedInterest[row][month]);
+    PutAmount(line, ReportField::Principal, calc.SchedPrincipal[row][month]);
+    PutAmount(line, ReportField::Balance, calc.SchedBalance[row][month]);
+}
+
+// The date and the row's number before it.
+void PutDateAndNumber(ReportLine& line, TDateTime date, int number)
+{
+    line.Date(date);
+    PutGap(line, ReportField::Date);
+    line.Whole(number, ColumnOf(ReportField::Number).Width);
+    PutGap(line, ReportField::Number);
 }
 
 class ReportBody {
@@ -63,7 +95,10 @@ public:
     {
         calc_.FullTablePass = fullTable ? 1 : 0;
         if (fullTable) {
-            out_ += TableHead;
+            out_ += TableHeadTop;
+            out_ += LineEnd;
+            out_ += TableHeadBottom;
+            out_ += LineEnd;
             out_ += ReportRuleLine();
         } else {
             out_ += ListHead;
@@ -121,9 +156,9 @@ private:
             return;
         }
         PutMoneyColumns(line, calc_, 1, 1);
-        line.Fixed(ReadDecimal(form_.Edit5.Text()), 5, 0);
-        line.Date(calc_.SchedDate[1][1]);
-        line.Text("  1 ");
+        // The term as typed may be longer than a period's days: it takes their gap too.
+        line.Fixed(ReadDecimal(form_.Edit5.Text()), ColumnSpan(ReportField::Days), 0);
+        PutDateAndNumber(line, calc_.SchedDate[1][1], 1);
         out_ += line;
         AddToTotals(1, 1);
         YearLine(1, 1);
@@ -161,11 +196,9 @@ private:
             ReportLine line;
             line.Text(LineEnd);
             PutMoneyColumns(line, calc_, row, month);
-            line.Whole(calc_.SchedDays[row][month], 4);
-            line.Text(" ");
-            line.Date(calc_.SchedDate[row][month]);
-            line.Text(" ");
-            line.Whole(rowNumber_, 3);
+            line.Whole(calc_.SchedDays[row][month], ColumnOf(ReportField::Days).Width);
+            PutGap(line, ReportField::Days);
+            PutDateAndNumber(line, calc_.SchedDate[row][month], rowNumber_);
             out_ += line;
             ++rowNumber_;
             return;
@@ -224,10 +257,10 @@ std::vector<std::string> ComposeReport(TForm1& form)
     return Cp1251Lines(ComposeReportBytes(form));
 }
 
-std::string ComposeReportBytes(TForm1& form)
+Cp1251Text ComposeReportBytes(TForm1& form)
 {
     std::string bytes;
     bytes.reserve(HeaderSizeEstimate);
     Compose(form, bytes);
-    return bytes;
+    return Cp1251Text::FromCodePageBytes(std::move(bytes));
 }

@@ -51,10 +51,10 @@ bool ReportViewer::ShowReportFile(const std::string& path)
     if (!bytes)
         return false;
     ReportContent content;
-    content.Lines = ReportLines(*bytes);
+    content.OriginalBytes = Cp1251Text::FromCodePageBytes(std::move(*bytes));
+    content.Lines = ReportLines(content.OriginalBytes);
     content.Heading = ReportPageHeading(content.Lines);
     content.Title = "Отчет: " + QString::fromStdString(content.Heading.Left);
-    content.OriginalBytes = *bytes;
     content.HasTable = true;
     content.FileBaseName = QString::fromStdString(content.Heading.Left);
     content.OpenExternally = [this, path] {
@@ -79,7 +79,7 @@ bool ReportViewer::ShowExamples(const std::string& document)
     ReportContent content;
     content.Title = ExamplesDocumentTitle;
     content.Heading = {ExamplesDocumentTitle, ""};
-    content.OriginalBytes = Utf8ToCp1251(JoinLines(text.Lines, "\r\n")).value_or("");
+    content.OriginalBytes = EncodeCp1251(JoinLines(text.Lines, "\r\n")).value_or(Cp1251Text());
     content.Lines = std::move(text.Lines);
     content.PageStarts = std::move(text.PageStarts);
     content.FileBaseName = ExamplesDocumentTitle;

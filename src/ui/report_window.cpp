@@ -260,7 +260,8 @@ void ReportWindow::SaveAsText()
     SaveAs("Сохранить как текст", "txt",
            {"Текст в UTF-8 (*.txt)", "Текст в кодировке Windows-1251, как в файле отчета (*.txt)"},
            [this](int filter) {
-               return filter == 1 ? content_.OriginalBytes : JoinLines(content_.Lines, "\n");
+               return filter == 1 ? content_.OriginalBytes.Bytes()
+                                  : JoinLines(content_.Lines, "\n");
            });
 }
 

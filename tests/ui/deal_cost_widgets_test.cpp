@@ -196,7 +196,7 @@ TEST_F(DealCostWidgetsTest, ReportWindowShowsTheCostBesideTheReport)
     ReportViewer viewer(owner, host);
     viewer.OnReportWindowMade = [this](ReportWindow& window) { AttachDealCost(window, *form); };
     const auto report = folder.Path() / "Trenvik.txt";
-    WriteBytes(report, ComposeReportBytes(*form));
+    WriteBytes(report, ComposeReportBytes(*form).Bytes());
     ASSERT_TRUE(viewer.ShowReportFile(report.string()));
 
     ReportWindow& window = viewer.Reports();
