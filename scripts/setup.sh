@@ -10,7 +10,7 @@ PACKAGES=(
   xvfb xauth x11-utils xdotool imagemagick poppler-utils
   clang libclang-rt-14-dev ccache clang-format clang-tidy
   desktop-file-utils appstream librsvg2-bin dpkg-dev file
-  xdg-utils debootstrap
+  xdg-utils debootstrap git
   python3 python3-jsonschema
 )
 missing=()
