@@ -5,7 +5,6 @@
 #include "core/single_payment.h"
 #include "platform/cp1251_lines.h"
 #include "platform/cp1251_literal.h"
-#include "platform/number_reading.h"
 #include "schedule/report_bytes.h"
 #include "schedule/report_fields.h"
 #include "schedule/report_header.h"
@@ -55,13 +54,18 @@ void PutMoneyColumns(ReportLine& line, const CalcState& calc, int row, int month
     line.Fixed(calc.SchedBalance[row][month], 14, 2);
 }
 
+// Both passes over the periods: the full table with its totals, then the list of
+// repayments.
 class ReportBody {
 public:
-    ReportBody(TForm1& form, ReportBytes& out) : form_(form), calc_(form.Calc), out_(out) {}
+    ReportBody(const CalcState& calc, const DealTerms& terms, ReportBytes& out)
+        : calc_(calc), terms_(terms), out_(out)
+    {
+    }
 
     void Pass(bool fullTable)
     {
-        calc_.FullTablePass = fullTable ? 1 : 0;
+        fullTable_ = fullTable;
         if (fullTable) {
             out_ += TableHead;
             out_ += ReportRuleLine();
@@ -69,20 +73,19 @@ public:
             out_ += ListHead;
         }
 
-        rowNumber_ = 1 - PaymentNumberOffset(form_);
+        rowNumber_ = 1 - PaymentNumberOffset(terms_);
         listEntry_ = 1;
-        calc_.ReportTotalPayment = calc_.ReportTotalDays = 0;
-        calc_.ReportTotalPrincipal = calc_.ReportTotalInterest = 0;
+        totals_ = {};
 
-        if (IsSinglePaymentDeal(form_))
+        if (IsSinglePaymentDeal(terms_))
             SinglePeriod();
         else
             RowsByYear();
 
         if (fullTable) {
             out_ += ReportRuleLine();
-            AppendSumLine(out_, GrandTotalLabel, calc_.ReportTotalDays, calc_.ReportTotalPrincipal,
-                          calc_.ReportTotalInterest, calc_.ReportTotalPayment);
+            AppendSumLine(out_, GrandTotalLabel, totals_.Days, totals_.Principal,
+                          totals_.Interest, totals_.Payment);
             out_ += ReportRuleLine();
         } else if (listEntry_ != 1) {
             out_ += LineEnd;
@@ -91,14 +94,14 @@ public:
     }
 
 private:
-    bool FullTable() const { return calc_.FullTablePass != 0; }
+    bool FullTable() const { return fullTable_; }
 
     void AddToTotals(int row, int column)
     {
-        calc_.ReportTotalPayment += calc_.SchedTotal[row][column];
-        calc_.ReportTotalDays += calc_.SchedDays[row][column];
-        calc_.ReportTotalPrincipal += calc_.SchedPrincipal[row][column];
-        calc_.ReportTotalInterest += calc_.SchedInterest[row][column];
+        totals_.Payment += calc_.SchedTotal[row][column];
+        totals_.Days += calc_.SchedDays[row][column];
+        totals_.Principal += calc_.SchedPrincipal[row][column];
+        totals_.Interest += calc_.SchedInterest[row][column];
     }
 
     void YearLine(int row, int column)
@@ -121,7 +124,7 @@ private:
             return;
         }
         PutMoneyColumns(line, calc_, 1, 1);
-        line.Fixed(ReadDecimal(form_.Edit5.Text()), 5, 0);
+        line.Fixed(terms_.TermDays.Value(), 5, 0);
         line.Date(calc_.SchedDate[1][1]);
         line.Text("  1 ");
         out_ += line;
@@ -131,9 +134,9 @@ private:
 
     void RowsByYear()
     {
-        const bool skipIssueMonth = ReportSkipsIssueMonth(form_);
+        const bool skipIssueMonth = ReportSkipsIssueMonth(terms_);
         int yearRow = 0;
-        ForEachScheduleMonth(form_, [&](const SchedulePeriod& p) {
+        ForEachScheduleMonth(calc_, terms_.Dates, [&](const SchedulePeriod& p) {
             if (skipIssueMonth && p.First)
                 return;
             if (p.Row != yearRow) {
@@ -188,9 +191,16 @@ private:
         }
     }
 
-    TForm1& form_;
-    CalcState& calc_;
+    // The grand total of the full table, added in the order of its lines.
+    struct Totals {
+        double Payment = 0, Days = 0, Principal = 0, Interest = 0;
+    };
+
+    const CalcState& calc_;
+    const DealTerms& terms_;
     ReportBytes& out_;
+    bool fullTable_ = true;
+    Totals totals_;
     int rowNumber_ = 1;
     int listEntry_ = 1;
 };
@@ -207,11 +217,11 @@ size_t BodySizeEstimate(const CalcState& calc)
 
 constexpr size_t HeaderSizeEstimate = 2048;
 
-void Compose(TForm1& form, std::string& out)
+void Compose(const TForm1& form, const DealTerms& terms, std::string& out)
 {
-    AppendReportHeader(form, out);
+    AppendReportHeader(form, terms, out);
     ReportBytes bytes(out, BodySizeEstimate(form.Calc));
-    ReportBody body(form, bytes);
+    ReportBody body(form.Calc, terms, bytes);
     body.Pass(true);
     body.Pass(false);
     bytes += Signature;
@@ -219,15 +229,20 @@ void Compose(TForm1& form, std::string& out)
 
 }  // namespace
 
-std::vector<std::string> ComposeReport(TForm1& form)
+std::vector<std::string> ComposeReport(const TForm1& form)
 {
     return Cp1251Lines(ComposeReportBytes(form));
 }
 
-std::string ComposeReportBytes(TForm1& form)
+std::string ComposeReportBytes(const TForm1& form, const DealTerms& terms)
 {
     std::string bytes;
     bytes.reserve(HeaderSizeEstimate);
-    Compose(form, bytes);
+    Compose(form, terms, bytes);
     return bytes;
+}
+
+std::string ComposeReportBytes(const TForm1& form)
+{
+    return ComposeReportBytes(form, ReadDealTerms(form, ManualAmountsReading::Skip));
 }
