@@ -33,7 +33,7 @@ void SettleForm(TForm1& form)
 
 void FillUnstoredValues(TForm1& form)
 {
-    UpdateCommissionAmount(form.Edit8, ReadDealTerms(form, ManualAmountsReading::Skip));
+    UpdateCommissionAmount(form.Edit8, ReadCommissionTerms(form));
     if (IsManualGridOpen(form) && CheckLoanTerms(form, 0)) {
         MirrorManualSchedule(form);
         form.Calc.EventsEnabled = 1;

@@ -52,16 +52,16 @@ std::optional<std::string> CommissionTextInKopecks(long double amount, long doub
     return KopecksText(static_cast<int64_t>(nearest));
 }
 
-std::string CommissionAmountText(const DealTerms& terms)
+std::string CommissionAmountText(const CommissionTerms& terms)
 {
     const long double amount = terms.Amount.Value();
-    const long double percent = terms.CommissionPercent.Value();
+    const long double percent = terms.Percent.Value();
     if (auto text = CommissionTextInKopecks(amount, percent))
         return std::move(*text);
     return FormatGeneral(Round2(ReadDecimal(FormatGeneral(amount * percent / 100))));
 }
 
-void UpdateCommissionAmount(TEdit& commissionField, const DealTerms& terms)
+void UpdateCommissionAmount(TEdit& commissionField, const CommissionTerms& terms)
 {
     commissionField.SetText(CommissionAmountText(terms));
 }

@@ -5,13 +5,13 @@
 #include <optional>
 #include <string>
 
-// The commission amount of the deal as Edit8 shows it: amount x per cent / 100 in the
-// general format, that text read again and rounded to kopecks. Throws EConvertError when
-// the amount or the per cent is no number.
-std::string CommissionAmountText(const DealTerms& terms);
+// The commission amount as Edit8 shows it: amount x per cent / 100 in the general format,
+// that text read again and rounded to kopecks. Throws EConvertError when the amount or the
+// per cent is no number.
+std::string CommissionAmountText(const CommissionTerms& terms);
 
 // Puts CommissionAmountText into the commission field (Edit8).
-void UpdateCommissionAmount(TEdit& commissionField, const DealTerms& terms);
+void UpdateCommissionAmount(TEdit& commissionField, const CommissionTerms& terms);
 
 // The text CommissionAmountText gives, worked out in whole kopecks without the
 // general format's round trip; nullopt where that could round differently (within a hair of

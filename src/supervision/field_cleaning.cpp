@@ -166,7 +166,7 @@ void CleanFields(TForm1& form)
     CapDecimal(form, form.Edit7, MaxCommissionPercent);
     DefaultIfEmpty(form.Edit2, "0");
     CapDecimal(form, form.Edit2, MaxLoanAmount);
-    UpdateCommissionAmount(form.Edit8, ReadDealTerms(form, ManualAmountsReading::Skip));
+    UpdateCommissionAmount(form.Edit8, ReadCommissionTerms(form));
 
     AtLeastOne(form.Edit3);
     DefaultIfEmpty(form.Edit4, "0");

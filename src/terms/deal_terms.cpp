@@ -20,16 +20,22 @@ std::vector<FieldNumber> ReadManualAmounts(const TStringGrid& grid)
 
 }  // namespace
 
+CommissionTerms ReadCommissionTerms(const TForm1& form)
+{
+    return {FieldNumber(form.Edit2.Text()), FieldNumber(form.Edit7.Text())};
+}
+
 DealTerms ReadDealTerms(const TForm1& form, ManualAmountsReading rows)
 {
     DealTerms t;
     t.Borrower = form.Edit1.Text();
-    t.Amount = FieldNumber(form.Edit2.Text());
+    CommissionTerms commission = ReadCommissionTerms(form);
+    t.Amount = std::move(commission.Amount);
+    t.CommissionPercent = std::move(commission.Percent);
     t.Dates = ReadDealDates(form);
     t.TermDays = FieldNumber(form.Edit5.Text());
     t.Rate = FieldNumber(form.Edit4.Text());
     t.DeferralText = form.Edit3.Text();
-    t.CommissionPercent = FieldNumber(form.Edit7.Text());
     t.PaymentDay = FieldNumber(form.Edit6.Text());
     t.Options = ReadDealOptions(form);
     t.ManualGridOpen = IsManualGridOpen(form);

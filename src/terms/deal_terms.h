@@ -47,6 +47,15 @@ struct DealTerms {
     }
 };
 
+// The loan amount and the commission per cent alone (Edit2, Edit7), as ReadDealTerms reads
+// them: the tick works out the commission field while it is still tidying the other fields.
+struct CommissionTerms {
+    FieldNumber Amount;
+    FieldNumber Percent;
+};
+
+CommissionTerms ReadCommissionTerms(const TForm1& form);
+
 // Whether ReadDealTerms reads the hand-entered amounts: the tick's stages rewrite the grid
 // and read its cells themselves.
 enum class ManualAmountsReading { Read, Skip };
