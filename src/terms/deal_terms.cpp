@@ -25,21 +25,24 @@ CommissionTerms ReadCommissionTerms(const TForm1& form)
     return {FieldNumber(form.Edit2.Text()), FieldNumber(form.Edit7.Text())};
 }
 
+// Built in place, member by member: the tick reads the deal on every run.
 DealTerms ReadDealTerms(const TForm1& form, ManualAmountsReading rows)
 {
-    DealTerms t;
-    t.Borrower = form.Edit1.Text();
     CommissionTerms commission = ReadCommissionTerms(form);
-    t.Amount = std::move(commission.Amount);
-    t.CommissionPercent = std::move(commission.Percent);
-    t.Dates = ReadDealDates(form);
-    t.TermDays = FieldNumber(form.Edit5.Text());
-    t.Rate = FieldNumber(form.Edit4.Text());
-    t.DeferralText = form.Edit3.Text();
-    t.PaymentDay = FieldNumber(form.Edit6.Text());
-    t.Options = ReadDealOptions(form);
-    t.ManualGridOpen = IsManualGridOpen(form);
-    if (t.ManualGridOpen && rows == ManualAmountsReading::Read)
-        t.ManualAmounts = ReadManualAmounts(form.StringGrid1);
-    return t;
+    const bool gridOpen = IsManualGridOpen(form);
+    return {
+        .Borrower = form.Edit1.Text(),
+        .Amount = std::move(commission.Amount),
+        .Dates = ReadDealDates(form),
+        .TermDays = FieldNumber(form.Edit5.Text()),
+        .Rate = FieldNumber(form.Edit4.Text()),
+        .DeferralText = form.Edit3.Text(),
+        .CommissionPercent = std::move(commission.Percent),
+        .PaymentDay = FieldNumber(form.Edit6.Text()),
+        .Options = ReadDealOptions(form),
+        .ManualGridOpen = gridOpen,
+        .ManualAmounts = gridOpen && rows == ManualAmountsReading::Read
+                             ? ReadManualAmounts(form.StringGrid1)
+                             : std::vector<FieldNumber>{},
+    };
 }

@@ -10,7 +10,7 @@
 class FieldNumber {
 public:
     FieldNumber() = default;
-    explicit FieldNumber(std::string text) : text_(std::move(text)) {}
+    explicit FieldNumber(const std::string& text) : text_(text) {}
 
     const std::string& Text() const { return text_; }
 
