@@ -33,15 +33,22 @@ void ComputeSchedule(CalcState& calc, const DealTerms& terms)
 
 void ComputeSchedule(TForm1& form) { ComputeSchedule(form.Calc, ReadDealTerms(form)); }
 
+bool CheckAndComputeSchedule(TForm1& form, const DealTerms& terms)
+{
+    if (!CheckDealWithMessages(form, terms))
+        return false;
+    ComputeSchedule(form.Calc, terms);
+    return true;
+}
+
 namespace {
 
 void Calculate(TForm1& form)
 {
     CalcState& calc = form.Calc;
     const DealTerms terms = ReadDealTerms(form);
-    if (!CheckDealWithMessages(form, terms))
+    if (!CheckAndComputeSchedule(form, terms))
         return;
-    ComputeSchedule(calc, terms);
     if (PrepareReportFile(form) && WriteReportFile(form, terms))
         OpenReport(form);
     calc.EventsEnabled = 1;

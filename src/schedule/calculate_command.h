@@ -14,6 +14,11 @@ void ComputeSchedule(CalcState& calc, const DealTerms& terms);
 // The same on the deal the window holds now.
 void ComputeSchedule(TForm1& form);
 
+// What every calculation runs, in the window, the report tool and the comparison of modes:
+// the checks, each refusal in its box, then the schedule. False when refused (the form is
+// usable again); on true EventsEnabled is clear and the caller sets it.
+bool CheckAndComputeSchedule(TForm1& form, const DealTerms& terms);
+
 // The tool-bar button and the readiness picture run the calculation; the accept-payments
 // button fills the grid.
 void BindScheduleCommands(TForm1& form);
