@@ -14,25 +14,27 @@ namespace {
 
 enum class Stage { Whole, LoanTerms, PeriodDays, Repayments, Balances, Interest, YearTotals };
 
+// The deal is read once a calculation, as the calculate command reads it.
 void Calculate(TForm1& f, Stage upTo)
 {
-    if (!CheckLoanTerms(f, 1) || upTo == Stage::LoanTerms)
+    const DealTerms terms = ReadDealTerms(f);
+    if (!CheckLoanTerms(f.Calc, f.host, terms, 1) || upTo == Stage::LoanTerms)
         return;
-    CountPeriodDays(f);
+    CountPeriodDays(f.Calc, terms);
     if (upTo == Stage::PeriodDays)
         return;
-    ComputeRepayments(f);
+    ComputeRepayments(f.Calc, terms);
     if (upTo == Stage::Repayments)
         return;
-    if (!f.CheckBox7.Checked()) {
-        RollBalances(f);
+    if (!terms.Options.Annuity) {
+        RollBalances(f.Calc, terms);
         if (upTo == Stage::Balances)
             return;
-        ComputeInterest(f);
+        ComputeInterest(f.Calc, terms);
     }
     if (upTo == Stage::Balances || upTo == Stage::Interest)
         return;
-    ComputeYearTotals(f);
+    ComputeYearTotals(f.Calc);
 }
 
 void Run(benchmark::State& state, bool annuity, Stage stage)
@@ -40,21 +42,24 @@ void Run(benchmark::State& state, bool annuity, Stage stage)
     ScriptedHost host;
     auto form = LongestDeal(host, annuity);
     TForm1& f = *form;
-    // The routine each stage times, in the order of Stage.
-    static void (*const routines[])(TForm1&) = {
-        [](TForm1& form) { Calculate(form, Stage::YearTotals); },
-        [](TForm1& form) { CheckLoanTerms(form, 1); },
-        CountPeriodDays,
-        ComputeRepayments,
-        RollBalances,
-        ComputeInterest,
-        ComputeYearTotals};
-    void (*const routine)(TForm1&) = routines[static_cast<int>(stage)];
+    // The routine each stage times, in the order of Stage; a single stage works from the
+    // deal read once.
+    using Routine = void (*)(TForm1&, const DealTerms&);
+    static const Routine routines[] = {
+        [](TForm1& form, const DealTerms&) { Calculate(form, Stage::YearTotals); },
+        [](TForm1& form, const DealTerms& terms) { CheckLoanTerms(form.Calc, form.host, terms, 1); },
+        [](TForm1& form, const DealTerms& terms) { CountPeriodDays(form.Calc, terms); },
+        [](TForm1& form, const DealTerms& terms) { ComputeRepayments(form.Calc, terms); },
+        [](TForm1& form, const DealTerms& terms) { RollBalances(form.Calc, terms); },
+        [](TForm1& form, const DealTerms& terms) { ComputeInterest(form.Calc, terms); },
+        [](TForm1& form, const DealTerms&) { ComputeYearTotals(form.Calc); }};
+    const Routine routine = routines[static_cast<int>(stage)];
+    const DealTerms terms = ReadDealTerms(f);
     // A single stage runs on the state the stages before it leave.
     if (stage > Stage::LoanTerms)
         Calculate(f, static_cast<Stage>(static_cast<int>(stage) - 1));
     for (auto _ : state) {
-        routine(f);
+        routine(f, terms);
         benchmark::DoNotOptimize(f.Calc.SchedTotal);
     }
     Calculate(f, Stage::YearTotals);

@@ -126,22 +126,22 @@ struct AnnuityRowsTest : ScheduleTest {
         Type(d);
         TForm1& f = *form;
         EXPECT_TRUE(CheckLoanTerms(f, 0));
-        CountPeriodDays(f);
-        const long double amount = LoanAmount(f);
-        ComputeAnnuityPayment(f, amount);
+        CountPeriodDays(f.Calc, ReadDealTerms(f));
+        const long double amount = ReadDealTerms(f).Amount.Value();
+        ComputeAnnuityPayment(f.Calc, amount, ReadDealTerms(f).Rate.Value());
         if (payment)
             calc.AnnuityPayment = *payment;
         const Tables before = Taken();
         AnnuityRows rows(calc);
-        ForEachScheduleMonth(f, [&](const SchedulePeriod& p) {
+        ForEachScheduleMonth(f.Calc, ReadDealDates(f), [&](const SchedulePeriod& p) {
             if (!(p.First && skipFirst))
-                rows.Next(f, p, amount);
+                rows.Next(f.Calc, p, amount);
         });
         const Tables carried = Taken();
         Put(before);
-        ForEachScheduleMonth(f, [&](const SchedulePeriod& p) {
+        ForEachScheduleMonth(f.Calc, ReadDealDates(f), [&](const SchedulePeriod& p) {
             if (!(p.First && skipFirst))
-                ComputeAnnuityRow(f, p, amount);
+                ComputeAnnuityRow(f.Calc, p, amount);
         });
         EXPECT_TRUE(carried == Taken());
         return !rows.Differed();

@@ -71,12 +71,12 @@ TEST(Commission, FieldShowsTheAmountRoundedToKopecks)
         SCOPED_TRACE(std::string(c.amount) + " x " + c.percent + " %");
         form->Edit2.SetText(c.amount);
         form->Edit7.SetText(c.percent);
-        UpdateCommissionAmount(*form);
+        UpdateCommissionAmount(form->Edit8, ReadCommissionTerms(*form));
         EXPECT_EQ(form->Edit8.Text(), RoundTrip(ReadDecimal(c.amount), ReadDecimal(c.percent)));
         EXPECT_EQ(form->Edit8.Text(), c.shown);
     }
     form->Edit2.SetText("12 000");
-    EXPECT_THROW(UpdateCommissionAmount(*form), EConvertError);
+    EXPECT_THROW(UpdateCommissionAmount(form->Edit8, ReadCommissionTerms(*form)), EConvertError);
 }
 
 // Amounts of whole roubles and of kopecks up to the largest loan, per cents with up to four

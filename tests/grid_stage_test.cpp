@@ -72,7 +72,7 @@ struct Pair {
     {
         if (!CheckLoanTerms(*shortcut, 0) || !CheckLoanTerms(*full, 0))
             return false;
-        MirrorAndShowReadiness(*shortcut);
+        MirrorAndShowReadiness(*shortcut, ReadDealTerms(*shortcut, ManualAmountsReading::Skip));
         full->Calc.ManualMemo = {};
         MirrorManualSchedule(*full);
         ShowReadiness(*full, DataReady(*full));

@@ -38,14 +38,14 @@ TEST_F(InterestTest, InterestOfOnePeriod)
         d.Issue = Day(c.year, 1, 1);
         Type(d);
         calc.ClearTables();
-        DecodeLoanDates(*form);
+        DecodeLoanDates(form->Calc, ReadDealDates(*form));
         calc.ReturnYear = static_cast<uint16_t>(c.year);
         calc.ReturnMonth = static_cast<uint16_t>(c.returnMonth);
         calc.SchedDate[1][c.month] = c.date;
         calc.SchedBalance[1][c.month] = c.balance;
         calc.SchedPrincipal[1][c.month] = c.principal;
         calc.SchedDays[1][c.month] = c.days;
-        ComputeInterest(*form);
+        ComputeInterest(form->Calc, ReadDealTerms(*form));
         EXPECT_EQ(calc.SchedInterest[1][c.month], c.interest) << c.what;
     }
 }
@@ -61,9 +61,9 @@ struct PlainInterest {
 PlainInterest PlainInterestOf(const TForm1& form)
 {
     CalcState c = form.Calc;
-    const long double rate = AnnualRate(form);
+    const long double rate = ReadDealTerms(form).Rate.Value();
     const bool monthEnd = form.CheckBox5.Checked();
-    const int base = ScheduleBaseYear(form);
+    const int base = ScheduleBaseYear(ReadDealDates(form));
     for (int r = 1; r <= ScheduleYears; ++r) {
         for (int m = 1; m <= 12; ++m) {
             FillMonthDays(c, static_cast<uint16_t>(base + r - 1));
@@ -117,7 +117,7 @@ TEST_F(InterestTest, EveryDealHasThePlainInterestToTheBit)
                 continue;
             ComputeSchedule(*form);
             const PlainInterest plain = PlainInterestOf(*form);
-            ComputeInterest(*form);
+            ComputeInterest(form->Calc, ReadDealTerms(*form));
             ExpectPlainInterest(*form, plain);
         }
     }
@@ -155,7 +155,7 @@ TEST_F(InterestTest, DatesOffTheirCellsMonthHaveThePlainInterest)
         // The last cell sets what is left behind.
         calc.SchedDate[ScheduleYears][12] = c.date;
         const PlainInterest plain = PlainInterestOf(*form);
-        ComputeInterest(*form);
+        ComputeInterest(form->Calc, ReadDealTerms(*form));
         ExpectPlainInterest(*form, plain);
     }
 }
@@ -236,7 +236,7 @@ TEST_F(TotalsTest, EveryDealHasThePlainTotalsToTheBit)
             calc.SchedDays[r][TotalColumn] = 0;
         }
         const PlainTotals plain = PlainTotalsOf(calc);
-        ComputeYearTotals(*form);
+        ComputeYearTotals(form->Calc);
         ExpectPlainTotals(calc, plain);
     }
 }
@@ -278,7 +278,7 @@ TEST_F(TotalsTest, AmountsBeyondWholeKopecksHaveThePlainTotals)
         calc.SchedPrincipal[2][TotalColumn] = c.principalStart;
         calc.SchedInterest[2][TotalColumn] = c.interestStart;
         const PlainTotals plain = PlainTotalsOf(calc);
-        ComputeYearTotals(*form);
+        ComputeYearTotals(form->Calc);
         ExpectPlainTotals(calc, plain);
     }
 }

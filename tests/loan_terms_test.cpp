@@ -152,7 +152,7 @@ TEST_F(LoanTermsTest, WhichDealsArePaidInOnePeriod)
         d.Issue = c.issue, d.Return = c.ret, d.FirstPayment = c.first;
         Type(d);
         ASSERT_TRUE(CheckLoanTerms(*form, 1)) << c.what;
-        EXPECT_EQ(IsSinglePaymentDeal(*form), c.single) << c.what;
+        EXPECT_EQ(IsSinglePaymentDeal(ReadDealTerms(*form)), c.single) << c.what;
         EXPECT_EQ(calc.SchedPrincipal[1][1] != 0, c.single) << c.what;
         if (!c.single) {
             EXPECT_EQ(DateOf(2007, 6), DateToStr(c.ret)) << c.what;

@@ -99,7 +99,7 @@ TEST_F(PaymentDatesTest, MonthEndReturnOnAWeekendFirstOrSecondStaysOnTheReturnDa
         const DateParts r = DecodeDate(c.ret);
         EXPECT_EQ(DateOf(r.Year, r.Month), DateToStr(c.ret));
         EXPECT_EQ(calc.PayDay, r.Day);
-        CountPeriodDays(*form);
+        CountPeriodDays(form->Calc, ReadDealTerms(*form));
         EXPECT_EQ(DateToStr(Periods().end()[-2].Date), c.before);
         EXPECT_EQ(Periods().back().Days, c.lastDays);
     }
@@ -120,7 +120,7 @@ TEST_F(PaymentDatesTest, FirstPaymentNeverPrecedesTheIssueDate)
     for (const Deal& d : {monthEnd, sunday, monthEndInterest, nearEnd}) {
         Type(d);
         ASSERT_TRUE(CheckLoanTerms(*form, 1));
-        CountPeriodDays(*form);
+        CountPeriodDays(form->Calc, ReadDealTerms(*form));
         const auto periods = Periods();
         EXPECT_EQ(DateToStr(periods[0].Date), DateToStr(d.Issue));
         EXPECT_EQ(periods[0].Days, 0);
@@ -160,7 +160,7 @@ TEST_F(PaymentDatesTest, DaysAndSharesOfThePeriods)
     d.FirstPayment = Day(2007, 3, 1);
     Type(d);
     ASSERT_TRUE(CheckLoanTerms(*form, 1));
-    CountPeriodDays(*form);
+    CountPeriodDays(form->Calc, ReadDealTerms(*form));
     std::vector<int> days;
     for (const auto& p : Periods())
         days.push_back(p.Days);
@@ -177,7 +177,7 @@ TEST_F(PaymentDatesTest, PeriodsAcrossTheYearEnd)
 {
     Type(MonthEndDeal(Day(2007, 12, 10), Day(2008, 2, 10), false));
     ASSERT_TRUE(CheckLoanTerms(*form, 1));
-    CountPeriodDays(*form);
+    CountPeriodDays(form->Calc, ReadDealTerms(*form));
     EXPECT_EQ(calc.SchedDays[1][12], 21);
     EXPECT_EQ(calc.SchedDays[2][1], 31);
     EXPECT_EQ(calc.SchedDays[2][2], 10);

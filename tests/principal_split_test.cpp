@@ -111,8 +111,8 @@ TEST_F(PrincipalSplitTest, DecemberIssueWithHandEnteredScheduleEndToEnd)
     d.Return = Day(2008, 4, 15);
     d.Grid = {"100", "200", "300", "400"};
     Calculate(d);
-    EXPECT_EQ(ScheduleBaseYear(*form), 2007);
-    EXPECT_EQ(ScheduleRow(*form, 2008), 2);
+    EXPECT_EQ(ScheduleBaseYear(ReadDealDates(*form)), 2007);
+    EXPECT_EQ(ScheduleRow(ReadDealDates(*form), 2008), 2);
     EXPECT_EQ(calc.IssueYear, 2007);  // decoded from the picker again
     const auto periods = Periods();
     ASSERT_EQ(periods.size(), 4u);
@@ -187,11 +187,11 @@ TEST_F(PrincipalSplitTest, SharesAndTheReturnMonthAreThePlainOnesToTheBit)
         Type(d);
         ASSERT_TRUE(CheckLoanTerms(*form, 0));
         ComputeSchedule(*form);
-        const long double amount = LoanAmount(*form);
+        const long double amount = ReadDealTerms(*form).Amount.Value();
         const bool skipFirst = form->CheckBox1.Checked() || form->CheckBox5.Checked();
         const TDateTime repaymentStart = FirstRepaymentMonthStart(calc);
         double repaid = 0;
-        ForEachPeriod(*form, [&](const SchedulePeriod& p) {
+        ForEachPeriod(form->Calc, ReadDealTerms(*form), [&](const SchedulePeriod& p) {
             const int r = p.Row, m = p.Column;
             double share = 0;
             if (!(p.First && skipFirst) && calc.SchedDate[r][m] >= repaymentStart)
@@ -212,17 +212,17 @@ ScheduleTable<double> ChainedBalances(const TForm1& form)
 {
     const CalcState& c = form.Calc;
     ScheduleTable<double> balances = c.SchedBalance;
-    if (IsSinglePaymentDeal(form)) {
-        balances[1][1] = Round2(LoanAmount(form));
+    if (IsSinglePaymentDeal(ReadDealTerms(form))) {
+        balances[1][1] = Round2(ReadDealTerms(form).Amount.Value());
         return balances;
     }
-    const int firstRow = std::max(ScheduleRow(form, c.IssueYear), 1);
-    const int lastRow = std::min(ScheduleRow(form, c.ReturnYear), ScheduleYears);
+    const int firstRow = std::max(ScheduleRow(ReadDealDates(form), c.IssueYear), 1);
+    const int lastRow = std::min(ScheduleRow(ReadDealDates(form), c.ReturnYear), ScheduleYears);
     for (int r = firstRow; r <= lastRow; ++r)
         for (int m = r == firstRow ? std::max<int>(c.IssueMonth, 1) : 1; m <= 12; ++m) {
             const TableCell before = PreviousMonthCell(r, m);
             balances[r][m] = r == firstRow && m == c.IssueMonth
-                                 ? Round2(LoanAmount(form))
+                                 ? Round2(ReadDealTerms(form).Amount.Value())
                                  : KopeckDifference(balances[before.Row][before.Column],
                                                     c.SchedPrincipal[before.Row][before.Column]);
         }
@@ -280,7 +280,7 @@ TEST_F(PrincipalSplitTest, PrincipalsBeyondWholeKopecksHaveTheChainedBalances)
         SCOPED_TRACE(c.what);
         Calculate(d);
         calc.SchedPrincipal[2][2] = c.principal;
-        RollBalances(*form);
+        RollBalances(form->Calc, ReadDealTerms(*form));
         const ScheduleTable<double> chained = ChainedBalances(*form);
         EXPECT_EQ(std::memcmp(&chained, &calc.SchedBalance, sizeof chained), 0);
     }

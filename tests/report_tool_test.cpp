@@ -56,7 +56,7 @@ struct ReportToolTest : ::testing::Test {
         }
         SpeedButton4Click(f);
         EXPECT_EQ(host.Boxes.back().Text, "Запись ~" + borrower + "~ сохранена !");
-        UpdateCommissionAmount(f);
+        UpdateCommissionAmount(f.Edit8, ReadCommissionTerms(f));
         SpeedButton6Click(f);
         return ReadBytes(dir.Path() / "Trenvik.txt");
     }

@@ -50,7 +50,7 @@ struct ScheduleTest : ::testing::Test {
     std::vector<PeriodRow> Periods()
     {
         std::vector<PeriodRow> rows;
-        ForEachPeriod(*form, [&](const SchedulePeriod& p) {
+        ForEachPeriod(form->Calc, ReadDealTerms(*form), [&](const SchedulePeriod& p) {
             const int r = p.Row, m = p.Column;
             if (calc.SchedDate[r][m] != 0)
                 rows.push_back({calc.SchedDate[r][m], calc.SchedDays[r][m], calc.SchedBalance[r][m],
@@ -76,7 +76,7 @@ struct ScheduleTest : ::testing::Test {
     // The payment date of a calendar month, by the one row base.
     std::string DateOf(int year, int month)
     {
-        const TDateTime date = calc.SchedDate[ScheduleRow(*form, year)][month];
+        const TDateTime date = calc.SchedDate[ScheduleRow(ReadDealDates(*form), year)][month];
         return date == 0 ? "none" : DateToStr(date);
     }
 };

@@ -5,6 +5,7 @@
 #include "form/manual_grid_state.h"
 #include "manual/manual_schedule_mirror.h"
 #include "supervision/form_snapshot.h"
+#include "terms/deal_terms.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ void SettleForm(TForm1& form)
 
 void FillUnstoredValues(TForm1& form)
 {
-    UpdateCommissionAmount(form);
+    UpdateCommissionAmount(form.Edit8, ReadCommissionTerms(form));
     if (IsManualGridOpen(form) && CheckLoanTerms(form, 0)) {
         MirrorManualSchedule(form);
         form.Calc.EventsEnabled = 1;

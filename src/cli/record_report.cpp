@@ -3,11 +3,11 @@
 #include "app/form_settle.h"
 #include "app/main_form.h"
 #include "core/command_guard.h"
-#include "core/deal_checks.h"
 #include "platform/convert_error.h"
 #include "records/record_load.h"
 #include "schedule/calculate_command.h"
 #include "schedule/report_writer.h"
+#include "terms/deal_terms.h"
 
 namespace {
 
@@ -53,9 +53,8 @@ TForm1* RecordReporter::Calculate(const std::string& recordPath)
         return nullptr;
     bool done = false;
     RunGuardedCommand(form, [&] {
-        if (!CheckDealWithMessages(form))
+        if (!CheckAndComputeSchedule(form, ReadDealTerms(form)))
             return;
-        ComputeSchedule(form);
         form.Calc.EventsEnabled = 1;
         done = true;
     });

@@ -5,10 +5,9 @@
 #include <bit>
 #include <cstdint>
 
-void ComputeAnnuityPayment(TForm1& form, long double amount)
+void ComputeAnnuityPayment(CalcState& c, long double amount, long double annualRate)
 {
-    CalcState& c = form.Calc;
-    c.MonthlyRate = static_cast<double>(AnnualRate(form) / 1200);
+    c.MonthlyRate = static_cast<double>(annualRate / 1200);
     const long double discount = 1 / (1 + static_cast<long double>(c.MonthlyRate));
     // A local factor: the same products, without a store to the state on every step.
     double factor = 1.0;
@@ -25,9 +24,8 @@ void ComputeAnnuityPayment(TForm1& form, long double amount)
     }
 }
 
-void ComputeAnnuityRow(TForm1& form, const SchedulePeriod& period, long double amount)
+void ComputeAnnuityRow(CalcState& c, const SchedulePeriod& period, long double amount)
 {
-    CalcState& c = form.Calc;
     double& balance = c.SchedBalance[period.Row][period.Column];
     if (period.First) {
         balance = Round2(amount);
@@ -46,13 +44,12 @@ AnnuityRows::AnnuityRows(const CalcState& calc)
 {
 }
 
-void AnnuityRows::Next(TForm1& form, const SchedulePeriod& period, long double amount)
+void AnnuityRows::Next(CalcState& c, const SchedulePeriod& period, long double amount)
 {
     if (differed_ || (!period.First && !carrying_)) {
-        Slow(form, period, amount);
+        Slow(c, period, amount);
         return;
     }
-    CalcState& c = form.Calc;
     double& balance = c.SchedBalance[period.Row][period.Column];
     if (period.First) {
         const long double units = KopeckUnits(amount);
@@ -66,7 +63,7 @@ void AnnuityRows::Next(TForm1& form, const SchedulePeriod& period, long double a
                                                 c.SchedPrincipal[before.Row][before.Column]);
         if (std::bit_cast<uint64_t>(carried) != std::bit_cast<uint64_t>(rounded)) {
             differed_ = true;
-            Slow(form, period, amount);
+            Slow(c, period, amount);
             return;
         }
         balance = carried;
@@ -84,17 +81,15 @@ void AnnuityRows::Next(TForm1& form, const SchedulePeriod& period, long double a
 
 // A row by ComputeAnnuityRow; its figures are where the carrying starts again, if no row
 // has differed.
-void AnnuityRows::Slow(TForm1& form, const SchedulePeriod& period, long double amount)
+void AnnuityRows::Slow(CalcState& c, const SchedulePeriod& period, long double amount)
 {
-    ComputeAnnuityRow(form, period, amount);
-    const CalcState& c = form.Calc;
+    ComputeAnnuityRow(c, period, amount);
     balanceUnits_ = static_cast<double>(KopeckUnits(c.SchedBalance[period.Row][period.Column]));
     principalUnits_ = static_cast<double>(KopeckUnits(c.SchedPrincipal[period.Row][period.Column]));
     carrying_ = true;
 }
 
-void SetSinglePaymentAnnuity(TForm1& form)
+void SetSinglePaymentAnnuity(CalcState& c)
 {
-    CalcState& c = form.Calc;
     c.AnnuityPayment = KopeckSum(c.SchedPrincipal[1][1], c.SchedInterest[1][1]);
 }

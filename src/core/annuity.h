@@ -4,12 +4,13 @@
 #include "core/schedule_walk.h"
 
 // MonthlyRate, DiscountFactor and the unrounded AnnuityPayment for RepaymentCount
-// payments. Only the annuity's rows and its report read them.
-void ComputeAnnuityPayment(TForm1& form, long double amount);
+// payments of `amount` at `annualRate` per cent a year. Only the annuity's rows and its
+// report read them.
+void ComputeAnnuityPayment(CalcState& calc, long double amount, long double annualRate);
 
 // Balance, interest and principal of one period of an annuity of several periods; the
 // periods are taken in calendar order.
-void ComputeAnnuityRow(TForm1& form, const SchedulePeriod& period, long double amount);
+void ComputeAnnuityRow(CalcState& calc, const SchedulePeriod& period, long double amount);
 
 // The rows of ComputeAnnuityRow for a walk over the periods in calendar order, with the
 // same figures. Each row's debt is the row before less its principal, a chain of roundings
@@ -19,12 +20,12 @@ void ComputeAnnuityRow(TForm1& form, const SchedulePeriod& period, long double a
 class AnnuityRows {
 public:
     explicit AnnuityRows(const CalcState& calc);
-    void Next(TForm1& form, const SchedulePeriod& period, long double amount);
+    void Next(CalcState& calc, const SchedulePeriod& period, long double amount);
     // Whether a row differed, so that the rows from it on ran ComputeAnnuityRow.
     bool Differed() const { return differed_; }
 
 private:
-    void Slow(TForm1& form, const SchedulePeriod& period, long double amount);
+    void Slow(CalcState& calc, const SchedulePeriod& period, long double amount);
 
     // Whole kopecks, in doubles: they hold them exactly, and carry them from row to row
     // quicker than the extended ones do.
@@ -36,4 +37,4 @@ private:
 
 // A single payment keeps the interest of its days from the loan-terms check; its annuity
 // payment is that one payment's total.
-void SetSinglePaymentAnnuity(TForm1& form);
+void SetSinglePaymentAnnuity(CalcState& calc);

@@ -52,14 +52,16 @@ std::optional<std::string> CommissionTextInKopecks(long double amount, long doub
     return KopecksText(static_cast<int64_t>(nearest));
 }
 
-void UpdateCommissionAmount(TForm1& form)
+std::string CommissionAmountText(const CommissionTerms& terms)
 {
-    const long double amount = ReadDecimal(form.Edit2.Text());
-    const long double percent = ReadDecimal(form.Edit7.Text());
-    if (const auto text = CommissionTextInKopecks(amount, percent)) {
-        form.Edit8.SetText(*text);
-        return;
-    }
-    form.Edit8.SetText(FormatGeneral(amount * percent / 100));
-    form.Edit8.SetText(FormatGeneral(Round2(ReadDecimal(form.Edit8.Text()))));
+    const long double amount = terms.Amount.Value();
+    const long double percent = terms.Percent.Value();
+    if (auto text = CommissionTextInKopecks(amount, percent))
+        return std::move(*text);
+    return FormatGeneral(Round2(ReadDecimal(FormatGeneral(amount * percent / 100))));
+}
+
+void UpdateCommissionAmount(TEdit& commissionField, const CommissionTerms& terms)
+{
+    commissionField.SetText(CommissionAmountText(terms));
 }

@@ -1,15 +1,19 @@
 #pragma once
-#include "form/t_form1.h"
+#include "platform/controls.h"
+#include "terms/deal_terms.h"
 
 #include <optional>
 #include <string>
 
-// Writes the commission amount into Edit8: amount x per cent / 100, then rounded to kopecks
-// (the field is read back and rounded, as the window shows it). Throws EConvertError when
-// the amount or the per cent is no number.
-void UpdateCommissionAmount(TForm1& form);
+// The commission amount as Edit8 shows it: amount x per cent / 100 in the general format,
+// that text read again and rounded to kopecks. Throws EConvertError when the amount or the
+// per cent is no number.
+std::string CommissionAmountText(const CommissionTerms& terms);
 
-// The text UpdateCommissionAmount leaves in Edit8, worked out in whole kopecks without the
+// Puts CommissionAmountText into the commission field (Edit8).
+void UpdateCommissionAmount(TEdit& commissionField, const CommissionTerms& terms);
+
+// The text CommissionAmountText gives, worked out in whole kopecks without the
 // general format's round trip; nullopt where that could round differently (within a hair of
 // half a kopeck, beyond 15 digits, not finite), which the round trip then decides.
 std::optional<std::string> CommissionTextInKopecks(long double amount, long double percent);

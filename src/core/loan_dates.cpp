@@ -8,13 +8,11 @@ void SplitDate(TDateTime date, uint16_t& year, uint16_t& month, uint16_t& day)
     day = static_cast<uint16_t>(parts.Day);
 }
 
-void DecodeLoanDates(TForm1& form)
+void DecodeLoanDates(CalcState& c, const DealDates& dates)
 {
-    CalcState& c = form.Calc;
-    SplitDate(form.DateTimePicker1.Date, c.IssueYear, c.IssueMonth, c.IssueDay);
-    SplitDate(form.DateTimePicker2.Date, c.ReturnYear, c.ReturnMonth, c.ReturnDay);
-    SplitDate(form.DateTimePicker3.Date, c.FirstPaymentYear, c.FirstPaymentMonth,
-              c.FirstPaymentDay);
+    SplitDate(dates.Issue, c.IssueYear, c.IssueMonth, c.IssueDay);
+    SplitDate(dates.Return, c.ReturnYear, c.ReturnMonth, c.ReturnDay);
+    SplitDate(dates.FirstRepayment, c.FirstPaymentYear, c.FirstPaymentMonth, c.FirstPaymentDay);
 }
 
 TDateTime FirstRepaymentMonthStart(const CalcState& calc)

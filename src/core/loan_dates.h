@@ -1,13 +1,14 @@
 #pragma once
-#include "form/t_form1.h"
+#include "form/calc_state.h"
+#include "terms/deal_dates.h"
 
 #include <cstdint>
 
 // Splits a date value into three unsigned 16-bit fields.
 void SplitDate(TDateTime date, uint16_t& year, uint16_t& month, uint16_t& day);
 
-// Decodes the three date pickers into the Issue, Return and FirstPayment fields.
-void DecodeLoanDates(TForm1& form);
+// Decodes the three loan dates into the Issue, Return and FirstPayment fields.
+void DecodeLoanDates(CalcState& calc, const DealDates& dates);
 
 // The first day of the first repayment month: payments dated from it on repay principal.
 TDateTime FirstRepaymentMonthStart(const CalcState& calc);

@@ -4,36 +4,34 @@
 #include "core/loan_dates.h"
 #include "core/payment_dates.h"
 #include "core/single_payment.h"
-#include "options/deal_options.h"
 #include "platform/rounding.h"
 
 #include <string>
 
 namespace {
 
-std::string TermTooLongMessage(const TForm1& form)
+std::string TermTooLongMessage(const DealTerms& terms, const std::string& termYears)
 {
-    return std::string(TermTooLongText) + DateToStr(form.DateTimePicker1.Date) + "\r\n" +
-           "Срок кредита = " + form.Calc.WorkText + " лет или " + form.Edit5.Text() + " дн." +
-           "\r\n" + "Дата возврата = " + DateToStr(form.DateTimePicker2.Date) + "\r\n";
+    return std::string(TermTooLongText) + DateToStr(terms.Dates.Issue) + "\r\n" +
+           "Срок кредита = " + termYears + " лет или " + terms.TermDays.Text() + " дн." + "\r\n" +
+           "Дата возврата = " + DateToStr(terms.Dates.Return) + "\r\n";
 }
 
-std::string DatesOutOfOrderMessage(const TForm1& form)
+std::string DatesOutOfOrderMessage(const DealTerms& terms)
 {
-    return std::string(DatesOutOfOrderText) + DateToStr(form.DateTimePicker1.Date) + "\r\n" +
-           "Срок кредита = " + form.Edit5.Text() + " дн." + "\r\n" +
-           "Дата возврата = " + DateToStr(form.DateTimePicker2.Date) + "\r\n" +
-           "Дата 1-го гашения = " + DateToStr(form.DateTimePicker3.Date) + "\r\n" +
-           "Отсрочка платежа = " + form.Edit3.Text() + " платеж(а,ей)" + "\r\n" +
-           "Процентная ставка = " + form.Edit4.Text() + " %" + "\r\n" + DatesOutOfOrderSignature +
+    return std::string(DatesOutOfOrderText) + DateToStr(terms.Dates.Issue) + "\r\n" +
+           "Срок кредита = " + terms.TermDays.Text() + " дн." + "\r\n" +
+           "Дата возврата = " + DateToStr(terms.Dates.Return) + "\r\n" +
+           "Дата 1-го гашения = " + DateToStr(terms.Dates.FirstRepayment) + "\r\n" +
+           "Отсрочка платежа = " + terms.DeferralText + " платеж(а,ей)" + "\r\n" +
+           "Процентная ставка = " + terms.Rate.Text() + " %" + "\r\n" + DatesOutOfOrderSignature +
            "\r\n";
 }
 
 // Issue <= first repayment <= return and issue < return, in whole days.
-bool DatesInOrder(const TForm1& form)
+bool DatesInOrder(const DealDates& dates)
 {
-    const TDateTime issue = form.DateTimePicker1.Date, ret = form.DateTimePicker2.Date,
-                    first = form.DateTimePicker3.Date;
+    const TDateTime issue = dates.Issue, ret = dates.Return, first = dates.FirstRepayment;
     return !(Round(first - ret) > 0 || Round(first - issue) < 0 || Round(ret - issue) <= 0 ||
              Round(ret - first) < 0);
 }
@@ -45,12 +43,11 @@ bool FirstMonthMovesOn(const DealOptions& o)
     return (o.PaymentDay && !o.InterestAtMonthEnd && !o.Annuity) || (o.Annuity && !o.ByDays);
 }
 
-void SetFirstScheduleMonth(TForm1& form, const DealOptions& options)
+void SetFirstScheduleMonth(CalcState& c, const DealTerms& terms)
 {
-    CalcState& c = form.Calc;
-    SplitDate(form.DateTimePicker1.Date, c.WorkYear, c.WorkMonth, c.WorkDay);
+    SplitDate(terms.Dates.Issue, c.WorkYear, c.WorkMonth, c.WorkDay);
     FillMonthDays(c, c.WorkYear);
-    if (FirstMonthMovesOn(options)) {
+    if (FirstMonthMovesOn(terms.Options)) {
         if (c.WorkMonth == 12) {
             c.WorkMonth = 1;
             ++c.WorkYear;
@@ -70,31 +67,33 @@ void SetFirstScheduleMonth(TForm1& form, const DealOptions& options)
 
 enum class Report { Quiet, Beep, BeepAndBox };
 
-void Complain(TForm1& form, Report report, std::string (*message)(const TForm1&))
+// The host is needed only when the check reports.
+template <typename Message>
+void Complain(Host* host, Report report, Message&& message)
 {
     if (report == Report::Quiet)
         return;
-    form.host.Beep();
+    host->Beep();
     if (report == Report::BeepAndBox)
-        form.host.MessageBox(MsgKind::Error, MsgButtons::Ok, message(form));
+        host->MessageBox(MsgKind::Error, MsgButtons::Ok, message());
 }
 
-bool CheckTerms(TForm1& form, Report report)
+bool CheckTerms(CalcState& c, Host* host, const DealTerms& terms, Report report)
 {
-    CalcState& c = form.Calc;
-    const DealOptions options = ReadDealOptions(form);
     c.EventsEnabled = 0;
-    DecodeLoanDates(form);
+    DecodeLoanDates(c, terms.Dates);
 
     c.TermYears = static_cast<int32_t>(c.ReturnYear) - static_cast<int32_t>(c.IssueYear);
     if (c.TermYears < 0 || c.TermYears > MaxTermYears) {
-        c.WorkText = std::to_string(c.TermYears);
-        Complain(form, report, TermTooLongMessage);
+        const std::string years = std::to_string(c.TermYears);
+        // The tick's failure report reads the work text a failed check leaves.
+        c.WorkText = years;
+        Complain(host, report, [&] { return TermTooLongMessage(terms, years); });
         c.EventsEnabled = 1;
         return false;
     }
-    if (!DatesInOrder(form)) {
-        Complain(form, report, DatesOutOfOrderMessage);
+    if (!DatesInOrder(terms.Dates)) {
+        Complain(host, report, [&] { return DatesOutOfOrderMessage(terms); });
         // The tick rebuilds the dependent dates from the issue date on its next run.
         c.IssueDateChanged = 1;
         c.EventsEnabled = 1;
@@ -102,20 +101,34 @@ bool CheckTerms(TForm1& form, Report report)
     }
 
     c.ClearTables();
-    if (IsSinglePaymentDeal(form, options)) {
-        BuildSinglePaymentSchedule(form);
+    if (IsSinglePaymentDeal(terms)) {
+        BuildSinglePaymentSchedule(c, terms);
         return true;
     }
-    SetFirstScheduleMonth(form, options);
-    FillPaymentDates(form);
+    SetFirstScheduleMonth(c, terms);
+    FillPaymentDates(c, terms);
     return true;
+}
+
+Report Reporting(int16_t showMessages)
+{
+    return showMessages == 1 ? Report::BeepAndBox : Report::Beep;
 }
 
 }  // namespace
 
-bool CheckLoanTerms(TForm1& form, int16_t showMessages)
+bool CheckLoanTerms(CalcState& calc, Host& host, const DealTerms& terms, int16_t showMessages)
 {
-    return CheckTerms(form, showMessages == 1 ? Report::BeepAndBox : Report::Beep);
+    return CheckTerms(calc, &host, terms, Reporting(showMessages));
 }
 
-bool CheckLoanTermsQuietly(TForm1& form) { return CheckTerms(form, Report::Quiet); }
+bool CheckLoanTerms(TForm1& form, int16_t showMessages)
+{
+    return CheckLoanTerms(form.Calc, form.host, ReadDealTerms(form, ManualAmountsReading::Skip),
+                          showMessages);
+}
+
+bool CheckLoanTermsQuietly(CalcState& calc, const DealTerms& terms)
+{
+    return CheckTerms(calc, nullptr, terms, Report::Quiet);
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include "form/t_form1.h"
+#include "terms/deal_terms.h"
 
 #include <cstdint>
 
@@ -9,10 +10,12 @@
 // schedule month with every payment date.
 // Clears EventsEnabled on entry and sets it again only when it fails; on success the
 // caller sets it. Throws EConvertError for a field that cannot be read.
+bool CheckLoanTerms(CalcState& calc, Host& host, const DealTerms& terms, int16_t showMessages);
+// The same on the deal the window holds now.
 bool CheckLoanTerms(TForm1& form, int16_t showMessages);
 
 // The same check without beep or box, for a failure its caller has reported already.
-bool CheckLoanTermsQuietly(TForm1& form);
+bool CheckLoanTermsQuietly(CalcState& calc, const DealTerms& terms);
 
 inline constexpr int MaxTermYears = 25;
 

@@ -74,11 +74,11 @@ long double ReadManualAmount(TForm1& form, int row)
 
 bool RepaysInKopecks(long double amount, double repaidSum) { return Round2(amount) == repaidSum; }
 
-bool CheckManualBalance(TForm1& form, int16_t showMessages)
+bool CheckManualBalance(TForm1& form, const DealTerms& terms, int16_t showMessages)
 {
     CalcState& calc = form.Calc;
     calc.EventsEnabled = 0;
-    if (!IsManualGridOpen(form))
+    if (!terms.ManualGridOpen)
         return true;
 
     const TStringGrid& grid = form.StringGrid1;
@@ -86,15 +86,15 @@ bool CheckManualBalance(TForm1& form, int16_t showMessages)
     const std::string& firstDate = grid.Cell(DateColumn, 1);
     if (firstDate == UnbalancedRowText || firstDate == BalancedRowText)
         return Refuse(form, showMessages,
-                      NoPaymentRowsMessageHead + form.Edit5.Text() +
+                      NoPaymentRowsMessageHead + terms.TermDays.Text() +
                           "\r\nУвеличьте количесво дней пользования кредитом!\r\n");
 
     SumRepayments(form);
-    const long double amount = LoanAmount(form);
+    const long double amount = terms.Amount.Value();
     if (!RepaysInKopecks(amount, calc.ManualRepaidSum)) {
         const double discrepancy = KopeckDifference(Round2(amount), calc.ManualRepaidSum);
         return Refuse(form, showMessages,
-                      NoBalanceMessageHead + form.Edit2.Text() +
+                      NoBalanceMessageHead + terms.Amount.Text() +
                           "\r\nСумма погашенного кредита: " + FormatGeneral(calc.ManualRepaidSum) +
                           "\r\nРасхождение баланса: " + FormatGeneral(discrepancy) +
                           "\r\nПоправьте суммы гашения кредита (сумма платежей)!\r\n");
@@ -104,4 +104,9 @@ bool CheckManualBalance(TForm1& form, int16_t showMessages)
     if (!lastAmount.empty() && ReadDecimal(lastAmount) != 0)
         return true;
     return Refuse(form, showMessages, NoFinalRepaymentMessage);
+}
+
+bool CheckManualBalance(TForm1& form, int16_t showMessages)
+{
+    return CheckManualBalance(form, ReadDealTerms(form, ManualAmountsReading::Skip), showMessages);
 }

@@ -5,7 +5,6 @@
 #include "core/money.h"
 #include "core/schedule_walk.h"
 #include "core/weekend_shift.h"
-#include "options/deal_options.h"
 
 #include <algorithm>
 #include <optional>
@@ -75,9 +74,9 @@ struct DateOptions {
     int64_t TypedPayDay;
 };
 
-DateOptions ReadDateOptions(const TForm1& form)
+DateOptions ReadDateOptions(const DealTerms& terms)
 {
-    const DealOptions deal = ReadDealOptions(form);
+    const DealOptions& deal = terms.Options;
     DateOptions o{};
     o.MonthEnd = deal.MonthEnd;
     o.PaymentDay = deal.PaymentDay;
@@ -85,7 +84,7 @@ DateOptions ReadDateOptions(const TForm1& form)
     o.Annuity = deal.Annuity;
     o.FirstInIssueMonth = deal.ByDays;
     o.WeekendCheck = deal.WeekendCheck;
-    o.TypedPayDay = o.PaymentDay ? Round(ReadDecimal(form.Edit6.Text())) : 0;
+    o.TypedPayDay = o.PaymentDay ? Round(terms.PaymentDay.Value()) : 0;
     return o;
 }
 
@@ -116,14 +115,13 @@ void SetPayDay(CalcState& c, const DateOptions& o, const SchedulePeriod& p, cons
 
 }  // namespace
 
-void FillPaymentDates(TForm1& form)
+void FillPaymentDates(CalcState& c, const DealTerms& terms)
 {
-    CalcState& c = form.Calc;
-    const DateOptions options = ReadDateOptions(form);
-    const TDateTime issueDate = form.DateTimePicker1.Date;
+    const DateOptions options = ReadDateOptions(terms);
+    const TDateTime issueDate = terms.Dates.Issue;
     int filledYear = -1;           // MonthDays changes with the year, not with every month
     std::optional<int64_t> first;  // of the month after the one walked last: months follow
-    ForEachScheduleMonth(form, [&](const SchedulePeriod& p) {
+    ForEachScheduleMonth(c, terms.Dates, [&](const SchedulePeriod& p) {
         if (p.Year != filledYear) {
             FillMonthDays(c, p.Year);
             filledYear = p.Year;
@@ -142,15 +140,14 @@ void FillPaymentDates(TForm1& form)
     });
 }
 
-void CountPeriodDays(TForm1& form)
+void CountPeriodDays(CalcState& c, const DealTerms& terms)
 {
-    CalcState& c = form.Calc;
-    const TDateTime issueDate = form.DateTimePicker1.Date;
+    const TDateTime issueDate = terms.Dates.Issue;
     const TDateTime repaymentStart = FirstRepaymentMonthStart(c);
     c.RepaymentCount = 0;
     c.RepaymentDays = 0;
     TDateTime date = 0;
-    ForEachPeriod(form, [&](const SchedulePeriod& p) {
+    ForEachPeriod(c, terms, [&](const SchedulePeriod& p) {
         date = c.SchedDate[p.Row][p.Column];
         if (date >= repaymentStart)
             ++c.RepaymentCount;
@@ -162,7 +159,7 @@ void CountPeriodDays(TForm1& form)
             c.RepaymentDays += days;
     });
     SplitDate(date, c.WorkYear, c.WorkMonth, c.WorkDay);
-    const long double amount = LoanAmount(form);
+    const long double amount = terms.Amount.Value();
     c.PrincipalPerDay = c.RepaymentDays == 0 ? Round2(amount) : Round2(amount / c.RepaymentDays);
     c.PrincipalPerPayment =
         c.RepaymentCount == 0 ? Round2(amount) : Round2(amount / c.RepaymentCount);

@@ -1,15 +1,16 @@
 #pragma once
-#include "form/t_form1.h"
+#include "form/calc_state.h"
+#include "terms/deal_terms.h"
 
 // Sets SchedDate of every month from the first schedule month (the Issue fields as the
 // loan-terms check leaves them) to the return month, by the month-end or payment-day
 // rule with the weekend moves. Leaves PayDay of the return month and MonthDays of the
 // return year. A payment of the first month never precedes the issue date, and a
 // weekend move never leaves its month.
-void FillPaymentDates(TForm1& form);
+void FillPaymentDates(CalcState& calc, const DealTerms& terms);
 
 // Days of every period (SchedDays), RepaymentCount, RepaymentDays, PrincipalPerDay and
 // PrincipalPerPayment, right after a successful CheckLoanTerms. Leaves the last decoded
 // payment date in the Work fields. A single-payment deal counts as one period of the
 // whole term in cells [1][1].
-void CountPeriodDays(TForm1& form);
+void CountPeriodDays(CalcState& calc, const DealTerms& terms);

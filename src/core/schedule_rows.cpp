@@ -1,8 +1,8 @@
 #include "core/schedule_rows.h"
 
-uint16_t ScheduleBaseYear(const TForm1& form)
+uint16_t ScheduleBaseYear(const DealDates& dates)
 {
-    return static_cast<uint16_t>(DecodeDate(form.DateTimePicker1.Date).Year);
+    return static_cast<uint16_t>(DecodeDate(dates.Issue).Year);
 }
 
-int ScheduleRow(const TForm1& form, int year) { return year - ScheduleBaseYear(form) + 1; }
+int ScheduleRow(const DealDates& dates, int year) { return year - ScheduleBaseYear(dates) + 1; }

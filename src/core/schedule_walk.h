@@ -27,10 +27,9 @@ constexpr TableCell PreviousMonthCell(int row, int column)
 // Every month from the first schedule month, as the Issue fields hold it, to the return
 // month. Cells outside the 26 x 12 of the tables are never visited.
 template <typename Visit>
-void ForEachScheduleMonth(const TForm1& form, Visit&& visit)
+void ForEachScheduleMonth(const CalcState& c, const DealDates& dates, Visit&& visit)
 {
-    const CalcState& c = form.Calc;
-    const int base = ScheduleBaseYear(form);
+    const int base = ScheduleBaseYear(dates);
     const int firstYear = std::max<int>(c.IssueYear, base);
     const int lastYear = std::min<int>(c.ReturnYear, base + ScheduleYears - 1);
     for (int y = firstYear; y <= lastYear; ++y) {
@@ -52,17 +51,17 @@ void ForEachScheduleMonth(const TForm1& form, Visit&& visit)
 // The periods of the schedule: one period in cells [1][1], both first and last, for a
 // single-payment deal; otherwise every month of ForEachScheduleMonth.
 template <typename Visit>
-void ForEachPeriod(const TForm1& form, Visit&& visit)
+void ForEachPeriod(const CalcState& c, const DealTerms& terms, Visit&& visit)
 {
-    if (IsSinglePaymentDeal(form)) {
+    if (IsSinglePaymentDeal(terms)) {
         SchedulePeriod only;
         only.Row = 1;
         only.Column = 1;
-        only.Year = form.Calc.ReturnYear;
-        only.Month = form.Calc.ReturnMonth;
+        only.Year = c.ReturnYear;
+        only.Month = c.ReturnMonth;
         only.First = only.Last = true;
         visit(only);
         return;
     }
-    ForEachScheduleMonth(form, visit);
+    ForEachScheduleMonth(c, terms.Dates, visit);
 }

@@ -17,30 +17,24 @@ bool SameMonth(const DateParts& a, const DateParts& b)
 
 }  // namespace
 
-bool IsSinglePaymentDeal(const TForm1& form)
+bool IsSinglePaymentDeal(const DealDates& dates, const DealOptions& options)
 {
-    return IsSinglePaymentDeal(form, ReadDealOptions(form));
-}
-
-bool IsSinglePaymentDeal(const TForm1& form, const DealOptions& options)
-{
-    const DateParts issue = DecodeDate(form.DateTimePicker1.Date);
-    const DateParts ret = DecodeDate(form.DateTimePicker2.Date);
+    const DateParts issue = DecodeDate(dates.Issue);
+    const DateParts ret = DecodeDate(dates.Return);
     if (SameMonth(issue, ret))
         return true;
     // Without the annuity a return in the next month is two periods, whatever the
     // interest options say.
     if (!options.Annuity || options.ByDays)
         return false;
-    return IsNextMonth(issue, ret) || SameMonth(ret, DecodeDate(form.DateTimePicker3.Date));
+    return IsNextMonth(issue, ret) || SameMonth(ret, DecodeDate(dates.FirstRepayment));
 }
 
-void BuildSinglePaymentSchedule(TForm1& form)
+void BuildSinglePaymentSchedule(CalcState& c, const DealTerms& terms)
 {
-    CalcState& c = form.Calc;
-    const long double amount = LoanAmount(form);
-    const long double rate = AnnualRate(form);
-    const long double term = ReadDecimal(form.Edit5.Text());
+    const long double amount = terms.Amount.Value();
+    const long double rate = terms.Rate.Value();
+    const long double term = terms.TermDays.Value();
 
     c.YearDays = IsLeapYear(c.IssueYear) ? 366 : 365;
     c.SchedDate[1][1] = EncodeDate(c.ReturnYear, c.ReturnMonth, c.ReturnDay);

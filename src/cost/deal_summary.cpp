@@ -3,6 +3,7 @@
 #include "core/money.h"
 #include "cost/full_cost_rate.h"
 #include "platform/convert_error.h"
+#include "terms/deal_terms.h"
 
 #include <algorithm>
 
@@ -26,12 +27,13 @@ long double CommissionAmount(const TForm1& form)
 
 DealSummary SummarizeDeal(const TForm1& form)
 {
+    const DealTerms terms = ReadDealTerms(form, ManualAmountsReading::Skip);
     DealSummary s;
-    s.Amount = LoanAmount(form);
-    s.TermDays = static_cast<int>(Round(ReadDecimal(form.Edit5.Text())));
-    s.IssueDate = form.DateTimePicker1.Date;
-    s.ReturnDate = form.DateTimePicker2.Date;
-    s.Rows = ReportPaymentRows(form);
+    s.Amount = terms.Amount.Value();
+    s.TermDays = static_cast<int>(Round(terms.TermDays.Value()));
+    s.IssueDate = terms.Dates.Issue;
+    s.ReturnDate = terms.Dates.Return;
+    s.Rows = ReportPaymentRows(form.Calc, terms);
     s.Commission = Round2(CommissionAmount(form));
 
     int64_t principal = 0, interest = 0, paid = 0;

@@ -2,13 +2,13 @@
 
 #include "app/form_settle.h"
 #include "app/main_form.h"
-#include "core/deal_checks.h"
 #include "form/manual_grid_state.h"
 #include "options/deal_options.h"
 #include "options/options.h"
 #include "platform/convert_error.h"
 #include "platform/scripted_host.h"
 #include "schedule/calculate_command.h"
+#include "terms/deal_terms.h"
 
 namespace {
 
@@ -77,8 +77,7 @@ ModeOutcome Calculate(const TForm1& user, CalculationMode mode)
         SwitchMode(*form, mode);
         SettleForm(*form);
         FillUnstoredValues(*form);
-        if (CheckDealWithMessages(*form)) {
-            ComputeSchedule(*form);
+        if (CheckAndComputeSchedule(*form, ReadDealTerms(*form))) {
             outcome.Summary = SummarizeDeal(*form);
         }
     } catch (const EConvertError& error) {

@@ -56,10 +56,7 @@ struct CalcState {
     double PrincipalSum = 0;
     double MonthlyRate = 0;
     double DiscountFactor = 0;
-    double ReportTotalPayment = 0, ReportTotalDays = 0, ReportTotalPrincipal = 0,
-           ReportTotalInterest = 0;
     double AnnuityPayment = 0;
-    uint8_t FullTablePass = 0;
     double ManualRepaidSum = 0;
     uint16_t ManualRowCount = 0;
 

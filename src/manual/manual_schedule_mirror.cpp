@@ -10,6 +10,7 @@
 #include "platform/number_format.h"
 #include "platform/number_reading.h"
 #include "platform/rounding.h"
+#include "terms/deal_terms.h"
 
 namespace {
 
@@ -65,11 +66,11 @@ long double MirrorRow(TForm1& form, int row, int number, TDateTime date)
     return amount;
 }
 
-void WriteBalanceRow(TForm1& form, int row)
+void WriteBalanceRow(TForm1& form, const DealTerms& terms, int row)
 {
     TStringGrid& grid = form.StringGrid1;
     CalcState& calc = form.Calc;
-    const long double amount = ReadDecimal(form.Edit2.Text());
+    const long double amount = terms.Amount.Value();
     grid.SetCell(NumberColumn, row, "");
     if (RepaysInKopecks(amount, calc.ManualRepaidSum)) {
         grid.SetCell(DateColumn, row, BalancedRowText);
@@ -84,18 +85,18 @@ void WriteBalanceRow(TForm1& form, int row)
 
 }  // namespace
 
-void MirrorManualSchedule(TForm1& form)
+void MirrorManualSchedule(TForm1& form, const DealTerms& terms)
 {
     CalcState& calc = form.Calc;
-    DecodeLoanDates(form);
+    DecodeLoanDates(calc, terms.Dates);
     FillMonthDays(calc, calc.IssueYear);
-    if (!IsManualGridOpen(form))
+    if (!terms.ManualGridOpen)
         return;
-    const int offset = PaymentNumberOffset(form);
+    const int offset = PaymentNumberOffset(terms);
     calc.ManualRepaidSum = 0;
     int row = 1;
-    if (!IsSinglePaymentDeal(form)) {
-        ForEachScheduleMonth(form, [&](const SchedulePeriod& period) {
+    if (!IsSinglePaymentDeal(terms)) {
+        ForEachScheduleMonth(calc, terms.Dates, [&](const SchedulePeriod& period) {
             const TDateTime date = calc.SchedDate[period.Row][period.Column];
             if (date == 0 || row > ManualLastRow)
                 return;
@@ -108,7 +109,7 @@ void MirrorManualSchedule(TForm1& form)
     if (row > ManualLastRow)
         return;  // no room for a balance row; a schedule within the limits never gets here
     const double repaid = calc.ManualRepaidSum;
-    WriteBalanceRow(form, row);
+    WriteBalanceRow(form, terms, row);
     ClearManualRows(form, row + 1);
     // The balance check sums the same rows in the same order: the numbered rows above the
     // balance row, less the one numbered 0, whose amount is empty now.
@@ -116,4 +117,9 @@ void MirrorManualSchedule(TForm1& form)
     memo.SumKnown = true;
     memo.SumRevision = form.StringGrid1.CellRevision();
     memo.Sum = repaid;
+}
+
+void MirrorManualSchedule(TForm1& form)
+{
+    MirrorManualSchedule(form, ReadDealTerms(form, ManualAmountsReading::Skip));
 }

@@ -21,18 +21,17 @@ const char* const AskReplaceTypedAmounts = "Заменить введенные 
 using PlanRow = std::array<std::string, 3>;  // number, date, principal
 
 // The rows the program would write: its own schedule, from the first grid row on.
-std::vector<PlanRow> PlannedRows(TForm1& form)
+std::vector<PlanRow> PlannedRows(CalcState& calc, const DealTerms& terms)
 {
-    CalcState& calc = form.Calc;
-    CountPeriodDays(form);
+    CountPeriodDays(calc, terms);
     // From here the Issue fields hold the issue date; the rows keep their one base.
-    DecodeLoanDates(form);
+    DecodeLoanDates(calc, terms.Dates);
     FillMonthDays(calc, calc.IssueYear);
-    ComputeRepayments(form);
+    ComputeRepayments(calc, terms);
 
     std::vector<PlanRow> rows;
-    const int offset = PaymentNumberOffset(form);
-    ForEachScheduleMonth(form, [&](const SchedulePeriod& p) {
+    const int offset = PaymentNumberOffset(terms);
+    ForEachScheduleMonth(calc, terms.Dates, [&](const SchedulePeriod& p) {
         const TDateTime date = calc.SchedDate[p.Row][p.Column];
         const int row = ManualFirstRow + static_cast<int>(rows.size());
         if (date == 0 || row > ManualLastRow)
@@ -60,9 +59,10 @@ void AcceptPayments(TForm1& form)
 {
     CalcState& calc = form.Calc;
     calc.EventsEnabled = 0;
-    if (!CheckLoanTerms(form, 1))
+    const DealTerms terms = ReadDealTerms(form, ManualAmountsReading::Skip);
+    if (!CheckLoanTerms(calc, form.host, terms, 1))
         return;
-    const std::vector<PlanRow> plan = PlannedRows(form);
+    const std::vector<PlanRow> plan = PlannedRows(calc, terms);
     TStringGrid& grid = form.StringGrid1;
     if (ReplacesTypedAmounts(grid, plan) &&
         form.host.MessageBox(MsgKind::Warning, MsgButtons::YesNo, AskReplaceTypedAmounts) !=

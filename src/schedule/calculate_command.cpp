@@ -8,30 +8,37 @@
 #include "core/loan_terms.h"
 #include "core/manual_balance.h"
 #include "core/payment_dates.h"
-#include "form/manual_grid_state.h"
-#include "options/deal_options.h"
 #include "schedule/accept_payments.h"
 #include "schedule/interest_totals.h"
 #include "schedule/principal_split.h"
 #include "schedule/report_file.h"
 
-void ComputeSchedule(TForm1& form)
+void ComputeSchedule(CalcState& calc, const DealTerms& terms)
 {
-    CalcState& calc = form.Calc;
-    CountPeriodDays(form);
-    if (IsManualGridOpen(form)) {
+    CountPeriodDays(calc, terms);
+    if (terms.ManualGridOpen) {
         // The grid's rows follow the dates as entered; the tables keep their one row base.
-        DecodeLoanDates(form);
+        DecodeLoanDates(calc, terms.Dates);
         FillMonthDays(calc, calc.IssueYear);
-        ReadManualSchedule(form);
+        ReadManualSchedule(calc, terms);
     } else {
-        ComputeRepayments(form);
+        ComputeRepayments(calc, terms);
     }
-    if (!ReadDealOptions(form).Annuity) {
-        RollBalances(form);
-        ComputeInterest(form);
+    if (!terms.Options.Annuity) {
+        RollBalances(calc, terms);
+        ComputeInterest(calc, terms);
     }
-    ComputeYearTotals(form);
+    ComputeYearTotals(calc);
+}
+
+void ComputeSchedule(TForm1& form) { ComputeSchedule(form.Calc, ReadDealTerms(form)); }
+
+bool CheckAndComputeSchedule(TForm1& form, const DealTerms& terms)
+{
+    if (!CheckDealWithMessages(form, terms))
+        return false;
+    ComputeSchedule(form.Calc, terms);
+    return true;
 }
 
 namespace {
@@ -39,10 +46,10 @@ namespace {
 void Calculate(TForm1& form)
 {
     CalcState& calc = form.Calc;
-    if (!CheckDealWithMessages(form))
+    const DealTerms terms = ReadDealTerms(form);
+    if (!CheckAndComputeSchedule(form, terms))
         return;
-    ComputeSchedule(form);
-    if (PrepareReportFile(form) && WriteReportFile(form))
+    if (PrepareReportFile(form) && WriteReportFile(form, terms))
         OpenReport(form);
     calc.EventsEnabled = 1;
 }

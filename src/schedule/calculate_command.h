@@ -1,14 +1,23 @@
 #pragma once
 #include "form/t_form1.h"
+#include "terms/deal_terms.h"
 
 // Calculate and prepare for printing: the whole schedule from the window's terms, in the
 // hand-entered, annuity or even-split mode, then the report file, opened in the desktop's
 // text viewer. EventsEnabled is set again on every way out after the terms are accepted.
 void SpeedButton6Click(TForm1& form);
 
-// The calculation itself, from the day counts to the year totals, in the mode the window
-// shows. Needs CheckLoanTerms (and, with the grid open, CheckManualBalance) to have passed.
+// The calculation itself, from the day counts to the year totals, in the deal's mode.
+// Needs CheckLoanTerms (and, with the grid open, CheckManualBalance) to have passed on the
+// same terms.
+void ComputeSchedule(CalcState& calc, const DealTerms& terms);
+// The same on the deal the window holds now.
 void ComputeSchedule(TForm1& form);
+
+// What every calculation runs, in the window, the report tool and the comparison of modes:
+// the checks, each refusal in its box, then the schedule. False when refused (the form is
+// usable again); on true EventsEnabled is clear and the caller sets it.
+bool CheckAndComputeSchedule(TForm1& form, const DealTerms& terms);
 
 // The tool-bar button and the readiness picture run the calculation; the accept-payments
 // button fills the grid.

@@ -5,7 +5,6 @@
 #include "core/money.h"
 #include "core/schedule_rows.h"
 #include "core/whole_kopecks.h"
-#include "options/deal_options.h"
 
 #include <array>
 #include <cstdint>
@@ -118,12 +117,11 @@ void SetMonthEndDays(CalcState& c, const TableMonth& month, TDateTime date, Inte
 
 }  // namespace
 
-void ComputeInterest(TForm1& form)
+void ComputeInterest(CalcState& c, const DealTerms& terms)
 {
-    CalcState& c = form.Calc;
-    const long double rate = AnnualRate(form);
-    const bool monthEnd = ReadDealOptions(form).InterestAtMonthEnd;
-    const uint16_t base = ScheduleBaseYear(form);
+    const long double rate = terms.Rate.Value();
+    const bool monthEnd = terms.Options.InterestAtMonthEnd;
+    const uint16_t base = ScheduleBaseYear(terms.Dates);
     std::array<InterestTerms, ScheduleYears * 12> cells;
     TableMonth month(base);
     for (int r = 1; r <= ScheduleYears; ++r) {
@@ -197,9 +195,8 @@ bool WholeKopeckYearTotals(CalcState& c, int r)
 
 }  // namespace
 
-void ComputeYearTotals(TForm1& form)
+void ComputeYearTotals(CalcState& c)
 {
-    CalcState& c = form.Calc;
     for (int r = 1; r <= ScheduleYears; ++r) {
         uint16_t& daysTotal = c.SchedDays[r][TotalColumn];
         for (int m = 1; m <= 12; ++m)

@@ -7,7 +7,6 @@
 #include "core/schedule_walk.h"
 #include "core/single_payment.h"
 #include "core/whole_kopecks.h"
-#include "options/deal_options.h"
 
 #include <algorithm>
 #include <bit>
@@ -22,10 +21,9 @@ bool InterestFromIssueMonth(const DealOptions& options)
 
 // Principal of a period of the even split: nothing before the first repayment month,
 // else the share per payment, or the share per day times the period's days.
-double EvenShare(const TForm1& form, const DealOptions& options, const SchedulePeriod& p,
+double EvenShare(const CalcState& c, const DealOptions& options, const SchedulePeriod& p,
                  TDateTime repaymentStart)
 {
-    const CalcState& c = form.Calc;
     if (c.SchedDate[p.Row][p.Column] < repaymentStart)
         return 0;
     if (!options.ByDays)
@@ -60,14 +58,14 @@ private:
 
 // The return month takes the amount less what the earlier periods repay, rounded to whole
 // roubles (not for the annuity) or to kopecks.
-void CloseOnAmount(TForm1& form, const DealOptions& options, long double amount)
+void CloseOnAmount(CalcState& c, const DealTerms& terms, long double amount)
 {
-    CalcState& c = form.Calc;
+    const DealOptions& options = terms.Options;
     const bool wholeRoubles = options.WholeRoubles && !options.Annuity;
     c.PrincipalSum = 0;
     KopeckTally repaid;
     KopeckRounding share;
-    ForEachPeriod(form, [&](const SchedulePeriod& p) {
+    ForEachPeriod(c, terms, [&](const SchedulePeriod& p) {
         double& principal = c.SchedPrincipal[p.Row][p.Column];
         if (p.Last) {
             principal = wholeRoubles ? static_cast<double>(amount - c.PrincipalSum)
@@ -88,56 +86,53 @@ void CloseOnAmount(TForm1& form, const DealOptions& options, long double amount)
 
 }  // namespace
 
-void ComputeRepayments(TForm1& form)
+void ComputeRepayments(CalcState& c, const DealTerms& terms)
 {
-    CalcState& c = form.Calc;
-    const DealOptions options = ReadDealOptions(form);
-    const long double amount = LoanAmount(form);
+    const DealOptions& options = terms.Options;
+    const long double amount = terms.Amount.Value();
     const bool annuity = options.Annuity;
     if (annuity)
-        ComputeAnnuityPayment(form, amount);
-    const bool single = IsSinglePaymentDeal(form, options);
+        ComputeAnnuityPayment(c, amount, terms.Rate.Value());
+    const bool single = IsSinglePaymentDeal(terms);
     const bool skipFirst = InterestFromIssueMonth(options);
     const TDateTime repaymentStart = FirstRepaymentMonthStart(c);
     AnnuityRows rows(c);
-    ForEachPeriod(form, [&](const SchedulePeriod& p) {
+    ForEachPeriod(c, terms, [&](const SchedulePeriod& p) {
         if (p.First && skipFirst)
             return;
         if (!annuity)
-            c.SchedPrincipal[p.Row][p.Column] = EvenShare(form, options, p, repaymentStart);
+            c.SchedPrincipal[p.Row][p.Column] = EvenShare(c, options, p, repaymentStart);
         else if (!single)
-            rows.Next(form, p, amount);
+            rows.Next(c, p, amount);
     });
-    CloseOnAmount(form, options, amount);
+    CloseOnAmount(c, terms, amount);
     if (annuity && single)
-        SetSinglePaymentAnnuity(form);
+        SetSinglePaymentAnnuity(c);
 }
 
-void ReadManualSchedule(TForm1& form)
+void ReadManualSchedule(CalcState& c, const DealTerms& terms)
 {
-    CalcState& c = form.Calc;
-    const bool skipFirst = !InterestFromIssueMonth(ReadDealOptions(form));
+    const bool skipFirst = !InterestFromIssueMonth(terms.Options);
     int gridRow = 1;
-    ForEachPeriod(form, [&](const SchedulePeriod& p) {
+    ForEachPeriod(c, terms, [&](const SchedulePeriod& p) {
         if (p.First && skipFirst)
             return;
-        const std::string& text = form.StringGrid1.Cell(2, gridRow);
-        if (!text.empty())
-            c.SchedPrincipal[p.Row][p.Column] = Round2(ReadDecimal(text));
+        const FieldNumber& typed = terms.ManualAmount(gridRow);
+        if (!typed.Text().empty())
+            c.SchedPrincipal[p.Row][p.Column] = Round2(typed.Value());
         ++gridRow;
     });
 }
 
-void RollBalances(TForm1& form)
+void RollBalances(CalcState& c, const DealTerms& terms)
 {
-    CalcState& c = form.Calc;
-    const long double amount = LoanAmount(form);
-    if (IsSinglePaymentDeal(form)) {
+    const long double amount = terms.Amount.Value();
+    if (IsSinglePaymentDeal(terms)) {
         c.SchedBalance[1][1] = Round2(amount);
         return;
     }
-    const int firstRow = std::max(ScheduleRow(form, c.IssueYear), 1);
-    const int lastRow = std::min(ScheduleRow(form, c.ReturnYear), ScheduleYears);
+    const int firstRow = std::max(ScheduleRow(terms.Dates, c.IssueYear), 1);
+    const int lastRow = std::min(ScheduleRow(terms.Dates, c.ReturnYear), ScheduleYears);
     // Each balance is the one before less its principal. Carried in whole kopecks, a step
     // does not wait for the division of the step before; within WholeKopeckLimit the
     // difference of whole kopecks is the rounding's very bits. The first principal that is

@@ -103,16 +103,20 @@ bool PrepareReportFile(TForm1& form)
     return answer == MsgResult::Ok;
 }
 
-bool WriteReportFile(TForm1& form)
+bool WriteReportFile(TForm1& form, const DealTerms& terms)
 {
-    form.Calc.FullTablePass = 1;
     PrepareDataFolder(form.Calc.Folders, form.Calc.Folders.Report);
     ReportFile file(ReportPath(form.Calc));
-    if (file.Create() && file.WriteBytes(ComposeReportBytes(form)) && file.Close())
+    if (file.Create() && file.WriteBytes(ComposeReportBytes(form, terms)) && file.Close())
         return true;
     file.Discard();
     ShowReportIoError(form);
     return false;
+}
+
+bool WriteReportFile(TForm1& form)
+{
+    return WriteReportFile(form, ReadDealTerms(form, ManualAmountsReading::Skip));
 }
 
 void OpenReport(TForm1& form)

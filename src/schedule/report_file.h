@@ -1,5 +1,6 @@
 #pragma once
 #include "form/t_form1.h"
+#include "terms/deal_terms.h"
 #include "platform/atomic_file.h"
 #include "platform/cp1251_text.h"
 
@@ -46,8 +47,11 @@ std::string ReportPath(const CalcState& calc);
 // write over it; false means stop.
 bool PrepareReportFile(TForm1& form);
 
-// Creates the report file, writes the report and closes it. On any failure the
-// unfinished file is deleted, the input/output error is shown, and the result is false.
+// Creates the report file, writes the report of the calculation of `terms` and closes it.
+// On any failure the unfinished file is deleted, the input/output error is shown, and the
+// result is false.
+bool WriteReportFile(TForm1& form, const DealTerms& terms);
+// The same for the deal the window holds now.
 bool WriteReportFile(TForm1& form);
 
 // Shows the report in the program's own viewer (the desktop's, for a host without one).

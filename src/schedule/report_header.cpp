@@ -1,7 +1,5 @@
 #include "schedule/report_header.h"
 
-#include "form/manual_grid_state.h"
-#include "options/deal_options.h"
 #include "platform/cp1251.h"
 #include "platform/cp1251_lines.h"
 #include "platform/cp1251_literal.h"
@@ -81,13 +79,13 @@ void PrincipalShareLine(std::string& out, const CalcState& calc, const DealOptio
 
 }  // namespace
 
-void AppendReportHeader(TForm1& form, std::string& out)
+void AppendReportHeader(const TForm1& form, const DealTerms& terms, std::string& out)
 {
-    const DealOptions options = ReadDealOptions(form);
-    const bool manual = IsManualGridOpen(form);
+    const DealOptions& options = terms.Options;
+    const bool manual = terms.ManualGridOpen;
     const bool annuity = options.Annuity;
     const bool evenSplit = !manual && !annuity;
-    const std::string& borrower = form.Edit1.Text();
+    const std::string& borrower = terms.Borrower;
 
     TextLine(out, {}, borrower);
     AppendDate(out, DataDateLabel, form.host.Today());
@@ -95,9 +93,9 @@ void AppendReportHeader(TForm1& form, std::string& out)
     out += LineEnd;
     // A byte a character in the code page.
     TextLine(out, BorrowerLabel, Utf8Left(borrower, BorrowerLineLength - BorrowerLabel.Size));
-    TextLine(out, AmountLabel, form.Edit2.Text(), Roubles);
-    AppendDate(out, IssueLabel, form.DateTimePicker1.Date);
-    AppendDate(out, ReturnLabel, form.DateTimePicker2.Date);
+    TextLine(out, AmountLabel, terms.Amount.Text(), Roubles);
+    AppendDate(out, IssueLabel, terms.Dates.Issue);
+    AppendDate(out, ReturnLabel, terms.Dates.Return);
     out += LineEnd;
     if (annuity) {
         out += AnnuityHead;
@@ -106,33 +104,33 @@ void AppendReportHeader(TForm1& form, std::string& out)
     if (manual) {
         out += ByHandLine;
     } else {
-        TextLine(out, FirstNumberLabel, form.Edit3.Text(), FirstNumberTail);
-        AppendDate(out, FirstDateLabel, form.DateTimePicker3.Date);
+        TextLine(out, FirstNumberLabel, terms.DeferralText, FirstNumberTail);
+        AppendDate(out, FirstDateLabel, terms.Dates.FirstRepayment);
         out += LineEnd;
     }
     if (evenSplit)
         out += options.ByDays ? ByDaysLine.View() : EqualSharesLine.View();
-    TextLine(out, TermLabel, form.Edit5.Text(), TermTail);
+    TextLine(out, TermLabel, terms.TermDays.Text(), TermTail);
     if (evenSplit) {
         PrincipalShareLine(out, form.Calc, options);
     } else if (!manual) {
         AmountLine(out, AnnuityPaymentLabel, form.Calc.AnnuityPayment);
         out += LineEnd;
     }
-    TextLine(out, RateLabel, form.Edit4.Text(), "%");
+    TextLine(out, RateLabel, terms.Rate.Text(), "%");
     TextLine(out, {}, options.MonthEnd ? form.CheckBox1.Caption : form.CheckBox5.Caption);
     TextLine(out, {}, form.CheckBox8.Caption);
     TextLine(out, {}, form.CheckBox3.Caption);
     TextLine(out, {}, form.CheckBox6.Caption);
-    TextLine(out, CommissionRateLabel, form.Edit7.Text(), " %");
+    TextLine(out, CommissionRateLabel, terms.CommissionPercent.Text(), " %");
     TextLine(out, CommissionLabel, form.Edit8.Text(), Roubles);
     out += LineEnd;
     out += ReportRuleLine();
 }
 
-std::vector<std::string> ReportHeaderLines(TForm1& form)
+std::vector<std::string> ReportHeaderLines(const TForm1& form)
 {
     std::string bytes;
-    AppendReportHeader(form, bytes);
+    AppendReportHeader(form, ReadDealTerms(form, ManualAmountsReading::Skip), bytes);
     return Cp1251Lines(bytes);
 }

@@ -5,7 +5,6 @@
 #include "core/single_payment.h"
 #include "platform/cp1251_lines.h"
 #include "platform/cp1251_literal.h"
-#include "platform/number_reading.h"
 #include "schedule/report_bytes.h"
 #include "schedule/report_columns.h"
 #include "schedule/report_fields.h"
@@ -87,13 +86,18 @@ void PutDateAndNumber(ReportLine& line, TDateTime date, int number)
     PutGap(line, ReportField::Number);
 }
 
+// Both passes over the periods: the full table with its totals, then the list of
+// repayments.
 class ReportBody {
 public:
-    ReportBody(TForm1& form, ReportBytes& out) : form_(form), calc_(form.Calc), out_(out) {}
+    ReportBody(const CalcState& calc, const DealTerms& terms, ReportBytes& out)
+        : calc_(calc), terms_(terms), out_(out)
+    {
+    }
 
     void Pass(bool fullTable)
     {
-        calc_.FullTablePass = fullTable ? 1 : 0;
+        fullTable_ = fullTable;
         if (fullTable) {
             out_ += TableHeadTop;
             out_ += LineEnd;
@@ -104,20 +108,19 @@ public:
             out_ += ListHead;
         }
 
-        rowNumber_ = 1 - PaymentNumberOffset(form_);
+        rowNumber_ = 1 - PaymentNumberOffset(terms_);
         listEntry_ = 1;
-        calc_.ReportTotalPayment = calc_.ReportTotalDays = 0;
-        calc_.ReportTotalPrincipal = calc_.ReportTotalInterest = 0;
+        totals_ = {};
 
-        if (IsSinglePaymentDeal(form_))
+        if (IsSinglePaymentDeal(terms_))
             SinglePeriod();
         else
             RowsByYear();
 
         if (fullTable) {
             out_ += ReportRuleLine();
-            AppendSumLine(out_, GrandTotalLabel, calc_.ReportTotalDays, calc_.ReportTotalPrincipal,
-                          calc_.ReportTotalInterest, calc_.ReportTotalPayment);
+            AppendSumLine(out_, GrandTotalLabel, totals_.Days, totals_.Principal,
+                          totals_.Interest, totals_.Payment);
             out_ += ReportRuleLine();
         } else if (listEntry_ != 1) {
             out_ += LineEnd;
@@ -126,14 +129,14 @@ public:
     }
 
 private:
-    bool FullTable() const { return calc_.FullTablePass != 0; }
+    bool FullTable() const { return fullTable_; }
 
     void AddToTotals(int row, int column)
     {
-        calc_.ReportTotalPayment += calc_.SchedTotal[row][column];
-        calc_.ReportTotalDays += calc_.SchedDays[row][column];
-        calc_.ReportTotalPrincipal += calc_.SchedPrincipal[row][column];
-        calc_.ReportTotalInterest += calc_.SchedInterest[row][column];
+        totals_.Payment += calc_.SchedTotal[row][column];
+        totals_.Days += calc_.SchedDays[row][column];
+        totals_.Principal += calc_.SchedPrincipal[row][column];
+        totals_.Interest += calc_.SchedInterest[row][column];
     }
 
     void YearLine(int row, int column)
@@ -157,7 +160,7 @@ private:
         }
         PutMoneyColumns(line, calc_, 1, 1);
         // The term as typed may be longer than a period's days: it takes their gap too.
-        line.Fixed(ReadDecimal(form_.Edit5.Text()), ColumnSpan(ReportField::Days), 0);
+        line.Fixed(terms_.TermDays.Value(), ColumnSpan(ReportField::Days), 0);
         PutDateAndNumber(line, calc_.SchedDate[1][1], 1);
         out_ += line;
         AddToTotals(1, 1);
@@ -166,9 +169,9 @@ private:
 
     void RowsByYear()
     {
-        const bool skipIssueMonth = ReportSkipsIssueMonth(form_);
+        const bool skipIssueMonth = ReportSkipsIssueMonth(terms_);
         int yearRow = 0;
-        ForEachScheduleMonth(form_, [&](const SchedulePeriod& p) {
+        ForEachScheduleMonth(calc_, terms_.Dates, [&](const SchedulePeriod& p) {
             if (skipIssueMonth && p.First)
                 return;
             if (p.Row != yearRow) {
@@ -221,9 +224,16 @@ private:
         }
     }
 
-    TForm1& form_;
-    CalcState& calc_;
+    // The grand total of the full table, added in the order of its lines.
+    struct Totals {
+        double Payment = 0, Days = 0, Principal = 0, Interest = 0;
+    };
+
+    const CalcState& calc_;
+    const DealTerms& terms_;
     ReportBytes& out_;
+    bool fullTable_ = true;
+    Totals totals_;
     int rowNumber_ = 1;
     int listEntry_ = 1;
 };
@@ -240,11 +250,11 @@ size_t BodySizeEstimate(const CalcState& calc)
 
 constexpr size_t HeaderSizeEstimate = 2048;
 
-void Compose(TForm1& form, std::string& out)
+void Compose(const TForm1& form, const DealTerms& terms, std::string& out)
 {
-    AppendReportHeader(form, out);
+    AppendReportHeader(form, terms, out);
     ReportBytes bytes(out, BodySizeEstimate(form.Calc));
-    ReportBody body(form, bytes);
+    ReportBody body(form.Calc, terms, bytes);
     body.Pass(true);
     body.Pass(false);
     bytes += Signature;
@@ -252,15 +262,20 @@ void Compose(TForm1& form, std::string& out)
 
 }  // namespace
 
-std::vector<std::string> ComposeReport(TForm1& form)
+std::vector<std::string> ComposeReport(const TForm1& form)
 {
     return Cp1251Lines(ComposeReportBytes(form));
 }
 
-Cp1251Text ComposeReportBytes(TForm1& form)
+Cp1251Text ComposeReportBytes(const TForm1& form, const DealTerms& terms)
 {
     std::string bytes;
     bytes.reserve(HeaderSizeEstimate);
-    Compose(form, bytes);
+    Compose(form, terms, bytes);
     return Cp1251Text::FromCodePageBytes(std::move(bytes));
+}
+
+Cp1251Text ComposeReportBytes(const TForm1& form)
+{
+    return ComposeReportBytes(form, ReadDealTerms(form, ManualAmountsReading::Skip));
 }

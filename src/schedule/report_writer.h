@@ -1,14 +1,17 @@
 #pragma once
 #include "form/t_form1.h"
 #include "platform/cp1251_text.h"
+#include "terms/deal_terms.h"
 
 #include <string>
 #include <vector>
 
 // The whole report, header, table and repayment list, as the report file holds it:
-// Windows-1251, CR LF after every line. Reads the window and the finished calculation;
-// writes only the writer's own working values of CalcState (pass flag, report totals).
-Cp1251Text ComposeReportBytes(TForm1& form);
+// Windows-1251, CR LF after every line. Reads the finished calculation of `terms`, and of
+// the window the option captions, the commission amount and today's date; changes nothing.
+Cp1251Text ComposeReportBytes(const TForm1& form, const DealTerms& terms);
+// The same for the deal the window holds now.
+Cp1251Text ComposeReportBytes(const TForm1& form);
 
 // The same report as UTF-8 lines without line ends.
-std::vector<std::string> ComposeReport(TForm1& form);
+std::vector<std::string> ComposeReport(const TForm1& form);

@@ -6,6 +6,7 @@
 #include "options/deal_options.h"
 #include "platform/number_format.h"
 #include "supervision/date_corrections.h"
+#include "terms/deal_dates.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ namespace {
 void ShowWeekdays(TForm1& form)
 {
     CalcState& c = form.Calc;
-    DecodeLoanDates(form);
+    DecodeLoanDates(c, ReadDealDates(form));
     form.Label12.Caption = WeekdayName(c, c.IssueYear, c.IssueMonth, c.IssueDay);
     form.Label13.Caption = WeekdayName(c, c.ReturnYear, c.ReturnMonth, c.ReturnDay);
     form.Label14.Caption =
@@ -118,7 +119,7 @@ void ReturnDateStage(TForm1& form, const DealOptions& options)
     CalcState& c = form.Calc;
     if (!c.ReturnDateChanged)
         return;
-    DecodeLoanDates(form);
+    DecodeLoanDates(c, ReadDealDates(form));
     ReadIntoWorkDate(c, form.DateTimePicker2.Date);
     if (options.WeekendCheck && ShiftPickerWithinMonth(c, form.DateTimePicker2))
         BackOffReturnDate(form);

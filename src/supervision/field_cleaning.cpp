@@ -9,6 +9,7 @@
 #include "platform/utf8.h"
 #include "supervision/date_corrections.h"
 #include "supervision/input_filters.h"
+#include "terms/deal_terms.h"
 
 #include <algorithm>
 #include <string>
@@ -165,7 +166,7 @@ void CleanFields(TForm1& form)
     CapDecimal(form, form.Edit7, MaxCommissionPercent);
     DefaultIfEmpty(form.Edit2, "0");
     CapDecimal(form, form.Edit2, MaxLoanAmount);
-    UpdateCommissionAmount(form);
+    UpdateCommissionAmount(form.Edit8, ReadCommissionTerms(form));
 
     AtLeastOne(form.Edit3);
     DefaultIfEmpty(form.Edit4, "0");

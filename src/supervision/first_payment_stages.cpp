@@ -9,6 +9,7 @@
 #include "platform/number_reading.h"
 #include "platform/rounding.h"
 #include "supervision/date_corrections.h"
+#include "terms/deal_dates.h"
 
 #include <algorithm>
 
@@ -194,7 +195,7 @@ void FirstPaymentStage(TForm1& form)
     if (!c.FirstPaymentChanged)
         return;
     const DealOptions options = ReadDealOptions(form);
-    DecodeLoanDates(form);
+    DecodeLoanDates(c, ReadDealDates(form));
     ReadIntoWorkDate(c, form.DateTimePicker3.Date);
     ChooseFirstPaymentWorkDate(form, options);
     SetFirstPaymentToWorkDate(form);
@@ -223,7 +224,7 @@ void DeferralStage(TForm1& form)
     if (!c.DeferralChanged)
         return;
     const DealOptions options = ReadDealOptions(form);
-    DecodeLoanDates(form);
+    DecodeLoanDates(c, ReadDealDates(form));
     if (SameMonth(c.IssueYear, c.IssueMonth, c.ReturnYear, c.ReturnMonth)) {
         form.Edit3.SetText("1");
         form.DateTimePicker3.Date = form.DateTimePicker2.Date;

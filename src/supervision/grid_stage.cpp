@@ -23,17 +23,17 @@ uint8_t BoxBits(const TForm1& form)
     return bits;
 }
 
-std::array<TDateTime, 3> PickerDates(const TForm1& form)
+std::array<TDateTime, 3> PickerDates(const DealDates& dates)
 {
-    return {form.DateTimePicker1.Date, form.DateTimePicker2.Date, form.DateTimePicker3.Date};
+    return {dates.Issue, dates.Return, dates.FirstRepayment};
 }
 
-bool SameInput(const Memo& memo, const TForm1& form)
+bool SameInput(const Memo& memo, const TForm1& form, const DealTerms& terms)
 {
-    return memo.Valid && IsManualGridOpen(form) &&
+    return memo.Valid && terms.ManualGridOpen &&
            memo.CellRevision == form.StringGrid1.CellRevision() &&
-           memo.Named == !form.Edit1.Text().empty() && memo.Amount == form.Edit2.Text() &&
-           memo.Boxes == BoxBits(form) && memo.PickerDates == PickerDates(form) &&
+           memo.Named == !terms.Borrower.empty() && memo.Amount == terms.Amount.Text() &&
+           memo.Boxes == BoxBits(form) && memo.PickerDates == PickerDates(terms.Dates) &&
            memo.Dates == form.Calc.SchedDate;
 }
 
@@ -52,7 +52,7 @@ CheckedTerms TakeCheckedTerms(const CalcState& c)
             c.MonthDays};
 }
 
-void PutBackCheckedTerms(TForm1& form, const CheckedTerms& checked)
+void PutBackCheckedTerms(TForm1& form, const DealTerms& terms, const CheckedTerms& checked)
 {
     CalcState& c = form.Calc;
     uint16_t* const dates[] = {&c.IssueYear,        &c.IssueMonth,        &c.IssueDay,
@@ -61,22 +61,22 @@ void PutBackCheckedTerms(TForm1& form, const CheckedTerms& checked)
     for (size_t i = 0; i < checked.Dates.size(); ++i)
         *dates[i] = checked.Dates[i];
     // The check of a single payment leaves the month table as it finds it.
-    if (!IsSinglePaymentDeal(form))
+    if (!IsSinglePaymentDeal(terms))
         c.MonthDays = checked.MonthDays;
     c.EventsEnabled = 0;
 }
 
 }  // namespace
 
-void MirrorAndShowReadiness(TForm1& form)
+void MirrorAndShowReadiness(TForm1& form, const DealTerms& terms)
 {
     CalcState& calc = form.Calc;
     const CheckedTerms checked = TakeCheckedTerms(calc);
-    if (SameInput(calc.MirrorMemo, form)) {
+    if (SameInput(calc.MirrorMemo, form, terms)) {
         // What the mirror does before it looks at the grid.
-        DecodeLoanDates(form);
+        DecodeLoanDates(calc, terms.Dates);
         FillMonthDays(calc, calc.IssueYear);
-        PutBackCheckedTerms(form, checked);
+        PutBackCheckedTerms(form, terms, checked);
         const Memo& memo = calc.MirrorMemo;
         calc.ManualRepaidSum = memo.Named ? memo.SumAfterBalanceCheck : memo.SumAfterMirror;
         // A refusing balance check sets EventsEnabled again; nothing else does here.
@@ -86,21 +86,21 @@ void MirrorAndShowReadiness(TForm1& form)
     }
     const uint64_t revisionBefore = form.StringGrid1.CellRevision();
     const ScheduleTable<TDateTime> dates = calc.SchedDate;
-    MirrorManualSchedule(form);
+    MirrorManualSchedule(form, terms);
     const double sumAfterMirror = calc.ManualRepaidSum;
-    PutBackCheckedTerms(form, checked);
-    const bool ready = !form.Edit1.Text().empty() && CheckManualBalance(form, 0);
+    PutBackCheckedTerms(form, terms, checked);
+    const bool ready = !terms.Borrower.empty() && CheckManualBalance(form, terms, 0);
     ShowReadiness(form, ready);
 
     Memo& memo = calc.MirrorMemo;
-    memo.Valid = IsManualGridOpen(form) && form.StringGrid1.CellRevision() == revisionBefore;
+    memo.Valid = terms.ManualGridOpen && form.StringGrid1.CellRevision() == revisionBefore;
     if (!memo.Valid)
         return;
     memo.Dates = dates;
-    memo.PickerDates = PickerDates(form);
+    memo.PickerDates = PickerDates(terms.Dates);
     memo.Boxes = BoxBits(form);
-    memo.Named = !form.Edit1.Text().empty();
-    memo.Amount = form.Edit2.Text();
+    memo.Named = !terms.Borrower.empty();
+    memo.Amount = terms.Amount.Text();
     memo.CellRevision = revisionBefore;
     memo.SumAfterMirror = sumAfterMirror;
     memo.SumAfterBalanceCheck = calc.ManualRepaidSum;

@@ -9,6 +9,7 @@
 #include "supervision/readiness.h"
 #include "supervision/tick_failure.h"
 #include "supervision/typing_pause.h"
+#include "terms/deal_terms.h"
 
 namespace {
 
@@ -18,9 +19,11 @@ void Supervise(TForm1& form)
     RunDateStages(form);
     FirstPaymentStage(form);
     DeferralStage(form);
-    if (!CheckTermsOnTick(form))
+    // The fields are settled for this tick: the checks and the grid work from one reading.
+    const DealTerms terms = ReadDealTerms(form, ManualAmountsReading::Skip);
+    if (!CheckTermsOnTick(form, terms))
         return;  // the check has set EventsEnabled again
-    MirrorAndShowReadiness(form);
+    MirrorAndShowReadiness(form, terms);
     form.Calc.EventsEnabled = 1;
 }
 

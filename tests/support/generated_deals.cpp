@@ -42,11 +42,11 @@ void TypeDeal(TForm1& f, const Deal& d)
 
 std::vector<std::string> BalancedGridFor(TForm1& form, const Deal& deal)
 {
-    DecodeLoanDates(form);
+    DecodeLoanDates(form.Calc, ReadDealDates(form));
     // The grid has no row for the issue month unless interest is paid at month end.
     const bool fromIssueMonth = deal.Mode == PayMode::MonthEnd || deal.InterestAtMonthEnd;
     int rows = 0;
-    ForEachPeriod(form, [&](const SchedulePeriod& p) {
+    ForEachPeriod(form.Calc, ReadDealTerms(form), [&](const SchedulePeriod& p) {
         if (!p.First || fromIssueMonth)
             ++rows;
     });

@@ -1,0 +1,63 @@
+#pragma once
+// The deal as the window holds it, read at one moment into a value: what the calculation,
+// the report and the checks work from. The fields stay the source of truth: read again
+// after anything may have changed them. Numbers are read as the fields always were, where
+// they are used (FieldNumber).
+#include "form/t_form1.h"
+#include "options/deal_options.h"
+#include "terms/deal_dates.h"
+#include "terms/field_number.h"
+
+#include <string>
+#include <vector>
+
+struct DealTerms {
+    // Edit1 as typed: the borrower, who names the record file.
+    std::string Borrower;
+    // Edit2: the loan amount in roubles, decimal comma.
+    FieldNumber Amount;
+    // DateTimePicker1 to DateTimePicker3.
+    DealDates Dates;
+    // Edit5: the term in days, read as a decimal as every calculation reads it.
+    FieldNumber TermDays;
+    // Edit4: the rate, per cent a year.
+    FieldNumber Rate;
+    // Edit3 as typed: the number of the first payment that repays principal. The dates
+    // already carry it (DateTimePicker3); only the report and the messages quote it.
+    std::string DeferralText;
+    // Edit7: the commission, per cent of the amount.
+    FieldNumber CommissionPercent;
+    // Edit6: the payment day of the month, used in payment-day mode.
+    FieldNumber PaymentDay;
+    // CheckBox1 to CheckBox8.
+    DealOptions Options;
+    // Whether the hand-entered schedule is open (SpeedButton10 visible), and then the
+    // amounts typed in StringGrid1's amount column from row 1 on, up to the last row that
+    // ever held a text. Its numbers and dates are the program's own, mirrored from the
+    // computed dates.
+    bool ManualGridOpen = false;
+    std::vector<FieldNumber> ManualAmounts;
+
+    // The amount of grid row `row` (from 1); an empty text for a row past those read.
+    const FieldNumber& ManualAmount(int row) const
+    {
+        static const FieldNumber none;
+        const auto index = static_cast<size_t>(row - 1);
+        return row >= 1 && index < ManualAmounts.size() ? ManualAmounts[index] : none;
+    }
+};
+
+// The loan amount and the commission per cent alone (Edit2, Edit7), as ReadDealTerms reads
+// them: the tick works out the commission field while it is still tidying the other fields.
+struct CommissionTerms {
+    FieldNumber Amount;
+    FieldNumber Percent;
+};
+
+CommissionTerms ReadCommissionTerms(const TForm1& form);
+
+// Whether ReadDealTerms reads the hand-entered amounts: the tick's stages rewrite the grid
+// and read its cells themselves.
+enum class ManualAmountsReading { Read, Skip };
+
+DealTerms ReadDealTerms(const TForm1& form, ManualAmountsReading rows = ManualAmountsReading::Read);
