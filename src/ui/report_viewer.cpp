@@ -47,7 +47,7 @@ ReportWindow& ReportViewer::Examples() { return Made(examples_, "ExamplesWindow"
 
 bool ReportViewer::ShowReportFile(const std::string& path)
 {
-    const auto bytes = ReadWhole(path);
+    auto bytes = ReadWhole(path);
     if (!bytes)
         return false;
     ReportContent content;
