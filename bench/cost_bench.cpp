@@ -27,7 +27,7 @@ void BM_SummaryWithFullCostLongestDeal(benchmark::State& state)
     ScriptedHost host;
     const auto form = CalculatedLongestDeal(host, state);
     for (auto _ : state) {
-        const DealSummary summary = SummarizeDeal(*form);
+        const DealSummary summary = SummarizeDeal(*form, form->Calc.LastSchedule.value());
         benchmark::DoNotOptimize(summary.FullCostPercent);
     }
 }

@@ -28,7 +28,7 @@ void CalculateAndCompose(benchmark::State& state, bool annuity, bool calculate)
         benchmark::DoNotOptimize(report.Bytes().data());
     }
     state.SetBytesProcessed(static_cast<int64_t>(bytes));
-    if (f.Calc.RepaymentCount != 300)
+    if (f.Calc.LastSchedule.value().RepaymentCount != 300)
         state.SkipWithError("not the longest deal");
 }
 

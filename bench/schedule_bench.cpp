@@ -5,6 +5,7 @@
 
 #include "core/loan_terms.h"
 #include "core/payment_dates.h"
+#include "schedule/calculate_command.h"
 #include "schedule/interest_totals.h"
 #include "schedule/principal_split.h"
 
@@ -14,27 +15,34 @@ namespace {
 
 enum class Stage { Whole, LoanTerms, PeriodDays, Repayments, Balances, Interest, YearTotals };
 
-// The deal is read once a calculation, as the calculate command reads it.
-void Calculate(TForm1& f, Stage upTo)
+// The deal is read once a calculation, as the calculate command reads it, and calculated
+// into a fresh schedule.
+CalculatedSchedule WholeCalculation(TForm1& f)
 {
     const DealTerms terms = ReadDealTerms(f);
-    if (!CheckLoanTerms(f.Calc, f.host, terms, 1) || upTo == Stage::LoanTerms)
+    if (!CheckLoanTerms(f.Calc, f.host, terms, 1))
+        return {};
+    return ComputeSchedule(f.Calc, terms);
+}
+
+// The stages before `upTo` into `s`, which the ones timed go on with.
+void CalculateBefore(TForm1& f, Stage upTo, CalculatedSchedule& s)
+{
+    const DealTerms terms = ReadDealTerms(f);
+    if (!CheckLoanTerms(f.Calc, f.host, terms, 1) || upTo == Stage::PeriodDays)
         return;
-    CountPeriodDays(f.Calc, terms);
-    if (upTo == Stage::PeriodDays)
-        return;
-    ComputeRepayments(f.Calc, terms);
+    StartSchedule(f.Calc, terms, s);
     if (upTo == Stage::Repayments)
         return;
-    if (!terms.Options.Annuity) {
-        RollBalances(f.Calc, terms);
-        if (upTo == Stage::Balances)
-            return;
-        ComputeInterest(f.Calc, terms);
-    }
-    if (upTo == Stage::Balances || upTo == Stage::Interest)
+    ComputeRepayments(f.Calc, terms, s);
+    if (upTo == Stage::Balances)
         return;
-    ComputeYearTotals(f.Calc);
+    if (!terms.Options.Annuity) {
+        RollBalances(f.Calc, terms, s);
+        if (upTo == Stage::Interest)
+            return;
+        ComputeInterest(f.Calc, terms, s);
+    }
 }
 
 void Run(benchmark::State& state, bool annuity, Stage stage)
@@ -44,26 +52,39 @@ void Run(benchmark::State& state, bool annuity, Stage stage)
     TForm1& f = *form;
     // The routine each stage times, in the order of Stage; a single stage works from the
     // deal read once.
-    using Routine = void (*)(TForm1&, const DealTerms&);
+    using Routine = void (*)(TForm1&, const DealTerms&, CalculatedSchedule&);
     static const Routine routines[] = {
-        [](TForm1& form, const DealTerms&) { Calculate(form, Stage::YearTotals); },
-        [](TForm1& form, const DealTerms& terms) { CheckLoanTerms(form.Calc, form.host, terms, 1); },
-        [](TForm1& form, const DealTerms& terms) { CountPeriodDays(form.Calc, terms); },
-        [](TForm1& form, const DealTerms& terms) { ComputeRepayments(form.Calc, terms); },
-        [](TForm1& form, const DealTerms& terms) { RollBalances(form.Calc, terms); },
-        [](TForm1& form, const DealTerms& terms) { ComputeInterest(form.Calc, terms); },
-        [](TForm1& form, const DealTerms&) { ComputeYearTotals(form.Calc); }};
+        [](TForm1& form, const DealTerms&, CalculatedSchedule&) {
+            const CalculatedSchedule whole = WholeCalculation(form);
+            benchmark::DoNotOptimize(whole.Total);
+        },
+        [](TForm1& form, const DealTerms& terms, CalculatedSchedule&) {
+            CheckLoanTerms(form.Calc, form.host, terms, 1);
+        },
+        [](TForm1& form, const DealTerms& terms, CalculatedSchedule& s) {
+            StartSchedule(form.Calc, terms, s);
+        },
+        [](TForm1& form, const DealTerms& terms, CalculatedSchedule& s) {
+            ComputeRepayments(form.Calc, terms, s);
+        },
+        [](TForm1& form, const DealTerms& terms, CalculatedSchedule& s) {
+            RollBalances(form.Calc, terms, s);
+        },
+        [](TForm1& form, const DealTerms& terms, CalculatedSchedule& s) {
+            ComputeInterest(form.Calc, terms, s);
+        },
+        [](TForm1&, const DealTerms&, CalculatedSchedule& s) { ComputeYearTotals(s); }};
     const Routine routine = routines[static_cast<int>(stage)];
     const DealTerms terms = ReadDealTerms(f);
     // A single stage runs on the state the stages before it leave.
+    CalculatedSchedule s;
     if (stage > Stage::LoanTerms)
-        Calculate(f, static_cast<Stage>(static_cast<int>(stage) - 1));
+        CalculateBefore(f, stage, s);
     for (auto _ : state) {
-        routine(f, terms);
-        benchmark::DoNotOptimize(f.Calc.SchedTotal);
+        routine(f, terms, s);
+        benchmark::DoNotOptimize(s.Total);
     }
-    Calculate(f, Stage::YearTotals);
-    if (f.Calc.RepaymentCount != 300)
+    if (WholeCalculation(f).RepaymentCount != 300)
         state.SkipWithError("not the longest deal");
 }
 
@@ -73,11 +94,11 @@ void BM_WholeCalculationEvenSplitMonthEndInterest(benchmark::State& s)
     Run(s, false, Stage::Whole);
 }
 void BM_AnnuityCheckLoanTerms(benchmark::State& s) { Run(s, true, Stage::LoanTerms); }
-void BM_AnnuityCountPeriodDays(benchmark::State& s) { Run(s, true, Stage::PeriodDays); }
+void BM_AnnuityStartSchedule(benchmark::State& s) { Run(s, true, Stage::PeriodDays); }
 void BM_AnnuityComputeRepayments(benchmark::State& s) { Run(s, true, Stage::Repayments); }
 void BM_AnnuityComputeYearTotals(benchmark::State& s) { Run(s, true, Stage::YearTotals); }
 void BM_EvenSplitCheckLoanTerms(benchmark::State& s) { Run(s, false, Stage::LoanTerms); }
-void BM_EvenSplitCountPeriodDays(benchmark::State& s) { Run(s, false, Stage::PeriodDays); }
+void BM_EvenSplitStartSchedule(benchmark::State& s) { Run(s, false, Stage::PeriodDays); }
 void BM_EvenSplitComputeRepayments(benchmark::State& s) { Run(s, false, Stage::Repayments); }
 void BM_EvenSplitRollBalances(benchmark::State& s) { Run(s, false, Stage::Balances); }
 void BM_EvenSplitComputeInterest(benchmark::State& s) { Run(s, false, Stage::Interest); }
@@ -86,11 +107,11 @@ void BM_EvenSplitComputeYearTotals(benchmark::State& s) { Run(s, false, Stage::Y
 BENCHMARK(BM_WholeCalculationAnnuity)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WholeCalculationEvenSplitMonthEndInterest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AnnuityCheckLoanTerms)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_AnnuityCountPeriodDays)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AnnuityStartSchedule)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AnnuityComputeRepayments)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AnnuityComputeYearTotals)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EvenSplitCheckLoanTerms)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_EvenSplitCountPeriodDays)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EvenSplitStartSchedule)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EvenSplitComputeRepayments)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EvenSplitRollBalances)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EvenSplitComputeInterest)->Unit(benchmark::kMicrosecond);

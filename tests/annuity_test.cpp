@@ -24,10 +24,10 @@ Deal AnnuityDeal(const char* amount, const char* rate, int payments)
 TEST_F(AnnuityTest, ThousandAtTwelvePercentOverTwelvePayments)
 {
     Calculate(AnnuityDeal("1000", "12", 12));
-    EXPECT_EQ(calc.RepaymentCount, 12);
-    EXPECT_EQ(calc.MonthlyRate, 0.01);
-    EXPECT_NEAR(calc.DiscountFactor, 0.8874492253, 1e-9);
-    EXPECT_NEAR(calc.AnnuityPayment, 88.84878868, 1e-8);  // not rounded
+    EXPECT_EQ(sched.RepaymentCount, 12);
+    EXPECT_EQ(sched.MonthlyRate, 0.01);
+    EXPECT_NEAR(sched.DiscountFactor, 0.8874492253, 1e-9);
+    EXPECT_NEAR(sched.AnnuityPayment, 88.84878868, 1e-8);  // not rounded
 
     const auto periods = Periods();
     ASSERT_EQ(periods.size(), 12u);
@@ -47,15 +47,15 @@ TEST_F(AnnuityTest, ThousandAtTwelvePercentOverTwelvePayments)
     EXPECT_EQ(Round(sum * 100), 100000);
     // The last period closes on the amount, so its total differs from the level payment by
     // the rounding of the earlier periods.
-    EXPECT_NE(periods.back().Total, Round2(calc.AnnuityPayment));
-    EXPECT_NEAR(periods.back().Total, calc.AnnuityPayment, 0.05);
+    EXPECT_NE(periods.back().Total, Round2(sched.AnnuityPayment));
+    EXPECT_NEAR(periods.back().Total, sched.AnnuityPayment, 0.05);
 }
 
 TEST_F(AnnuityTest, ZeroRateDividesTheAmount)
 {
     Calculate(AnnuityDeal("1000", "0", 10));
-    EXPECT_EQ(calc.DiscountFactor, 1.0);
-    EXPECT_EQ(calc.AnnuityPayment, 100.0);
+    EXPECT_EQ(sched.DiscountFactor, 1.0);
+    EXPECT_EQ(sched.AnnuityPayment, 100.0);
     for (const auto& p : Periods()) {
         EXPECT_EQ(p.Interest, 0);
         EXPECT_EQ(p.Principal, 100);
@@ -85,13 +85,13 @@ TEST_F(AnnuityTest, SinglePaymentKeepsItsDayInterestForEveryIssueMonth)
         d.Term = "31";
         Calculate(d);
         SCOPED_TRACE(month);
-        EXPECT_EQ(calc.RepaymentCount, 1);
-        EXPECT_EQ(calc.SchedDays[1][1], 31);
-        EXPECT_EQ(calc.SchedInterest[1][1], 13.55);
-        EXPECT_EQ(calc.SchedPrincipal[1][1], 1000);
-        EXPECT_EQ(calc.SchedBalance[1][1], 1000);
-        EXPECT_EQ(calc.SchedTotal[1][1], 1013.55);
-        EXPECT_EQ(calc.AnnuityPayment, 1013.55);
+        EXPECT_EQ(sched.RepaymentCount, 1);
+        EXPECT_EQ(sched.Days[1][1], 31);
+        EXPECT_EQ(sched.Interest[1][1], 13.55);
+        EXPECT_EQ(sched.Principal[1][1], 1000);
+        EXPECT_EQ(sched.Balance[1][1], 1000);
+        EXPECT_EQ(sched.Total[1][1], 1013.55);
+        EXPECT_EQ(sched.AnnuityPayment, 1013.55);
         EXPECT_EQ(FilledCellBesidesTheFirst(), "");
     }
 }
@@ -110,12 +110,12 @@ struct AnnuityRowsTest : ScheduleTest {
         }
     };
 
-    Tables Taken() const { return {calc.SchedBalance, calc.SchedInterest, calc.SchedPrincipal}; }
+    Tables Taken() const { return {sched.Balance, sched.Interest, sched.Principal}; }
     void Put(const Tables& t)
     {
-        calc.SchedBalance = t.Balance;
-        calc.SchedInterest = t.Interest;
-        calc.SchedPrincipal = t.Principal;
+        sched.Balance = t.Balance;
+        sched.Interest = t.Interest;
+        sched.Principal = t.Principal;
     }
 
     // The rows by AnnuityRows and by ComputeAnnuityRow from the same tables, as
@@ -126,22 +126,22 @@ struct AnnuityRowsTest : ScheduleTest {
         Type(d);
         TForm1& f = *form;
         EXPECT_TRUE(CheckLoanTerms(f, 0));
-        CountPeriodDays(f.Calc, ReadDealTerms(f));
+        StartSchedule(f.Calc, ReadDealTerms(f), sched);
         const long double amount = ReadDealTerms(f).Amount.Value();
-        ComputeAnnuityPayment(f.Calc, amount, ReadDealTerms(f).Rate.Value());
+        ComputeAnnuityPayment(sched, amount, ReadDealTerms(f).Rate.Value());
         if (payment)
-            calc.AnnuityPayment = *payment;
+            sched.AnnuityPayment = *payment;
         const Tables before = Taken();
-        AnnuityRows rows(calc);
+        AnnuityRows rows(sched);
         ForEachScheduleMonth(f.Calc, ReadDealDates(f), [&](const SchedulePeriod& p) {
             if (!(p.First && skipFirst))
-                rows.Next(f.Calc, p, amount);
+                rows.Next(sched, p, amount);
         });
         const Tables carried = Taken();
         Put(before);
         ForEachScheduleMonth(f.Calc, ReadDealDates(f), [&](const SchedulePeriod& p) {
             if (!(p.First && skipFirst))
-                ComputeAnnuityRow(f.Calc, p, amount);
+                ComputeAnnuityRow(sched, p, amount);
         });
         EXPECT_TRUE(carried == Taken());
         return !rows.Differed();

@@ -5,6 +5,7 @@
 #include "schedule/accept_payments.h"
 #include "schedule/calculate_command.h"
 #include "schedule/report_file.h"
+#include "schedule/report_writer.h"
 
 #include <algorithm>
 
@@ -92,16 +93,20 @@ TEST_F(CalculateCommandTest, ReadinessPictureRunsTheSameCommand)
     EXPECT_EQ(ReadBytes(Report()), ReportBytes(ExampleReportLines()));
 }
 
-// The annuity's figures are worked out for the annuity alone: whatever a calculation before
-// left in them, the even split's report is the same.
+// The annuity's figures are worked out for the annuity alone: whatever they hold, the even
+// split's report is the same.
 TEST_F(CalculateCommandTest, EvenSplitReportReadsNoAnnuityFigures)
 {
     EnterExampleDeal();
+    Calculate();
+    CalculatedSchedule schedule = calc.LastSchedule.value();
+    const DealTerms terms = ReadDealTerms(f);
     const double nan = std::numeric_limits<double>::quiet_NaN();
     for (double left : {nan, 0.0, 1e300}) {
-        calc.MonthlyRate = calc.DiscountFactor = calc.AnnuityPayment = left;
-        Calculate();
-        EXPECT_EQ(ReadBytes(Report()), ReportBytes(ExampleReportLines())) << left;
+        schedule.MonthlyRate = schedule.DiscountFactor = schedule.AnnuityPayment = left;
+        EXPECT_EQ(ComposeReportBytes(f, terms, schedule).Bytes(),
+                  ReportBytes(ExampleReportLines()))
+            << left;
     }
 }
 

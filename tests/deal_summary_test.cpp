@@ -32,7 +32,7 @@ TEST_P(DealSummaryTest, EqualsTheReportsGrandTotal)
 {
     Calculate(GetParam());
     form->Edit8.SetText("25,5");
-    const DealSummary s = SummarizeDeal(*form);
+    const DealSummary s = SummarizeDeal(*form, sched);
     const GrandTotal t = ReportGrandTotal(ComposeReport(*form));
 
     EXPECT_EQ(s.TotalPrincipal, static_cast<double>(t.Principal));

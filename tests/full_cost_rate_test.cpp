@@ -122,7 +122,7 @@ TEST_F(DealFullCostTest, HandCheckedDeals)
         d.WeekendCheck = c.WeekendCheck;
         Calculate(d);
         form->Edit8.SetText(c.Commission);
-        const DealSummary s = SummarizeDeal(*form);
+        const DealSummary s = SummarizeDeal(*form, sched);
         ASSERT_EQ(s.Rows.size(), 12u) << c.Name;
         EXPECT_EQ(DateToStr(s.Rows.front().Date), c.FirstPaymentDate) << c.Name;
         ASSERT_TRUE(s.FullCostPercent) << c.Name;

@@ -39,14 +39,10 @@ std::string Outcome(const TForm1& f)
         s += std::to_string(days) + ',';
     s += std::to_string(c.TermYears) + ',' + std::to_string(c.ScheduleStart) + ',' +
          std::to_string(c.ManualRepaidSum) + ',' + std::to_string(c.EventsEnabled) + ',' +
-         std::to_string(c.YearDays) + ',' + std::to_string(c.RepaymentDays) + ',' +
-         std::to_string(c.PrincipalPerPayment) + ',' + c.WorkText + ',' + c.LineText + ',' +
-         c.IoStep;
+         std::to_string(c.YearDays) + ',' + c.WorkText + ',' + c.LineText + ',' + c.IoStep;
     for (int r = 0; r <= ScheduleYears; ++r)
         for (int m = 0; m <= TotalColumn; ++m)
-            s += std::to_string(c.SchedDate[r][m]) + std::to_string(c.SchedDays[r][m]) +
-                 std::to_string(c.SchedPrincipal[r][m]) + std::to_string(c.SchedInterest[r][m]) +
-                 std::to_string(c.SchedBalance[r][m]) + std::to_string(c.SchedTotal[r][m]);
+            s += std::to_string(c.SchedDate[r][m]) + ',';
     return s;
 }
 

@@ -37,16 +37,17 @@ TEST_F(InterestTest, InterestOfOnePeriod)
         d.InterestAtMonthEnd = c.monthEnd, d.Mode = PayMode::PaymentDay;
         d.Issue = Day(c.year, 1, 1);
         Type(d);
-        calc.ClearTables();
+        calc.ClearPaymentDates();
+        sched = {};
         DecodeLoanDates(form->Calc, ReadDealDates(*form));
         calc.ReturnYear = static_cast<uint16_t>(c.year);
         calc.ReturnMonth = static_cast<uint16_t>(c.returnMonth);
-        calc.SchedDate[1][c.month] = c.date;
-        calc.SchedBalance[1][c.month] = c.balance;
-        calc.SchedPrincipal[1][c.month] = c.principal;
-        calc.SchedDays[1][c.month] = c.days;
-        ComputeInterest(form->Calc, ReadDealTerms(*form));
-        EXPECT_EQ(calc.SchedInterest[1][c.month], c.interest) << c.what;
+        sched.Dates[1][c.month] = c.date;
+        sched.Balance[1][c.month] = c.balance;
+        sched.Principal[1][c.month] = c.principal;
+        sched.Days[1][c.month] = c.days;
+        ComputeInterest(form->Calc, ReadDealTerms(*form), sched);
+        EXPECT_EQ(sched.Interest[1][c.month], c.interest) << c.what;
     }
 }
 
@@ -58,9 +59,10 @@ struct PlainInterest {
     uint16_t YearDays = 0, WorkYear = 0, WorkMonth = 0, WorkDay = 0;
 };
 
-PlainInterest PlainInterestOf(const TForm1& form)
+PlainInterest PlainInterestOf(const TForm1& form, const CalculatedSchedule& s)
 {
     CalcState c = form.Calc;
+    ScheduleTable<double> interest = s.Interest;
     const long double rate = ReadDealTerms(form).Rate.Value();
     const bool monthEnd = form.CheckBox5.Checked();
     const int base = ScheduleBaseYear(ReadDealDates(form));
@@ -68,35 +70,35 @@ PlainInterest PlainInterestOf(const TForm1& form)
         for (int m = 1; m <= 12; ++m) {
             FillMonthDays(c, static_cast<uint16_t>(base + r - 1));
             c.YearDays = c.MonthDays[2] == 29 ? 366 : 365;
-            const double balance = c.SchedBalance[r][m], principal = c.SchedPrincipal[r][m];
+            const double balance = s.Balance[r][m], principal = s.Principal[r][m];
             const auto onDebt = [&](long double days) {
                 return Round2(rate * (days * balance) / 100 / c.YearDays);
             };
             if (!monthEnd) {
-                c.SchedInterest[r][m] = onDebt(c.SchedDays[r][m]);
+                interest[r][m] = onDebt(s.Days[r][m]);
                 continue;
             }
-            SplitDate(c.SchedDate[r][m], c.WorkYear, c.WorkMonth, c.WorkDay);
+            SplitDate(s.Dates[r][m], c.WorkYear, c.WorkMonth, c.WorkDay);
             FillMonthDays(c, c.WorkYear);
             const auto restDays = static_cast<uint16_t>(c.MonthDays[c.WorkMonth] - c.WorkDay);
             const long double rest = rate *
                                      ((static_cast<long double>(balance) - principal) * restDays) /
                                      100 / c.YearDays;
             if (c.WorkYear == c.IssueYear && c.WorkMonth == c.IssueMonth)
-                c.SchedInterest[r][m] = KopeckSum(rest, onDebt(c.SchedDays[r][m]));
+                interest[r][m] = KopeckSum(rest, onDebt(s.Days[r][m]));
             else if (c.WorkYear == c.ReturnYear && c.WorkMonth == c.ReturnMonth)
-                c.SchedInterest[r][m] = onDebt(c.WorkDay);
+                interest[r][m] = onDebt(c.WorkDay);
             else
-                c.SchedInterest[r][m] = KopeckSum(rest, onDebt(c.WorkDay));
+                interest[r][m] = KopeckSum(rest, onDebt(c.WorkDay));
         }
     }
-    return {c.SchedInterest, c.MonthDays, c.YearDays, c.WorkYear, c.WorkMonth, c.WorkDay};
+    return {interest, c.MonthDays, c.YearDays, c.WorkYear, c.WorkMonth, c.WorkDay};
 }
 
-void ExpectPlainInterest(const TForm1& form, const PlainInterest& plain)
+void ExpectPlainInterest(const TForm1& form, const CalculatedSchedule& s, const PlainInterest& plain)
 {
     const CalcState& c = form.Calc;
-    EXPECT_EQ(std::memcmp(&plain.Interest, &c.SchedInterest, sizeof plain.Interest), 0);
+    EXPECT_EQ(std::memcmp(&plain.Interest, &s.Interest, sizeof plain.Interest), 0);
     EXPECT_EQ(plain.MonthDays, c.MonthDays);
     EXPECT_EQ(plain.YearDays, c.YearDays);
     EXPECT_EQ(plain.WorkYear, c.WorkYear);
@@ -115,10 +117,10 @@ TEST_F(InterestTest, EveryDealHasThePlainInterestToTheBit)
             Type(g.deal);
             if (!CheckLoanTerms(*form, 0))
                 continue;
-            ComputeSchedule(*form);
-            const PlainInterest plain = PlainInterestOf(*form);
-            ComputeInterest(form->Calc, ReadDealTerms(*form));
-            ExpectPlainInterest(*form, plain);
+            sched = ComputeSchedule(*form);
+            const PlainInterest plain = PlainInterestOf(*form, sched);
+            ComputeInterest(form->Calc, ReadDealTerms(*form), sched);
+            ExpectPlainInterest(*form, sched, plain);
         }
     }
 }
@@ -150,13 +152,13 @@ TEST_F(InterestTest, DatesOffTheirCellsMonthHaveThePlainInterest)
         SCOPED_TRACE(c.what);
         Type(d);
         ASSERT_TRUE(CheckLoanTerms(*form, 0));
-        ComputeSchedule(*form);
-        calc.SchedDate[2][3] = c.date;
+        sched = ComputeSchedule(*form);
+        sched.Dates[2][3] = c.date;
         // The last cell sets what is left behind.
-        calc.SchedDate[ScheduleYears][12] = c.date;
-        const PlainInterest plain = PlainInterestOf(*form);
-        ComputeInterest(form->Calc, ReadDealTerms(*form));
-        ExpectPlainInterest(*form, plain);
+        sched.Dates[ScheduleYears][12] = c.date;
+        const PlainInterest plain = PlainInterestOf(*form, sched);
+        ComputeInterest(form->Calc, ReadDealTerms(*form), sched);
+        ExpectPlainInterest(*form, sched, plain);
     }
 }
 
@@ -172,21 +174,21 @@ TEST_F(TotalsTest, YearTotalsAddThePeriodsOfEachYear)
         int days = 0;
         long double principal = 0, interest = 0;
         for (int m = 1; m <= 12; ++m) {
-            days += calc.SchedDays[r][m];
-            principal += calc.SchedPrincipal[r][m];
-            interest += calc.SchedInterest[r][m];
-            EXPECT_EQ(calc.SchedTotal[r][m],
-                      KopeckSum(calc.SchedPrincipal[r][m], calc.SchedInterest[r][m]));
+            days += sched.Days[r][m];
+            principal += sched.Principal[r][m];
+            interest += sched.Interest[r][m];
+            EXPECT_EQ(sched.Total[r][m],
+                      KopeckSum(sched.Principal[r][m], sched.Interest[r][m]));
         }
-        EXPECT_EQ(calc.SchedDays[r][TotalColumn], days);
-        EXPECT_EQ(calc.SchedPrincipal[r][TotalColumn], Round2(principal));
-        EXPECT_EQ(calc.SchedInterest[r][TotalColumn], Round2(interest));
-        EXPECT_EQ(calc.SchedTotal[r][TotalColumn], Round2(principal + interest));
+        EXPECT_EQ(sched.Days[r][TotalColumn], days);
+        EXPECT_EQ(sched.Principal[r][TotalColumn], Round2(principal));
+        EXPECT_EQ(sched.Interest[r][TotalColumn], Round2(interest));
+        EXPECT_EQ(sched.Total[r][TotalColumn], Round2(principal + interest));
     }
-    EXPECT_EQ(calc.SchedDays[1][TotalColumn], 72);  // from the issue date: 11 + 30 + 31
-    EXPECT_EQ(calc.SchedPrincipal[1][TotalColumn], 600);
-    EXPECT_EQ(calc.SchedPrincipal[2][TotalColumn], 600);
-    EXPECT_EQ(calc.SchedDays[3][TotalColumn], 0);
+    EXPECT_EQ(sched.Days[1][TotalColumn], 72);  // from the issue date: 11 + 30 + 31
+    EXPECT_EQ(sched.Principal[1][TotalColumn], 600);
+    EXPECT_EQ(sched.Principal[2][TotalColumn], 600);
+    EXPECT_EQ(sched.Days[3][TotalColumn], 0);
 }
 
 // The year totals as the plain chains have them, each month waiting for the one before.
@@ -195,9 +197,9 @@ struct PlainTotals {
     ScheduleTable<uint16_t> Days{};
 };
 
-PlainTotals PlainTotalsOf(const CalcState& calc)
+PlainTotals PlainTotalsOf(const CalculatedSchedule& s)
 {
-    PlainTotals t{calc.SchedPrincipal, calc.SchedInterest, calc.SchedTotal, calc.SchedDays};
+    PlainTotals t{s.Principal, s.Interest, s.Total, s.Days};
     for (int r = 1; r <= ScheduleYears; ++r) {
         for (int m = 1; m <= 12; ++m) {
             const double principal = t.Principal[r][m], interest = t.Interest[r][m];
@@ -212,12 +214,12 @@ PlainTotals PlainTotalsOf(const CalcState& calc)
     return t;
 }
 
-void ExpectPlainTotals(const CalcState& calc, const PlainTotals& plain)
+void ExpectPlainTotals(const CalculatedSchedule& s, const PlainTotals& plain)
 {
-    EXPECT_EQ(std::memcmp(&plain.Principal, &calc.SchedPrincipal, sizeof plain.Principal), 0);
-    EXPECT_EQ(std::memcmp(&plain.Interest, &calc.SchedInterest, sizeof plain.Interest), 0);
-    EXPECT_EQ(std::memcmp(&plain.Total, &calc.SchedTotal, sizeof plain.Total), 0);
-    EXPECT_EQ(plain.Days, calc.SchedDays);
+    EXPECT_EQ(std::memcmp(&plain.Principal, &s.Principal, sizeof plain.Principal), 0);
+    EXPECT_EQ(std::memcmp(&plain.Interest, &s.Interest, sizeof plain.Interest), 0);
+    EXPECT_EQ(std::memcmp(&plain.Total, &s.Total, sizeof plain.Total), 0);
+    EXPECT_EQ(plain.Days, s.Days);
 }
 
 TEST_F(TotalsTest, EveryDealHasThePlainTotalsToTheBit)
@@ -229,15 +231,15 @@ TEST_F(TotalsTest, EveryDealHasThePlainTotalsToTheBit)
         Type(g.deal);
         if (!CheckLoanTerms(*form, 0))
             continue;
-        ComputeSchedule(*form);
+        sched = ComputeSchedule(*form);
         // Once more on the tables before the totals.
         for (int r = 1; r <= ScheduleYears; ++r) {
-            calc.SchedPrincipal[r][TotalColumn] = calc.SchedInterest[r][TotalColumn] = 0;
-            calc.SchedDays[r][TotalColumn] = 0;
+            sched.Principal[r][TotalColumn] = sched.Interest[r][TotalColumn] = 0;
+            sched.Days[r][TotalColumn] = 0;
         }
-        const PlainTotals plain = PlainTotalsOf(calc);
-        ComputeYearTotals(form->Calc);
-        ExpectPlainTotals(calc, plain);
+        const PlainTotals plain = PlainTotalsOf(sched);
+        ComputeYearTotals(sched);
+        ExpectPlainTotals(sched, plain);
     }
 }
 
@@ -270,16 +272,16 @@ TEST_F(TotalsTest, AmountsBeyondWholeKopecksHaveThePlainTotals)
         SCOPED_TRACE(c.what);
         Calculate(d);
         for (int r = 1; r <= ScheduleYears; ++r) {
-            calc.SchedPrincipal[r][TotalColumn] = calc.SchedInterest[r][TotalColumn] = 0;
-            calc.SchedDays[r][TotalColumn] = 0;
+            sched.Principal[r][TotalColumn] = sched.Interest[r][TotalColumn] = 0;
+            sched.Days[r][TotalColumn] = 0;
         }
-        calc.SchedPrincipal[2][1] = c.principal;
-        calc.SchedInterest[2][1] = c.interest;
-        calc.SchedPrincipal[2][TotalColumn] = c.principalStart;
-        calc.SchedInterest[2][TotalColumn] = c.interestStart;
-        const PlainTotals plain = PlainTotalsOf(calc);
-        ComputeYearTotals(form->Calc);
-        ExpectPlainTotals(calc, plain);
+        sched.Principal[2][1] = c.principal;
+        sched.Interest[2][1] = c.interest;
+        sched.Principal[2][TotalColumn] = c.principalStart;
+        sched.Interest[2][TotalColumn] = c.interestStart;
+        const PlainTotals plain = PlainTotalsOf(sched);
+        ComputeYearTotals(sched);
+        ExpectPlainTotals(sched, plain);
     }
 }
 

@@ -99,21 +99,20 @@ TEST_F(LoanTermsTest, SinglePaymentInTheIssueMonth)
         d.Amount = "100000,5";
         d.Issue = Day(year, 5, 10), d.Return = d.FirstPayment = Day(year, 5, 20);
         Type(d);
-        calc.SchedPrincipal[2][7] = 5;
+        calc.SchedDate[2][7] = 5;
         ASSERT_TRUE(CheckLoanTerms(*form, 1));
-        const uint16_t yearDays = year == 2008 ? 366 : 365;
-        EXPECT_EQ(calc.YearDays, yearDays);
+        EXPECT_EQ(calc.SchedDate[2][7], 0);  // the payment dates cleared first
+        sched = ComputeSchedule(*form);
         EXPECT_EQ(DateToStr(calc.SchedDate[1][1]), DateToStr(d.Return));
-        EXPECT_EQ(calc.SchedDays[1][1], 10);
-        EXPECT_EQ(calc.SchedPrincipal[1][1], 100000.5);
-        EXPECT_EQ(calc.SchedBalance[1][1], 100000.5);
+        EXPECT_EQ(sched.Days[1][1], 10);
+        EXPECT_EQ(sched.Principal[1][1], 100000.5);
+        EXPECT_EQ(sched.Balance[1][1], 100000.5);
         // 10 * (16 * 100000.5 / 100 / days): 438.358... and 437.160...
-        EXPECT_EQ(calc.SchedInterest[1][1], year == 2008 ? 437.16 : 438.36);
-        EXPECT_EQ(calc.SchedTotal[1][1], year == 2008 ? 100437.66 : 100438.86);
-        EXPECT_EQ(calc.PrincipalPerPayment, 100000.5);
-        EXPECT_EQ(calc.RepaymentDays, 10);
+        EXPECT_EQ(sched.Interest[1][1], year == 2008 ? 437.16 : 438.36);
+        EXPECT_EQ(sched.Total[1][1], year == 2008 ? 100437.66 : 100438.86);
+        EXPECT_EQ(sched.PrincipalPerPayment, 100000.5);
+        EXPECT_EQ(sched.RepaymentDays, 10);
         EXPECT_EQ(calc.SchedDate[1][5], 0);
-        EXPECT_EQ(calc.SchedPrincipal[2][7], 0);  // tables cleared first
         EXPECT_EQ(calc.IssueMonth, 5);
     }
 }
@@ -153,7 +152,8 @@ TEST_F(LoanTermsTest, WhichDealsArePaidInOnePeriod)
         Type(d);
         ASSERT_TRUE(CheckLoanTerms(*form, 1)) << c.what;
         EXPECT_EQ(IsSinglePaymentDeal(ReadDealTerms(*form)), c.single) << c.what;
-        EXPECT_EQ(calc.SchedPrincipal[1][1] != 0, c.single) << c.what;
+        sched = ComputeSchedule(*form);
+        EXPECT_EQ(sched.Principal[1][1] != 0, c.single) << c.what;
         if (!c.single) {
             EXPECT_EQ(DateOf(2007, 6), DateToStr(c.ret)) << c.what;
         }

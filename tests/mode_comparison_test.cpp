@@ -34,8 +34,7 @@ struct ModeComparisonTest : StartedForm, ::testing::Test {
     {
         EXPECT_TRUE(CheckDealWithMessages(f));
         f.Calc.EventsEnabled = 1;
-        ComputeSchedule(f);
-        return SummarizeDeal(f);
+        return SummarizeDeal(f, ComputeSchedule(f));
     }
 
     static std::vector<std::string> RecordBytes(TForm1& form)
@@ -58,7 +57,7 @@ TEST_F(ModeComparisonTest, LeavesTheUsersFormAsItWas)
     CalculateOwn();
     const auto record = RecordBytes(f);
     const std::string snapshot = FormSnapshot(f);
-    const auto totals = f.Calc.SchedTotal;
+    const auto totals = f.Calc.LastSchedule.value().Total;
     const auto boxes = host.Boxes.size();
 
     const auto outcomes = CompareModes(f);
@@ -66,7 +65,7 @@ TEST_F(ModeComparisonTest, LeavesTheUsersFormAsItWas)
     ASSERT_EQ(outcomes.size(), std::size(AllCalculationModes));
     EXPECT_EQ(RecordBytes(f), record);
     EXPECT_EQ(FormSnapshot(f), snapshot);
-    EXPECT_EQ(f.Calc.SchedTotal, totals);
+    EXPECT_EQ(f.Calc.LastSchedule.value().Total, totals);
     EXPECT_EQ(host.Boxes.size(), boxes);  // the variants' boxes never reach the user
 }
 

@@ -99,7 +99,7 @@ TEST_F(PaymentDatesTest, MonthEndReturnOnAWeekendFirstOrSecondStaysOnTheReturnDa
         const DateParts r = DecodeDate(c.ret);
         EXPECT_EQ(DateOf(r.Year, r.Month), DateToStr(c.ret));
         EXPECT_EQ(calc.PayDay, r.Day);
-        CountPeriodDays(form->Calc, ReadDealTerms(*form));
+        StartSchedule(form->Calc, ReadDealTerms(*form), sched);
         EXPECT_EQ(DateToStr(Periods().end()[-2].Date), c.before);
         EXPECT_EQ(Periods().back().Days, c.lastDays);
     }
@@ -120,7 +120,7 @@ TEST_F(PaymentDatesTest, FirstPaymentNeverPrecedesTheIssueDate)
     for (const Deal& d : {monthEnd, sunday, monthEndInterest, nearEnd}) {
         Type(d);
         ASSERT_TRUE(CheckLoanTerms(*form, 1));
-        CountPeriodDays(form->Calc, ReadDealTerms(*form));
+        StartSchedule(form->Calc, ReadDealTerms(*form), sched);
         const auto periods = Periods();
         EXPECT_EQ(DateToStr(periods[0].Date), DateToStr(d.Issue));
         EXPECT_EQ(periods[0].Days, 0);
@@ -160,15 +160,15 @@ TEST_F(PaymentDatesTest, DaysAndSharesOfThePeriods)
     d.FirstPayment = Day(2007, 3, 1);
     Type(d);
     ASSERT_TRUE(CheckLoanTerms(*form, 1));
-    CountPeriodDays(form->Calc, ReadDealTerms(*form));
+    StartSchedule(form->Calc, ReadDealTerms(*form), sched);
     std::vector<int> days;
     for (const auto& p : Periods())
         days.push_back(p.Days);
     EXPECT_EQ(days, (std::vector<int>{16, 28, 31, 15}));  // issue day not counted
-    EXPECT_EQ(calc.RepaymentCount, 2);                    // March and April
-    EXPECT_EQ(calc.RepaymentDays, 46);
-    EXPECT_EQ(calc.PrincipalPerPayment, 5000);
-    EXPECT_EQ(calc.PrincipalPerDay, 217.39);  // 10000 / 46 = 217.391...
+    EXPECT_EQ(sched.RepaymentCount, 2);                    // March and April
+    EXPECT_EQ(sched.RepaymentDays, 46);
+    EXPECT_EQ(sched.PrincipalPerPayment, 5000);
+    EXPECT_EQ(sched.PrincipalPerDay, 217.39);  // 10000 / 46 = 217.391...
     EXPECT_EQ(calc.WorkMonth, 4);             // the last decoded payment date
     EXPECT_EQ(calc.WorkDay, 15);
 }
@@ -177,10 +177,10 @@ TEST_F(PaymentDatesTest, PeriodsAcrossTheYearEnd)
 {
     Type(MonthEndDeal(Day(2007, 12, 10), Day(2008, 2, 10), false));
     ASSERT_TRUE(CheckLoanTerms(*form, 1));
-    CountPeriodDays(form->Calc, ReadDealTerms(*form));
-    EXPECT_EQ(calc.SchedDays[1][12], 21);
-    EXPECT_EQ(calc.SchedDays[2][1], 31);
-    EXPECT_EQ(calc.SchedDays[2][2], 10);
+    StartSchedule(form->Calc, ReadDealTerms(*form), sched);
+    EXPECT_EQ(sched.Days[1][12], 21);
+    EXPECT_EQ(sched.Days[2][1], 31);
+    EXPECT_EQ(sched.Days[2][2], 10);
 }
 
 }  // namespace

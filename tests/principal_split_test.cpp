@@ -47,7 +47,7 @@ TEST_F(PrincipalSplitTest, EvenSplitAndItsRemainderPasses)
         d.Amount = c.amount, d.WholeRoubles = c.wholeRoubles, d.Return = c.ret;
         Calculate(d);
         SCOPED_TRACE(c.amount);
-        EXPECT_EQ(calc.PrincipalPerPayment, c.perPayment);
+        EXPECT_EQ(sched.PrincipalPerPayment, c.perPayment);
         EXPECT_EQ(Principals(Periods()), c.principals);
     }
 }
@@ -57,8 +57,8 @@ TEST_F(PrincipalSplitTest, SplitByDays)
     Deal d;  // periods of 16, 28, 31 and 15 days; the first repays nothing
     d.Amount = "2387,24", d.ByDays = true;
     Calculate(d);
-    EXPECT_EQ(calc.RepaymentDays, 74);
-    EXPECT_EQ(calc.PrincipalPerDay, 32.26);
+    EXPECT_EQ(sched.RepaymentDays, 74);
+    EXPECT_EQ(sched.PrincipalPerDay, 32.26);
     EXPECT_EQ(Principals(Periods()), (std::vector<double>{0, 903.28, 1000.06, 483.90}));
 }
 
@@ -82,9 +82,9 @@ TEST_F(PrincipalSplitTest, BalancesFollowThePrincipalAcrossTheYearEnd)
     for (const auto& p : periods)
         balances.push_back(p.Balance);
     EXPECT_EQ(balances, (std::vector<double>{1200, 1200, 900, 600, 300}));
-    EXPECT_EQ(calc.SchedBalance[2][1], 600);  // January continues from December
-    EXPECT_EQ(calc.SchedBalance[2][3], 0);    // rolled past the return month
-    EXPECT_EQ(calc.SchedBalance[1][9], 0);    // before the issue month
+    EXPECT_EQ(sched.Balance[2][1], 600);  // January continues from December
+    EXPECT_EQ(sched.Balance[2][3], 0);    // rolled past the return month
+    EXPECT_EQ(sched.Balance[1][9], 0);    // before the issue month
 }
 
 TEST_F(PrincipalSplitTest, HandEnteredScheduleTakesGridRowsInPeriodOrder)
@@ -125,9 +125,9 @@ TEST_F(PrincipalSplitTest, DecemberIssueWithHandEnteredScheduleEndToEnd)
         EXPECT_EQ(periods[k].Balance, balances[k]) << k;
         EXPECT_EQ(periods[k].Days, days[k]) << k;
     }
-    EXPECT_EQ(calc.SchedPrincipal[1][12], 0);  // the issue month pays nothing
-    EXPECT_EQ(calc.SchedPrincipal[2][TotalColumn], 1000);
-    EXPECT_EQ(calc.SchedDays[2][TotalColumn], 122);
+    EXPECT_EQ(sched.Principal[1][12], 0);  // the issue month pays nothing
+    EXPECT_EQ(sched.Principal[2][TotalColumn], 1000);
+    EXPECT_EQ(sched.Days[2][TotalColumn], 122);
 
     // The computed schedule of the same deal keys its rows the same way.
     d.HandEntered = false;
@@ -148,17 +148,17 @@ TEST_F(PrincipalSplitTest, SinglePaymentStaysInTheFirstCellForEveryIssueMonth)
             d.Return = d.FirstPayment = Day(2008, month, 20);
             Calculate(d);
             SCOPED_TRACE(month);
-            EXPECT_EQ(calc.RepaymentCount, 1);
-            EXPECT_EQ(calc.RepaymentDays, 10);
-            EXPECT_EQ(calc.PrincipalPerDay, 100);
-            EXPECT_EQ(calc.PrincipalPerPayment, 1000);
+            EXPECT_EQ(sched.RepaymentCount, 1);
+            EXPECT_EQ(sched.RepaymentDays, 10);
+            EXPECT_EQ(sched.PrincipalPerDay, 100);
+            EXPECT_EQ(sched.PrincipalPerPayment, 1000);
             EXPECT_EQ(DateToStr(calc.SchedDate[1][1]), DateToStr(d.Return));
-            EXPECT_EQ(calc.SchedDays[1][1], 10);
-            EXPECT_EQ(calc.SchedPrincipal[1][1], 1000);
-            EXPECT_EQ(calc.SchedBalance[1][1], 1000);
-            EXPECT_EQ(calc.SchedInterest[1][1], 4.37);
-            EXPECT_EQ(calc.SchedTotal[1][1], 1004.37);
-            EXPECT_EQ(calc.SchedTotal[1][TotalColumn], 1004.37);
+            EXPECT_EQ(sched.Days[1][1], 10);
+            EXPECT_EQ(sched.Principal[1][1], 1000);
+            EXPECT_EQ(sched.Balance[1][1], 1000);
+            EXPECT_EQ(sched.Interest[1][1], 4.37);
+            EXPECT_EQ(sched.Total[1][1], 1004.37);
+            EXPECT_EQ(sched.Total[1][TotalColumn], 1004.37);
             EXPECT_EQ(FilledCellBesidesTheFirst(), "");
         }
     }
@@ -186,7 +186,7 @@ TEST_F(PrincipalSplitTest, SharesAndTheReturnMonthAreThePlainOnesToTheBit)
         SCOPED_TRACE(d.Amount + (d.ByDays ? " by days" : ""));
         Type(d);
         ASSERT_TRUE(CheckLoanTerms(*form, 0));
-        ComputeSchedule(*form);
+        sched = ComputeSchedule(*form);
         const long double amount = ReadDealTerms(*form).Amount.Value();
         const bool skipFirst = form->CheckBox1.Checked() || form->CheckBox5.Checked();
         const TDateTime repaymentStart = FirstRepaymentMonthStart(calc);
@@ -195,23 +195,22 @@ TEST_F(PrincipalSplitTest, SharesAndTheReturnMonthAreThePlainOnesToTheBit)
             const int r = p.Row, m = p.Column;
             double share = 0;
             if (!(p.First && skipFirst) && calc.SchedDate[r][m] >= repaymentStart)
-                share = d.ByDays ? Round2(calc.SchedDays[r][m] *
-                                          static_cast<long double>(calc.PrincipalPerDay))
-                                 : calc.PrincipalPerPayment;
+                share = d.ByDays ? Round2(sched.Days[r][m] *
+                                          static_cast<long double>(sched.PrincipalPerDay))
+                                 : sched.PrincipalPerPayment;
             const double principal = p.Last ? KopeckDifference(amount, repaid) : Round2(share);
             if (!p.Last)
                 repaid = KopeckSum(repaid, principal);
-            EXPECT_EQ(Bits(calc.SchedPrincipal[r][m]), Bits(principal)) << r << "," << m;
+            EXPECT_EQ(Bits(sched.Principal[r][m]), Bits(principal)) << r << "," << m;
         });
-        EXPECT_EQ(Bits(calc.PrincipalSum), Bits(repaid));
     }
 }
 
 // The balances as the plain chain of roundings has them, each waiting for the one before.
-ScheduleTable<double> ChainedBalances(const TForm1& form)
+ScheduleTable<double> ChainedBalances(const TForm1& form, const CalculatedSchedule& s)
 {
     const CalcState& c = form.Calc;
-    ScheduleTable<double> balances = c.SchedBalance;
+    ScheduleTable<double> balances = s.Balance;
     if (IsSinglePaymentDeal(ReadDealTerms(form))) {
         balances[1][1] = Round2(ReadDealTerms(form).Amount.Value());
         return balances;
@@ -224,7 +223,7 @@ ScheduleTable<double> ChainedBalances(const TForm1& form)
             balances[r][m] = r == firstRow && m == c.IssueMonth
                                  ? Round2(ReadDealTerms(form).Amount.Value())
                                  : KopeckDifference(balances[before.Row][before.Column],
-                                                    c.SchedPrincipal[before.Row][before.Column]);
+                                                    s.Principal[before.Row][before.Column]);
         }
     return balances;
 }
@@ -251,9 +250,9 @@ TEST_F(PrincipalSplitTest, CarriedBalancesAreTheChainedOnesToTheBit)
         SCOPED_TRACE(d.Amount);
         Type(d);
         ASSERT_TRUE(CheckLoanTerms(*form, 0));
-        ComputeSchedule(*form);
-        const ScheduleTable<double> chained = ChainedBalances(*form);
-        EXPECT_EQ(std::memcmp(&chained, &calc.SchedBalance, sizeof chained), 0);
+        sched = ComputeSchedule(*form);
+        const ScheduleTable<double> chained = ChainedBalances(*form, sched);
+        EXPECT_EQ(std::memcmp(&chained, &sched.Balance, sizeof chained), 0);
     }
 }
 
@@ -279,10 +278,10 @@ TEST_F(PrincipalSplitTest, PrincipalsBeyondWholeKopecksHaveTheChainedBalances)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Calculate(d);
-        calc.SchedPrincipal[2][2] = c.principal;
-        RollBalances(form->Calc, ReadDealTerms(*form));
-        const ScheduleTable<double> chained = ChainedBalances(*form);
-        EXPECT_EQ(std::memcmp(&chained, &calc.SchedBalance, sizeof chained), 0);
+        sched.Principal[2][2] = c.principal;
+        RollBalances(form->Calc, ReadDealTerms(*form), sched);
+        const ScheduleTable<double> chained = ChainedBalances(*form, sched);
+        EXPECT_EQ(std::memcmp(&chained, &sched.Balance, sizeof chained), 0);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A form with a finished calculation filled in by hand, for the report tests.
 #include "app/main_form.h"
+#include "core/schedule_walk.h"
 #include "option_test_support.h"
 #include "platform/cp1251.h"
 #include "platform/rounding.h"
@@ -20,8 +21,16 @@ struct ReportFixture : ::testing::Test {
     std::unique_ptr<TForm1> form;
     TForm1& f;
     CalcState& calc;
+    // The window's last calculation, filled in by hand.
+    CalculatedSchedule& sched;
 
-    ReportFixture() : form(MakeForm(host, folder)), f(*form), calc(form->Calc) {}
+    ReportFixture()
+        : form(MakeForm(host, folder)),
+          f(*form),
+          calc(form->Calc),
+          sched(form->Calc.LastSchedule.emplace())
+    {
+    }
 
     static std::unique_ptr<TForm1> MakeForm(ScriptedHost& host, const TempFolder& folder)
     {
@@ -64,7 +73,7 @@ struct ReportFixture : ::testing::Test {
         SetPeriod(1, 3, EncodeDate(2007, 3, 15), 28, 200, 100, 2.45);
         SetPeriod(1, 4, EncodeDate(2007, 4, 16), 32, 100, 100, 1.40);
         AddYearTotals();
-        calc.PrincipalPerPayment = 100;
+        sched.PrincipalPerPayment = 100;
     }
 
     void SetScheduleRange(int issueYear, int issueMonth, int issueDay, int returnYear,
@@ -76,17 +85,18 @@ struct ReportFixture : ::testing::Test {
         calc.ReturnYear = static_cast<uint16_t>(returnYear);
         calc.ReturnMonth = static_cast<uint16_t>(returnMonth);
         calc.ReturnDay = static_cast<uint16_t>(returnDay);
+        sched.Span = SpanOf(calc);
     }
 
     void SetPeriod(int row, int month, TDateTime date, int days, double balance, double principal,
                    double interest)
     {
-        calc.SchedDate[row][month] = date;
-        calc.SchedDays[row][month] = static_cast<uint16_t>(days);
-        calc.SchedBalance[row][month] = balance;
-        calc.SchedPrincipal[row][month] = principal;
-        calc.SchedInterest[row][month] = interest;
-        calc.SchedTotal[row][month] = Round2Sum(principal, interest);
+        sched.Dates[row][month] = date;
+        sched.Days[row][month] = static_cast<uint16_t>(days);
+        sched.Balance[row][month] = balance;
+        sched.Principal[row][month] = principal;
+        sched.Interest[row][month] = interest;
+        sched.Total[row][month] = Round2Sum(principal, interest);
     }
 
     // The thirteenth column of every row, as the year totals leave it.
@@ -94,13 +104,13 @@ struct ReportFixture : ::testing::Test {
     {
         for (int row = 1; row <= ScheduleYears; ++row)
             for (int month = 1; month <= 12; ++month) {
-                calc.SchedDays[row][TotalColumn] += calc.SchedDays[row][month];
-                calc.SchedPrincipal[row][TotalColumn] = Round2Sum(
-                    calc.SchedPrincipal[row][TotalColumn], calc.SchedPrincipal[row][month]);
-                calc.SchedInterest[row][TotalColumn] =
-                    Round2Sum(calc.SchedInterest[row][TotalColumn], calc.SchedInterest[row][month]);
-                calc.SchedTotal[row][TotalColumn] = Round2Sum(calc.SchedPrincipal[row][TotalColumn],
-                                                              calc.SchedInterest[row][TotalColumn]);
+                sched.Days[row][TotalColumn] += sched.Days[row][month];
+                sched.Principal[row][TotalColumn] = Round2Sum(
+                    sched.Principal[row][TotalColumn], sched.Principal[row][month]);
+                sched.Interest[row][TotalColumn] =
+                    Round2Sum(sched.Interest[row][TotalColumn], sched.Interest[row][month]);
+                sched.Total[row][TotalColumn] = Round2Sum(sched.Principal[row][TotalColumn],
+                                                              sched.Interest[row][TotalColumn]);
             }
     }
 

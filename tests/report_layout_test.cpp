@@ -54,9 +54,9 @@ TEST_F(ReportLayoutTest, HandEnteredModeLeavesOutTheIssueMonthWithoutMonthEndInt
 {
     EnterExampleDeal();
     FillExampleTables();
-    // The command reads the grid after decoding the issue date again: January is the
-    // first row month, and it has no payment.
-    calc.IssueMonth = 1;
+    // The command reads the grid after decoding the issue date again: the schedule spans
+    // from January, and January has no payment.
+    sched.Span.FirstMonth = 1;
     SetOptions(DealOptions{.PaymentDay = true, .WeekendCheck = true}, true);
 
     const Lines report = ComposeReport(f);
@@ -120,11 +120,11 @@ TEST_F(ReportLayoutTest, HeaderVariantsByMode)
         SCOPED_TRACE(c.name);
         EnterExampleDeal();
         SetOptions(c.options, c.manual);
-        calc.PrincipalPerPayment = 3333.33;
-        calc.PrincipalPerDay = 32.26;
-        calc.AnnuityPayment = 88.84878867834;
+        sched.PrincipalPerPayment = 3333.33;
+        sched.PrincipalPerDay = 32.26;
+        sched.AnnuityPayment = 88.84878867834;
 
-        const Lines header = ReportHeaderLines(f);
+        const Lines header = ReportHeaderLines(f, sched);
         ASSERT_EQ(header.size(), 15 + c.middle.size());
         EXPECT_EQ(
             Lines(header.begin() + 6, header.begin() + 6 + static_cast<long>(c.middle.size())),
@@ -141,7 +141,7 @@ TEST_F(ReportLayoutTest, HeaderCopiesFieldsAsTypedAndNamesTheMonthEndOption)
     f.Edit2.SetText("150000,50");
     f.Edit4.SetText("16,5");
 
-    const Lines header = ReportHeaderLines(f);
+    const Lines header = ReportHeaderLines(f, sched);
     EXPECT_EQ(header[4], "Сумма кредита:         150000,50 руб.");
     EXPECT_EQ(header[11], "Проценты (годовых): 16,5%");
     EXPECT_EQ(header[12], "Уплата % в конце месяца, начиная с первого месяца");
@@ -155,7 +155,7 @@ TEST_F(ReportLayoutTest, LongBorrowerStandsWholeFirstAndIsCutToSeventyCharacters
         name += "Абвгдежзик";
     f.Edit1.SetText(name);
 
-    const Lines header = ReportHeaderLines(f);
+    const Lines header = ReportHeaderLines(f, sched);
     EXPECT_EQ(header[0], name);
     EXPECT_EQ(header[3], "Заемщик: " + Utf8Left(name, 61));
     EXPECT_EQ(Utf8Length(header[3]), 70u);
@@ -255,6 +255,7 @@ TEST_F(ReportLayoutTest, AnnuitySinglePaymentConditionsUseTheDatesAsEntered)
         f.DateTimePicker2.Date = c.ret;
         f.DateTimePicker3.Date = c.first;
         calc = CalcState{};
+        calc.LastSchedule.emplace();  // where `sched` stands, empty again
         const DateParts issue = DecodeDate(c.issue), ret = DecodeDate(c.ret);
         SetScheduleRange(issue.Year, issue.Month, issue.Day, ret.Year, ret.Month, ret.Day);
         SetPeriod(1, 1, c.ret, 31, 1000, 1000, 10);

@@ -34,6 +34,7 @@ struct ScheduleTest : ::testing::Test {
     ScriptedHost host;
     std::unique_ptr<TForm1> form = CreateMainForm(host);
     CalcState& calc = form->Calc;
+    CalculatedSchedule sched;  // what Calculate found, or what the steps a test runs fill
 
     void Type(const Deal& d) { TypeDeal(*form, d); }
 
@@ -43,7 +44,7 @@ struct ScheduleTest : ::testing::Test {
         Type(d);
         TForm1& f = *form;
         ASSERT_TRUE(CheckLoanTerms(f, 1)) << (host.Boxes.empty() ? "" : host.Boxes.back().Text);
-        ComputeSchedule(f);
+        sched = ComputeSchedule(f);
     }
 
     // The periods that carry a payment date, in calendar order, as a reader walks them.
@@ -53,9 +54,9 @@ struct ScheduleTest : ::testing::Test {
         ForEachPeriod(form->Calc, ReadDealTerms(*form), [&](const SchedulePeriod& p) {
             const int r = p.Row, m = p.Column;
             if (calc.SchedDate[r][m] != 0)
-                rows.push_back({calc.SchedDate[r][m], calc.SchedDays[r][m], calc.SchedBalance[r][m],
-                                calc.SchedPrincipal[r][m], calc.SchedInterest[r][m],
-                                calc.SchedTotal[r][m]});
+                rows.push_back({calc.SchedDate[r][m], sched.Days[r][m], sched.Balance[r][m],
+                                sched.Principal[r][m], sched.Interest[r][m],
+                                sched.Total[r][m]});
         });
         return rows;
     }
@@ -66,9 +67,9 @@ struct ScheduleTest : ::testing::Test {
         for (int r = 1; r <= ScheduleYears; ++r)
             for (int m = 1; m <= 12; ++m)
                 if ((r != 1 || m != 1) &&
-                    (calc.SchedDate[r][m] != 0 || calc.SchedDays[r][m] != 0 ||
-                     calc.SchedPrincipal[r][m] != 0 || calc.SchedInterest[r][m] != 0 ||
-                     calc.SchedBalance[r][m] != 0 || calc.SchedTotal[r][m] != 0))
+                    (calc.SchedDate[r][m] != 0 || sched.Days[r][m] != 0 ||
+                     sched.Principal[r][m] != 0 || sched.Interest[r][m] != 0 ||
+                     sched.Balance[r][m] != 0 || sched.Total[r][m] != 0))
                     return std::to_string(r) + "," + std::to_string(m);
         return "";
     }

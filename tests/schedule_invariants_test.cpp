@@ -32,7 +32,7 @@ TEST_F(ScheduleInvariantsTest, GeneratedDeals)
             repaid += Round(static_cast<long double>(p.Principal) * 100);
         for (int r = 1; r <= ScheduleYears; ++r)
             for (int m = 1; m <= 12; ++m)
-                tableRepaid += Round(static_cast<long double>(calc.SchedPrincipal[r][m]) * 100);
+                tableRepaid += Round(static_cast<long double>(sched.Principal[r][m]) * 100);
         ASSERT_EQ(repaid, Round(ReadDecimal(d.Amount) * 100));
         ASSERT_EQ(tableRepaid, repaid);
 
@@ -59,8 +59,8 @@ TEST_F(ScheduleInvariantsTest, GeneratedDeals)
         for (int r = 1; r <= ScheduleYears; ++r) {
             int sum = 0;
             for (int m = 1; m <= 12; ++m)
-                sum += calc.SchedDays[r][m];
-            ASSERT_EQ(calc.SchedDays[r][TotalColumn], sum) << "row " << r;
+                sum += sched.Days[r][m];
+            ASSERT_EQ(sched.Days[r][TotalColumn], sum) << "row " << r;
             yearDays += sum;
         }
         ASSERT_EQ(yearDays, days);

@@ -14,7 +14,7 @@ std::optional<std::string> JsonOfRecord(RecordReporter& reporter, const std::str
         return DealJson(form->Edit1.Text(),
                         mode ? std::optional<std::string>(CalculationModeName(*mode))
                              : std::nullopt,
-                        SummarizeDeal(*form));
+                        SummarizeDeal(*form, form->Calc.LastSchedule.value()));
     } catch (const EConvertError& e) {
         reporter.Messages() << recordPath << ": " << e.what() << '\n';
         return std::nullopt;

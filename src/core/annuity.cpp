@@ -5,52 +5,52 @@
 #include <bit>
 #include <cstdint>
 
-void ComputeAnnuityPayment(CalcState& c, long double amount, long double annualRate)
+void ComputeAnnuityPayment(CalculatedSchedule& s, long double amount, long double annualRate)
 {
-    c.MonthlyRate = static_cast<double>(annualRate / 1200);
-    const long double discount = 1 / (1 + static_cast<long double>(c.MonthlyRate));
+    s.MonthlyRate = static_cast<double>(annualRate / 1200);
+    const long double discount = 1 / (1 + static_cast<long double>(s.MonthlyRate));
     // A local factor: the same products, without a store to the state on every step.
     double factor = 1.0;
-    for (int32_t i = 0; i < c.RepaymentCount; ++i)
+    for (int32_t i = 0; i < s.RepaymentCount; ++i)
         factor = static_cast<double>(factor * discount);
-    c.DiscountFactor = factor;
-    if (c.DiscountFactor == 1.0) {
+    s.DiscountFactor = factor;
+    if (s.DiscountFactor == 1.0) {
         // No payment to divide by only for a single payment, whose annuity payment
         // SetSinglePaymentAnnuity sets.
-        c.AnnuityPayment =
-            static_cast<double>(c.RepaymentCount == 0 ? amount : amount / c.RepaymentCount);
+        s.AnnuityPayment =
+            static_cast<double>(s.RepaymentCount == 0 ? amount : amount / s.RepaymentCount);
     } else {
-        c.AnnuityPayment = static_cast<double>(amount * c.MonthlyRate / (1.0L - c.DiscountFactor));
+        s.AnnuityPayment = static_cast<double>(amount * s.MonthlyRate / (1.0L - s.DiscountFactor));
     }
 }
 
-void ComputeAnnuityRow(CalcState& c, const SchedulePeriod& period, long double amount)
+void ComputeAnnuityRow(CalculatedSchedule& s, const SchedulePeriod& period, long double amount)
 {
-    double& balance = c.SchedBalance[period.Row][period.Column];
+    double& balance = s.Balance[period.Row][period.Column];
     if (period.First) {
         balance = Round2(amount);
     } else {
         const TableCell before = PreviousMonthCell(period.Row, period.Column);
-        balance = KopeckDifference(c.SchedBalance[before.Row][before.Column],
-                                   c.SchedPrincipal[before.Row][before.Column]);
+        balance = KopeckDifference(s.Balance[before.Row][before.Column],
+                                   s.Principal[before.Row][before.Column]);
     }
-    double& interest = c.SchedInterest[period.Row][period.Column];
-    interest = Round2(balance * static_cast<long double>(c.MonthlyRate));
-    c.SchedPrincipal[period.Row][period.Column] = KopeckDifference(c.AnnuityPayment, interest);
+    double& interest = s.Interest[period.Row][period.Column];
+    interest = Round2(balance * static_cast<long double>(s.MonthlyRate));
+    s.Principal[period.Row][period.Column] = KopeckDifference(s.AnnuityPayment, interest);
 }
 
-AnnuityRows::AnnuityRows(const CalcState& calc)
-    : paymentUnits_(static_cast<double>(KopeckUnits(calc.AnnuityPayment)))
+AnnuityRows::AnnuityRows(const CalculatedSchedule& s)
+    : paymentUnits_(static_cast<double>(KopeckUnits(s.AnnuityPayment)))
 {
 }
 
-void AnnuityRows::Next(CalcState& c, const SchedulePeriod& period, long double amount)
+void AnnuityRows::Next(CalculatedSchedule& s, const SchedulePeriod& period, long double amount)
 {
     if (differed_ || (!period.First && !carrying_)) {
-        Slow(c, period, amount);
+        Slow(s, period, amount);
         return;
     }
-    double& balance = c.SchedBalance[period.Row][period.Column];
+    double& balance = s.Balance[period.Row][period.Column];
     if (period.First) {
         const long double units = KopeckUnits(amount);
         balance = KopeckValue(units);  // Round2(amount), whatever the double below holds
@@ -59,21 +59,21 @@ void AnnuityRows::Next(CalcState& c, const SchedulePeriod& period, long double a
         balanceUnits_ -= principalUnits_;
         const double carried = KopeckValue(balanceUnits_);
         const TableCell before = PreviousMonthCell(period.Row, period.Column);
-        const double rounded = KopeckDifference(c.SchedBalance[before.Row][before.Column],
-                                                c.SchedPrincipal[before.Row][before.Column]);
+        const double rounded = KopeckDifference(s.Balance[before.Row][before.Column],
+                                                s.Principal[before.Row][before.Column]);
         if (std::bit_cast<uint64_t>(carried) != std::bit_cast<uint64_t>(rounded)) {
             differed_ = true;
-            Slow(c, period, amount);
+            Slow(s, period, amount);
             return;
         }
         balance = carried;
     }
     // The interest and the principal as ComputeAnnuityRow has them, from the checked debt.
     const long double interestUnits =
-        KopeckUnits(balance * static_cast<long double>(c.MonthlyRate));
+        KopeckUnits(balance * static_cast<long double>(s.MonthlyRate));
     const double interest = KopeckValue(interestUnits);
-    c.SchedInterest[period.Row][period.Column] = interest;
-    c.SchedPrincipal[period.Row][period.Column] = KopeckDifference(c.AnnuityPayment, interest);
+    s.Interest[period.Row][period.Column] = interest;
+    s.Principal[period.Row][period.Column] = KopeckDifference(s.AnnuityPayment, interest);
     // The next row's check tells whether this was the principal's kopecks.
     principalUnits_ = paymentUnits_ - static_cast<double>(interestUnits);
     carrying_ = true;
@@ -81,15 +81,15 @@ void AnnuityRows::Next(CalcState& c, const SchedulePeriod& period, long double a
 
 // A row by ComputeAnnuityRow; its figures are where the carrying starts again, if no row
 // has differed.
-void AnnuityRows::Slow(CalcState& c, const SchedulePeriod& period, long double amount)
+void AnnuityRows::Slow(CalculatedSchedule& s, const SchedulePeriod& period, long double amount)
 {
-    ComputeAnnuityRow(c, period, amount);
-    balanceUnits_ = static_cast<double>(KopeckUnits(c.SchedBalance[period.Row][period.Column]));
-    principalUnits_ = static_cast<double>(KopeckUnits(c.SchedPrincipal[period.Row][period.Column]));
+    ComputeAnnuityRow(s, period, amount);
+    balanceUnits_ = static_cast<double>(KopeckUnits(s.Balance[period.Row][period.Column]));
+    principalUnits_ = static_cast<double>(KopeckUnits(s.Principal[period.Row][period.Column]));
     carrying_ = true;
 }
 
-void SetSinglePaymentAnnuity(CalcState& c)
+void SetSinglePaymentAnnuity(CalculatedSchedule& s)
 {
-    c.AnnuityPayment = KopeckSum(c.SchedPrincipal[1][1], c.SchedInterest[1][1]);
+    s.AnnuityPayment = KopeckSum(s.Principal[1][1], s.Interest[1][1]);
 }

@@ -2,15 +2,16 @@
 // The annuity half of ComputeRepayments: equal monthly payments, each made of one month's
 // interest on the outstanding debt and the rest as principal.
 #include "core/schedule_walk.h"
+#include "form/calculated_schedule.h"
 
 // MonthlyRate, DiscountFactor and the unrounded AnnuityPayment for RepaymentCount
 // payments of `amount` at `annualRate` per cent a year. Only the annuity's rows and its
 // report read them.
-void ComputeAnnuityPayment(CalcState& calc, long double amount, long double annualRate);
+void ComputeAnnuityPayment(CalculatedSchedule& s, long double amount, long double annualRate);
 
 // Balance, interest and principal of one period of an annuity of several periods; the
 // periods are taken in calendar order.
-void ComputeAnnuityRow(CalcState& calc, const SchedulePeriod& period, long double amount);
+void ComputeAnnuityRow(CalculatedSchedule& s, const SchedulePeriod& period, long double amount);
 
 // The rows of ComputeAnnuityRow for a walk over the periods in calendar order, with the
 // same figures. Each row's debt is the row before less its principal, a chain of roundings
@@ -19,13 +20,13 @@ void ComputeAnnuityRow(CalcState& calc, const SchedulePeriod& period, long doubl
 // first row that differs (amounts far beyond any deal) on, ComputeAnnuityRow runs.
 class AnnuityRows {
 public:
-    explicit AnnuityRows(const CalcState& calc);
-    void Next(CalcState& calc, const SchedulePeriod& period, long double amount);
+    explicit AnnuityRows(const CalculatedSchedule& s);
+    void Next(CalculatedSchedule& s, const SchedulePeriod& period, long double amount);
     // Whether a row differed, so that the rows from it on ran ComputeAnnuityRow.
     bool Differed() const { return differed_; }
 
 private:
-    void Slow(CalcState& calc, const SchedulePeriod& period, long double amount);
+    void Slow(CalculatedSchedule& s, const SchedulePeriod& period, long double amount);
 
     // Whole kopecks, in doubles: they hold them exactly, and carry them from row to row
     // quicker than the extended ones do.
@@ -37,4 +38,4 @@ private:
 
 // A single payment keeps the interest of its days from the loan-terms check; its annuity
 // payment is that one payment's total.
-void SetSinglePaymentAnnuity(CalcState& calc);
+void SetSinglePaymentAnnuity(CalculatedSchedule& s);

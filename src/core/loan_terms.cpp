@@ -100,9 +100,10 @@ bool CheckTerms(CalcState& c, Host* host, const DealTerms& terms, Report report)
         return false;
     }
 
-    c.ClearTables();
+    c.ClearPaymentDates();
     if (IsSinglePaymentDeal(terms)) {
-        BuildSinglePaymentSchedule(c, terms);
+        RequireSinglePaymentFigures(terms);
+        c.SchedDate[1][1] = SinglePaymentDate(c);
         return true;
     }
     SetFirstScheduleMonth(c, terms);

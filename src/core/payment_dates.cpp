@@ -140,27 +140,35 @@ void FillPaymentDates(CalcState& c, const DealTerms& terms)
     });
 }
 
-void CountPeriodDays(CalcState& c, const DealTerms& terms)
+void CountPeriodDays(CalcState& c, const DealTerms& terms, CalculatedSchedule& s)
 {
     const TDateTime issueDate = terms.Dates.Issue;
     const TDateTime repaymentStart = FirstRepaymentMonthStart(c);
-    c.RepaymentCount = 0;
-    c.RepaymentDays = 0;
+    s.RepaymentCount = 0;
+    s.RepaymentDays = 0;
     TDateTime date = 0;
     ForEachPeriod(c, terms, [&](const SchedulePeriod& p) {
-        date = c.SchedDate[p.Row][p.Column];
+        date = s.Dates[p.Row][p.Column];
         if (date >= repaymentStart)
-            ++c.RepaymentCount;
+            ++s.RepaymentCount;
         const TableCell before = PreviousMonthCell(p.Row, p.Column);
-        const TDateTime previous = p.First ? issueDate : c.SchedDate[before.Row][before.Column];
-        uint16_t& days = c.SchedDays[p.Row][p.Column];
+        const TDateTime previous = p.First ? issueDate : s.Dates[before.Row][before.Column];
+        uint16_t& days = s.Days[p.Row][p.Column];
         days = static_cast<uint16_t>(Round(date - previous));
         if (MonthNotBefore(p.Year, p.Month, c.FirstPaymentYear, c.FirstPaymentMonth))
-            c.RepaymentDays += days;
+            s.RepaymentDays += days;
     });
     SplitDate(date, c.WorkYear, c.WorkMonth, c.WorkDay);
     const long double amount = terms.Amount.Value();
-    c.PrincipalPerDay = c.RepaymentDays == 0 ? Round2(amount) : Round2(amount / c.RepaymentDays);
-    c.PrincipalPerPayment =
-        c.RepaymentCount == 0 ? Round2(amount) : Round2(amount / c.RepaymentCount);
+    s.PrincipalPerDay = s.RepaymentDays == 0 ? Round2(amount) : Round2(amount / s.RepaymentDays);
+    s.PrincipalPerPayment =
+        s.RepaymentCount == 0 ? Round2(amount) : Round2(amount / s.RepaymentCount);
+}
+
+void StartSchedule(CalcState& c, const DealTerms& terms, CalculatedSchedule& s)
+{
+    s.Dates = c.SchedDate;
+    if (IsSinglePaymentDeal(terms))
+        BuildSinglePaymentSchedule(c, terms, s);
+    CountPeriodDays(c, terms, s);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "form/calc_state.h"
+#include "form/calculated_schedule.h"
 #include "terms/deal_terms.h"
 
 // Sets SchedDate of every month from the first schedule month (the Issue fields as the
@@ -9,8 +10,12 @@
 // weekend move never leaves its month.
 void FillPaymentDates(CalcState& calc, const DealTerms& terms);
 
-// Days of every period (SchedDays), RepaymentCount, RepaymentDays, PrincipalPerDay and
-// PrincipalPerPayment, right after a successful CheckLoanTerms. Leaves the last decoded
+// Days of every period, RepaymentCount, RepaymentDays, PrincipalPerDay and
+// PrincipalPerPayment of a schedule holding its payment dates. Leaves the last decoded
 // payment date in the Work fields. A single-payment deal counts as one period of the
 // whole term in cells [1][1].
-void CountPeriodDays(CalcState& calc, const DealTerms& terms);
+void CountPeriodDays(CalcState& calc, const DealTerms& terms, CalculatedSchedule& s);
+
+// A fresh schedule's first steps, right after a successful CheckLoanTerms on the same
+// terms: the payment dates it found, the single payment's cells, and CountPeriodDays.
+void StartSchedule(CalcState& calc, const DealTerms& terms, CalculatedSchedule& s);

@@ -24,44 +24,64 @@ constexpr TableCell PreviousMonthCell(int row, int column)
     return column == 1 ? TableCell{row - 1, 12} : TableCell{row, column - 1};
 }
 
-// Every month from the first schedule month, as the Issue fields hold it, to the return
-// month. Cells outside the 26 x 12 of the tables are never visited.
+// The schedule's span as the Issue and Return fields hold it now: the first schedule
+// month after the loan-terms check, the issue month once the loan dates are decoded again.
+constexpr ScheduleSpan SpanOf(const CalcState& c)
+{
+    return {c.IssueYear, c.IssueMonth, c.ReturnYear, c.ReturnMonth};
+}
+
+// Every month of the span, from its first month to the return month. Cells outside the
+// 26 x 12 of the tables are never visited.
 template <typename Visit>
-void ForEachScheduleMonth(const CalcState& c, const DealDates& dates, Visit&& visit)
+void ForEachScheduleMonth(const ScheduleSpan& span, const DealDates& dates, Visit&& visit)
 {
     const int base = ScheduleBaseYear(dates);
-    const int firstYear = std::max<int>(c.IssueYear, base);
-    const int lastYear = std::min<int>(c.ReturnYear, base + ScheduleYears - 1);
+    const int firstYear = std::max<int>(span.FirstYear, base);
+    const int lastYear = std::min<int>(span.ReturnYear, base + ScheduleYears - 1);
     for (int y = firstYear; y <= lastYear; ++y) {
-        const int firstMonth = y == c.IssueYear ? std::max<int>(c.IssueMonth, 1) : 1;
-        const int lastMonth = y == c.ReturnYear ? std::min<int>(c.ReturnMonth, 12) : 12;
+        const int firstMonth = y == span.FirstYear ? std::max<int>(span.FirstMonth, 1) : 1;
+        const int lastMonth = y == span.ReturnYear ? std::min<int>(span.ReturnMonth, 12) : 12;
         for (int m = firstMonth; m <= lastMonth; ++m) {
             SchedulePeriod period;
             period.Row = y - base + 1;
             period.Column = m;
             period.Year = static_cast<uint16_t>(y);
             period.Month = static_cast<uint16_t>(m);
-            period.First = y == c.IssueYear && m == c.IssueMonth;
-            period.Last = y == c.ReturnYear && m == c.ReturnMonth;
+            period.First = y == span.FirstYear && m == span.FirstMonth;
+            period.Last = y == span.ReturnYear && m == span.ReturnMonth;
             visit(period);
         }
     }
 }
 
+// The same over the span the Issue and Return fields hold now.
+template <typename Visit>
+void ForEachScheduleMonth(const CalcState& c, const DealDates& dates, Visit&& visit)
+{
+    ForEachScheduleMonth(SpanOf(c), dates, visit);
+}
+
 // The periods of the schedule: one period in cells [1][1], both first and last, for a
 // single-payment deal; otherwise every month of ForEachScheduleMonth.
 template <typename Visit>
-void ForEachPeriod(const CalcState& c, const DealTerms& terms, Visit&& visit)
+void ForEachPeriod(const ScheduleSpan& span, const DealTerms& terms, Visit&& visit)
 {
     if (IsSinglePaymentDeal(terms)) {
         SchedulePeriod only;
         only.Row = 1;
         only.Column = 1;
-        only.Year = c.ReturnYear;
-        only.Month = c.ReturnMonth;
+        only.Year = span.ReturnYear;
+        only.Month = span.ReturnMonth;
         only.First = only.Last = true;
         visit(only);
         return;
     }
-    ForEachScheduleMonth(c, terms.Dates, visit);
+    ForEachScheduleMonth(span, terms.Dates, visit);
+}
+
+template <typename Visit>
+void ForEachPeriod(const CalcState& c, const DealTerms& terms, Visit&& visit)
+{
+    ForEachPeriod(SpanOf(c), terms, visit);
 }

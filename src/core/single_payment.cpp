@@ -30,20 +30,32 @@ bool IsSinglePaymentDeal(const DealDates& dates, const DealOptions& options)
     return IsNextMonth(issue, ret) || SameMonth(ret, DecodeDate(dates.FirstRepayment));
 }
 
-void BuildSinglePaymentSchedule(CalcState& c, const DealTerms& terms)
+void RequireSinglePaymentFigures(const DealTerms& terms)
+{
+    (void)terms.Amount.Value();
+    (void)terms.Rate.Value();
+    (void)terms.TermDays.Value();
+}
+
+TDateTime SinglePaymentDate(const CalcState& c)
+{
+    return EncodeDate(c.ReturnYear, c.ReturnMonth, c.ReturnDay);
+}
+
+void BuildSinglePaymentSchedule(CalcState& c, const DealTerms& terms, CalculatedSchedule& s)
 {
     const long double amount = terms.Amount.Value();
     const long double rate = terms.Rate.Value();
     const long double term = terms.TermDays.Value();
 
     c.YearDays = IsLeapYear(c.IssueYear) ? 366 : 365;
-    c.SchedDate[1][1] = EncodeDate(c.ReturnYear, c.ReturnMonth, c.ReturnDay);
-    c.SchedBalance[1][1] = Round2(amount);
-    c.SchedPrincipal[1][1] = Round2(amount);
-    const long double dailyInterest = rate * c.SchedPrincipal[1][1] / 100 / c.YearDays;
-    c.SchedInterest[1][1] = Round2(term * dailyInterest);
-    c.SchedTotal[1][1] = KopeckSum(c.SchedPrincipal[1][1], c.SchedInterest[1][1]);
-    c.SchedDays[1][1] = static_cast<uint16_t>(Round(term));
-    c.PrincipalPerPayment = Round2(amount);
-    c.RepaymentDays = c.SchedDays[1][1];
+    s.Dates[1][1] = SinglePaymentDate(c);
+    s.Balance[1][1] = Round2(amount);
+    s.Principal[1][1] = Round2(amount);
+    const long double dailyInterest = rate * s.Principal[1][1] / 100 / c.YearDays;
+    s.Interest[1][1] = Round2(term * dailyInterest);
+    s.Total[1][1] = KopeckSum(s.Principal[1][1], s.Interest[1][1]);
+    s.Days[1][1] = static_cast<uint16_t>(Round(term));
+    s.PrincipalPerPayment = Round2(amount);
+    s.RepaymentDays = s.Days[1][1];
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "form/calc_state.h"
+#include "form/calculated_schedule.h"
 #include "terms/deal_terms.h"
 
 // Whether the deal is paid in one period (cells [1][1] of the tables): the return falls
@@ -12,7 +13,15 @@ inline bool IsSinglePaymentDeal(const DealTerms& terms)
     return IsSinglePaymentDeal(terms.Dates, terms.Options);
 }
 
-// Fills the [1][1] cells of all six tables with the one period and sets YearDays,
-// PrincipalPerPayment and RepaymentDays. Needs the loan dates decoded and the tables
-// cleared. Throws EConvertError for an amount, rate or term that cannot be read.
-void BuildSinglePaymentSchedule(CalcState& calc, const DealTerms& terms);
+// Reads the amount, the rate and the term, in the order the one period's cells need them:
+// the loan-terms check refuses a deal whose figures its calculation could not read. Throws
+// EConvertError for the first that cannot be read.
+void RequireSinglePaymentFigures(const DealTerms& terms);
+
+// The one payment's date, on the return day; needs the loan dates decoded.
+TDateTime SinglePaymentDate(const CalcState& calc);
+
+// Fills the [1][1] cells of the schedule's tables with the one period, sets its
+// PrincipalPerPayment and RepaymentDays, and YearDays. Needs the loan dates decoded and a
+// fresh schedule.
+void BuildSinglePaymentSchedule(CalcState& calc, const DealTerms& terms, CalculatedSchedule& s);

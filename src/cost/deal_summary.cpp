@@ -25,7 +25,7 @@ long double CommissionAmount(const TForm1& form)
 
 }  // namespace
 
-DealSummary SummarizeDeal(const TForm1& form)
+DealSummary SummarizeDeal(const TForm1& form, const CalculatedSchedule& schedule)
 {
     const DealTerms terms = ReadDealTerms(form, ManualAmountsReading::Skip);
     DealSummary s;
@@ -33,7 +33,7 @@ DealSummary SummarizeDeal(const TForm1& form)
     s.TermDays = static_cast<int>(Round(terms.TermDays.Value()));
     s.IssueDate = terms.Dates.Issue;
     s.ReturnDate = terms.Dates.Return;
-    s.Rows = ReportPaymentRows(form.Calc, terms);
+    s.Rows = ReportPaymentRows(schedule, terms);
     s.Commission = Round2(CommissionAmount(form));
 
     int64_t principal = 0, interest = 0, paid = 0;

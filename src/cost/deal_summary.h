@@ -22,6 +22,6 @@ struct DealSummary {
     std::vector<PaymentRow> Rows;
 };
 
-// Needs a finished calculation (ComputeSchedule) on the window's current input. Throws
+// The summary of `schedule`, calculated from the window's current input. Throws
 // EConvertError when the amount or the term cannot be read.
-DealSummary SummarizeDeal(const TForm1& form);
+DealSummary SummarizeDeal(const TForm1& form, const CalculatedSchedule& schedule);

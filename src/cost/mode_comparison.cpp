@@ -77,9 +77,8 @@ ModeOutcome Calculate(const TForm1& user, CalculationMode mode)
         SwitchMode(*form, mode);
         SettleForm(*form);
         FillUnstoredValues(*form);
-        if (CheckAndComputeSchedule(*form, ReadDealTerms(*form))) {
-            outcome.Summary = SummarizeDeal(*form);
-        }
+        if (const CalculatedSchedule* schedule = CheckAndComputeSchedule(*form, ReadDealTerms(*form)))
+            outcome.Summary = SummarizeDeal(*form, *schedule);
     } catch (const EConvertError& error) {
         outcome.Refusal = error.what();
     }

@@ -1,14 +1,6 @@
 #include "form/calc_state.h"
 
-void CalcState::ClearTables()
-{
-    SchedDays = {};
-    SchedDate = {};
-    SchedPrincipal = {};
-    SchedInterest = {};
-    SchedBalance = {};
-    SchedTotal = {};
-}
+void CalcState::ClearPaymentDates() { SchedDate = {}; }
 
 void CalcState::ClearChangeFlags()
 {

@@ -1,7 +1,9 @@
 #pragma once
 // The process-wide calculation state of the main window: text buffers, guard and change
-// flags, the month table, the decoded loan dates, the six schedule tables and the work
-// values. Widths matter: the unsigned 16-bit fields are relied on to wrap.
+// flags, the month table, the decoded loan dates, the payment dates, the work values and
+// the last calculated schedule. Widths matter: the unsigned 16-bit fields are relied on to
+// wrap.
+#include "form/calculated_schedule.h"
 #include "form/manual_grid_memo.h"
 #include "form/schedule_table.h"
 #include "platform/data_folders.h"
@@ -9,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 struct CalcState {
@@ -40,23 +43,14 @@ struct CalcState {
     double CheckSum = 0;
     TDateTime ScheduleStart = 0;
 
-    ScheduleTable<uint16_t> SchedDays{};
+    // The payment date of every period, as the loan-terms check found them (the one row
+    // base of CalculatedSchedule); the tick's grid and the calculation start from them.
     ScheduleTable<TDateTime> SchedDate{};
-    ScheduleTable<double> SchedPrincipal{};
-    ScheduleTable<double> SchedInterest{};
-    ScheduleTable<double> SchedBalance{};
-    ScheduleTable<double> SchedTotal{};
+    // What the window's last calculation found, for its report window; none after a refusal.
+    std::optional<CalculatedSchedule> LastSchedule;
 
-    int32_t RepaymentCount = 0;
-    int32_t RepaymentDays = 0;
-    double PrincipalPerDay = 0;
-    double PrincipalPerPayment = 0;
     uint16_t PayDay = 0;
     uint16_t YearDays = 0;
-    double PrincipalSum = 0;
-    double MonthlyRate = 0;
-    double DiscountFactor = 0;
-    double AnnuityPayment = 0;
     double ManualRepaidSum = 0;
     uint16_t ManualRowCount = 0;
 
@@ -82,8 +76,8 @@ struct CalcState {
     } MirrorMemo;
     ManualGridMemo ManualMemo;
 
-    // Zeroes all 26 x 13 cells of the six tables.
-    void ClearTables();
+    // Zeroes every cell of SchedDate.
+    void ClearPaymentDates();
     // Forgets the user's pending changes: TermChanged, DeferralChanged and the three dates'.
     void ClearChangeFlags();
 };

@@ -23,21 +23,22 @@ using PlanRow = std::array<std::string, 3>;  // number, date, principal
 // The rows the program would write: its own schedule, from the first grid row on.
 std::vector<PlanRow> PlannedRows(CalcState& calc, const DealTerms& terms)
 {
-    CountPeriodDays(calc, terms);
+    CalculatedSchedule s;
+    StartSchedule(calc, terms, s);
     // From here the Issue fields hold the issue date; the rows keep their one base.
     DecodeLoanDates(calc, terms.Dates);
     FillMonthDays(calc, calc.IssueYear);
-    ComputeRepayments(calc, terms);
+    ComputeRepayments(calc, terms, s);
 
     std::vector<PlanRow> rows;
     const int offset = PaymentNumberOffset(terms);
     ForEachScheduleMonth(calc, terms.Dates, [&](const SchedulePeriod& p) {
-        const TDateTime date = calc.SchedDate[p.Row][p.Column];
+        const TDateTime date = s.Dates[p.Row][p.Column];
         const int row = ManualFirstRow + static_cast<int>(rows.size());
         if (date == 0 || row > ManualLastRow)
             return;
         rows.push_back({FormatGeneral(row - offset), DateToStr(date),
-                        FormatGeneral(calc.SchedPrincipal[p.Row][p.Column])});
+                        FormatGeneral(s.Principal[p.Row][p.Column])});
     });
     return rows;
 }

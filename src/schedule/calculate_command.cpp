@@ -8,37 +8,58 @@
 #include "core/loan_terms.h"
 #include "core/manual_balance.h"
 #include "core/payment_dates.h"
+#include "core/schedule_walk.h"
 #include "schedule/accept_payments.h"
 #include "schedule/interest_totals.h"
 #include "schedule/principal_split.h"
 #include "schedule/report_file.h"
 
-void ComputeSchedule(CalcState& calc, const DealTerms& terms)
+namespace {
+
+// The calculation into a fresh schedule.
+void FillSchedule(CalcState& calc, const DealTerms& terms, CalculatedSchedule& s)
 {
-    CountPeriodDays(calc, terms);
+    StartSchedule(calc, terms, s);
     if (terms.ManualGridOpen) {
         // The grid's rows follow the dates as entered; the tables keep their one row base.
         DecodeLoanDates(calc, terms.Dates);
         FillMonthDays(calc, calc.IssueYear);
-        ReadManualSchedule(calc, terms);
+        ReadManualSchedule(calc, terms, s);
     } else {
-        ComputeRepayments(calc, terms);
+        ComputeRepayments(calc, terms, s);
     }
     if (!terms.Options.Annuity) {
-        RollBalances(calc, terms);
-        ComputeInterest(calc, terms);
+        RollBalances(calc, terms, s);
+        ComputeInterest(calc, terms, s);
     }
-    ComputeYearTotals(calc);
+    ComputeYearTotals(s);
+    s.Span = SpanOf(calc);
 }
 
-void ComputeSchedule(TForm1& form) { ComputeSchedule(form.Calc, ReadDealTerms(form)); }
+}  // namespace
 
-bool CheckAndComputeSchedule(TForm1& form, const DealTerms& terms)
+CalculatedSchedule ComputeSchedule(CalcState& calc, const DealTerms& terms)
 {
+    CalculatedSchedule s;
+    FillSchedule(calc, terms, s);
+    return s;
+}
+
+const CalculatedSchedule& ComputeSchedule(TForm1& form)
+{
+    // Built where it is kept: the schedule is some 16 KB.
+    FillSchedule(form.Calc, ReadDealTerms(form), form.Calc.LastSchedule.emplace());
+    return *form.Calc.LastSchedule;
+}
+
+const CalculatedSchedule* CheckAndComputeSchedule(TForm1& form, const DealTerms& terms)
+{
+    CalcState& calc = form.Calc;
+    calc.LastSchedule.reset();
     if (!CheckDealWithMessages(form, terms))
-        return false;
-    ComputeSchedule(form.Calc, terms);
-    return true;
+        return nullptr;
+    FillSchedule(calc, terms, calc.LastSchedule.emplace());
+    return &*calc.LastSchedule;
 }
 
 namespace {
@@ -47,9 +68,10 @@ void Calculate(TForm1& form)
 {
     CalcState& calc = form.Calc;
     const DealTerms terms = ReadDealTerms(form);
-    if (!CheckAndComputeSchedule(form, terms))
+    const CalculatedSchedule* schedule = CheckAndComputeSchedule(form, terms);
+    if (!schedule)
         return;
-    if (PrepareReportFile(form) && WriteReportFile(form, terms))
+    if (PrepareReportFile(form) && WriteReportFile(form, terms, *schedule))
         OpenReport(form);
     calc.EventsEnabled = 1;
 }

@@ -117,7 +117,7 @@ void SetMonthEndDays(CalcState& c, const TableMonth& month, TDateTime date, Inte
 
 }  // namespace
 
-void ComputeInterest(CalcState& c, const DealTerms& terms)
+void ComputeInterest(CalcState& c, const DealTerms& terms, CalculatedSchedule& s)
 {
     const long double rate = terms.Rate.Value();
     const bool monthEnd = terms.Options.InterestAtMonthEnd;
@@ -127,19 +127,19 @@ void ComputeInterest(CalcState& c, const DealTerms& terms)
     for (int r = 1; r <= ScheduleYears; ++r) {
         for (int m = 1; m <= 12; ++m, month.Next()) {
             InterestTerms& cell = cells[static_cast<size_t>((r - 1) * 12 + m - 1)];
-            cell = {c.SchedBalance[r][m],
-                    c.SchedPrincipal[r][m],
+            cell = {s.Balance[r][m],
+                    s.Principal[r][m],
                     static_cast<uint16_t>(month.Lengths()[2] == 29 ? 366 : 365),
-                    c.SchedDays[r][m],
+                    s.Days[r][m],
                     0,
                     false};
             if (monthEnd)
-                SetMonthEndDays(c, month, c.SchedDate[r][m], cell);
+                SetMonthEndDays(c, month, s.Dates[r][m], cell);
         }
     }
     for (int r = 1; r <= ScheduleYears; ++r)
         for (int m = 1; m <= 12; ++m)
-            c.SchedInterest[r][m] =
+            s.Interest[r][m] =
                 Interest(rate, cells[static_cast<size_t>((r - 1) * 12 + m - 1)]);
     // What the last cell leaves: the month table of its date's year at the month end, else
     // of its row's year.
@@ -151,32 +151,32 @@ namespace {
 
 // A year's principal and interest totals and every month's payment, the chains of
 // KopeckSum as the plain walk has them.
-void ChainYearTotals(CalcState& c, int r)
+void ChainYearTotals(CalculatedSchedule& s, int r)
 {
-    double& principalTotal = c.SchedPrincipal[r][TotalColumn];
-    double& interestTotal = c.SchedInterest[r][TotalColumn];
+    double& principalTotal = s.Principal[r][TotalColumn];
+    double& interestTotal = s.Interest[r][TotalColumn];
     for (int m = 1; m <= 12; ++m) {
-        const double principal = c.SchedPrincipal[r][m], interest = c.SchedInterest[r][m];
+        const double principal = s.Principal[r][m], interest = s.Interest[r][m];
         principalTotal = KopeckSum(principalTotal, principal);
         interestTotal = KopeckSum(interestTotal, interest);
-        c.SchedTotal[r][m] = KopeckSum(principal, interest);
+        s.Total[r][m] = KopeckSum(principal, interest);
     }
 }
 
 // The same from the whole kopecks of the amounts, added as doubles, so that no month waits
 // for the rounding of the month before. False, with nothing written, when an amount or a
 // sum is not whole kopecks within WholeKopeckLimit.
-bool WholeKopeckYearTotals(CalcState& c, int r)
+bool WholeKopeckYearTotals(CalculatedSchedule& s, int r)
 {
     double principalTotal = 0, interestTotal = 0;
-    bool whole = WholeKopecksOf(c.SchedPrincipal[r][TotalColumn], principalTotal) &&
-                 WholeKopecksOf(c.SchedInterest[r][TotalColumn], interestTotal);
+    bool whole = WholeKopecksOf(s.Principal[r][TotalColumn], principalTotal) &&
+                 WholeKopecksOf(s.Interest[r][TotalColumn], interestTotal);
     std::array<double, 13> payments{};
     for (int m = 1; m <= 12; ++m) {
         double principal = 0, interest = 0;
         // Every amount is looked at; one test of `whole` for the year, not a branch each.
-        whole &= WholeKopecksOf(c.SchedPrincipal[r][m], principal);
-        whole &= WholeKopecksOf(c.SchedInterest[r][m], interest);
+        whole &= WholeKopecksOf(s.Principal[r][m], principal);
+        whole &= WholeKopecksOf(s.Interest[r][m], interest);
         principalTotal += principal;
         interestTotal += interest;
         payments[static_cast<size_t>(m)] = principal + interest;
@@ -187,24 +187,24 @@ bool WholeKopeckYearTotals(CalcState& c, int r)
     if (!whole)
         return false;
     for (int m = 1; m <= 12; ++m)
-        c.SchedTotal[r][m] = WholeKopeckValue(payments[static_cast<size_t>(m)]);
-    c.SchedPrincipal[r][TotalColumn] = WholeKopeckValue(principalTotal);
-    c.SchedInterest[r][TotalColumn] = WholeKopeckValue(interestTotal);
+        s.Total[r][m] = WholeKopeckValue(payments[static_cast<size_t>(m)]);
+    s.Principal[r][TotalColumn] = WholeKopeckValue(principalTotal);
+    s.Interest[r][TotalColumn] = WholeKopeckValue(interestTotal);
     return true;
 }
 
 }  // namespace
 
-void ComputeYearTotals(CalcState& c)
+void ComputeYearTotals(CalculatedSchedule& s)
 {
     for (int r = 1; r <= ScheduleYears; ++r) {
-        uint16_t& daysTotal = c.SchedDays[r][TotalColumn];
+        uint16_t& daysTotal = s.Days[r][TotalColumn];
         for (int m = 1; m <= 12; ++m)
-            daysTotal = static_cast<uint16_t>(daysTotal + c.SchedDays[r][m]);
-        if (!WholeKopeckYearTotals(c, r))
-            ChainYearTotals(c, r);
+            daysTotal = static_cast<uint16_t>(daysTotal + s.Days[r][m]);
+        if (!WholeKopeckYearTotals(s, r))
+            ChainYearTotals(s, r);
         // The year's payments follow its final principal and interest totals.
-        c.SchedTotal[r][TotalColumn] =
-            KopeckSum(c.SchedPrincipal[r][TotalColumn], c.SchedInterest[r][TotalColumn]);
+        s.Total[r][TotalColumn] =
+            KopeckSum(s.Principal[r][TotalColumn], s.Interest[r][TotalColumn]);
     }
 }

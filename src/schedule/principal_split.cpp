@@ -21,14 +21,14 @@ bool InterestFromIssueMonth(const DealOptions& options)
 
 // Principal of a period of the even split: nothing before the first repayment month,
 // else the share per payment, or the share per day times the period's days.
-double EvenShare(const CalcState& c, const DealOptions& options, const SchedulePeriod& p,
+double EvenShare(const CalculatedSchedule& s, const DealOptions& options, const SchedulePeriod& p,
                  TDateTime repaymentStart)
 {
-    if (c.SchedDate[p.Row][p.Column] < repaymentStart)
+    if (s.Dates[p.Row][p.Column] < repaymentStart)
         return 0;
     if (!options.ByDays)
-        return c.PrincipalPerPayment;
-    return Round2(static_cast<long double>(c.SchedDays[p.Row][p.Column]) * c.PrincipalPerDay);
+        return s.PrincipalPerPayment;
+    return Round2(static_cast<long double>(s.Days[p.Row][p.Column]) * s.PrincipalPerDay);
 }
 
 // The whole kopecks of an amount, in a double as the tally carries them, and the amount
@@ -58,59 +58,58 @@ private:
 
 // The return month takes the amount less what the earlier periods repay, rounded to whole
 // roubles (not for the annuity) or to kopecks.
-void CloseOnAmount(CalcState& c, const DealTerms& terms, long double amount)
+void CloseOnAmount(const CalcState& c, const DealTerms& terms, long double amount,
+                     CalculatedSchedule& s)
 {
     const DealOptions& options = terms.Options;
     const bool wholeRoubles = options.WholeRoubles && !options.Annuity;
-    c.PrincipalSum = 0;
+    double wholeRoublesSum = 0;
     KopeckTally repaid;
     KopeckRounding share;
     ForEachPeriod(c, terms, [&](const SchedulePeriod& p) {
-        double& principal = c.SchedPrincipal[p.Row][p.Column];
+        double& principal = s.Principal[p.Row][p.Column];
         if (p.Last) {
-            principal = wholeRoubles ? static_cast<double>(amount - c.PrincipalSum)
+            principal = wholeRoubles ? static_cast<double>(amount - wholeRoublesSum)
                                      : KopeckDifference(amount, repaid.Total());
         } else if (wholeRoubles) {
             principal = static_cast<double>(Round(principal));
-            c.PrincipalSum =
-                static_cast<double>(static_cast<long double>(c.PrincipalSum) + principal);
+            wholeRoublesSum =
+                static_cast<double>(static_cast<long double>(wholeRoublesSum) + principal);
         } else {
             share.Take(principal);
             principal = share.Value();
             repaid.Add(share.Units(), principal);
         }
     });
-    if (!wholeRoubles)
-        c.PrincipalSum = repaid.Total();
 }
 
 }  // namespace
 
-void ComputeRepayments(CalcState& c, const DealTerms& terms)
+void ComputeRepayments(const CalcState& c, const DealTerms& terms, CalculatedSchedule& s)
 {
     const DealOptions& options = terms.Options;
     const long double amount = terms.Amount.Value();
     const bool annuity = options.Annuity;
     if (annuity)
-        ComputeAnnuityPayment(c, amount, terms.Rate.Value());
+        ComputeAnnuityPayment(s, amount, terms.Rate.Value());
     const bool single = IsSinglePaymentDeal(terms);
     const bool skipFirst = InterestFromIssueMonth(options);
     const TDateTime repaymentStart = FirstRepaymentMonthStart(c);
-    AnnuityRows rows(c);
+    AnnuityRows rows(s);
     ForEachPeriod(c, terms, [&](const SchedulePeriod& p) {
         if (p.First && skipFirst)
             return;
         if (!annuity)
-            c.SchedPrincipal[p.Row][p.Column] = EvenShare(c, options, p, repaymentStart);
+            s.Principal[p.Row][p.Column] = EvenShare(s, options, p, repaymentStart);
         else if (!single)
-            rows.Next(c, p, amount);
+            rows.Next(s, p, amount);
     });
-    CloseOnAmount(c, terms, amount);
+    CloseOnAmount(c, terms, amount, s);
     if (annuity && single)
-        SetSinglePaymentAnnuity(c);
+        SetSinglePaymentAnnuity(s);
 }
 
-void ReadManualSchedule(CalcState& c, const DealTerms& terms)
+void ReadManualSchedule(const CalcState& c, const DealTerms& terms, CalculatedSchedule& s)
 {
     const bool skipFirst = !InterestFromIssueMonth(terms.Options);
     int gridRow = 1;
@@ -119,16 +118,16 @@ void ReadManualSchedule(CalcState& c, const DealTerms& terms)
             return;
         const FieldNumber& typed = terms.ManualAmount(gridRow);
         if (!typed.Text().empty())
-            c.SchedPrincipal[p.Row][p.Column] = Round2(typed.Value());
+            s.Principal[p.Row][p.Column] = Round2(typed.Value());
         ++gridRow;
     });
 }
 
-void RollBalances(CalcState& c, const DealTerms& terms)
+void RollBalances(const CalcState& c, const DealTerms& terms, CalculatedSchedule& s)
 {
     const long double amount = terms.Amount.Value();
     if (IsSinglePaymentDeal(terms)) {
-        c.SchedBalance[1][1] = Round2(amount);
+        s.Balance[1][1] = Round2(amount);
         return;
     }
     const int firstRow = std::max(ScheduleRow(terms.Dates, c.IssueYear), 1);
@@ -143,22 +142,22 @@ void RollBalances(CalcState& c, const DealTerms& terms)
         for (int m = r == firstRow ? std::max<int>(c.IssueMonth, 1) : 1; m <= 12; ++m) {
             if (r == firstRow && m == c.IssueMonth) {
                 const long double first = KopeckUnits(amount);
-                c.SchedBalance[r][m] = KopeckValue(first);  // Round2(amount)
+                s.Balance[r][m] = KopeckValue(first);  // Round2(amount)
                 units = static_cast<double>(first);
                 carrying = WithinWholeKopeckLimit(units);
                 continue;
             }
             const TableCell before = PreviousMonthCell(r, m);
-            const double principal = c.SchedPrincipal[before.Row][before.Column];
+            const double principal = s.Principal[before.Row][before.Column];
             double principalUnits = 0;
             carrying = carrying && WholeKopecksOf(principal, principalUnits) &&
                        WithinWholeKopeckLimit(units - principalUnits);
             if (carrying) {
                 units -= principalUnits;
-                c.SchedBalance[r][m] = WholeKopeckValue(units);
+                s.Balance[r][m] = WholeKopeckValue(units);
             } else {
-                c.SchedBalance[r][m] =
-                    KopeckDifference(c.SchedBalance[before.Row][before.Column], principal);
+                s.Balance[r][m] =
+                    KopeckDifference(s.Balance[before.Row][before.Column], principal);
             }
         }
     }

@@ -103,11 +103,11 @@ bool PrepareReportFile(TForm1& form)
     return answer == MsgResult::Ok;
 }
 
-bool WriteReportFile(TForm1& form, const DealTerms& terms)
+bool WriteReportFile(TForm1& form, const DealTerms& terms, const CalculatedSchedule& schedule)
 {
     PrepareDataFolder(form.Calc.Folders, form.Calc.Folders.Report);
     ReportFile file(ReportPath(form.Calc));
-    if (file.Create() && file.WriteBytes(ComposeReportBytes(form, terms)) && file.Close())
+    if (file.Create() && file.WriteBytes(ComposeReportBytes(form, terms, schedule)) && file.Close())
         return true;
     file.Discard();
     ShowReportIoError(form);
@@ -116,7 +116,8 @@ bool WriteReportFile(TForm1& form, const DealTerms& terms)
 
 bool WriteReportFile(TForm1& form)
 {
-    return WriteReportFile(form, ReadDealTerms(form, ManualAmountsReading::Skip));
+    return WriteReportFile(form, ReadDealTerms(form, ManualAmountsReading::Skip),
+                           form.Calc.LastSchedule.value());
 }
 
 void OpenReport(TForm1& form)

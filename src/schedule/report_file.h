@@ -47,11 +47,11 @@ std::string ReportPath(const CalcState& calc);
 // write over it; false means stop.
 bool PrepareReportFile(TForm1& form);
 
-// Creates the report file, writes the report of the calculation of `terms` and closes it.
-// On any failure the unfinished file is deleted, the input/output error is shown, and the
-// result is false.
-bool WriteReportFile(TForm1& form, const DealTerms& terms);
-// The same for the deal the window holds now.
+// Creates the report file, writes the report of the schedule calculated from `terms` and
+// closes it. On any failure the unfinished file is deleted, the input/output error is
+// shown, and the result is false.
+bool WriteReportFile(TForm1& form, const DealTerms& terms, const CalculatedSchedule& schedule);
+// The same for the deal the window holds now and its LastSchedule, which it needs.
 bool WriteReportFile(TForm1& form);
 
 // Shows the report in the program's own viewer (the desktop's, for a host without one).

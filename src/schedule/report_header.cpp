@@ -66,12 +66,12 @@ void AmountLine(std::string& out, std::string_view label, double amount)
     out += Roubles;
 }
 
-void PrincipalShareLine(std::string& out, const CalcState& calc, const DealOptions& options)
+void PrincipalShareLine(std::string& out, const CalculatedSchedule& s, const DealOptions& options)
 {
     if (options.ByDays)
-        AmountLine(out, DayShareLabel, calc.PrincipalPerDay);
+        AmountLine(out, DayShareLabel, s.PrincipalPerDay);
     else
-        AmountLine(out, MonthShareLabel, calc.PrincipalPerPayment);
+        AmountLine(out, MonthShareLabel, s.PrincipalPerPayment);
     if (options.WholeRoubles)
         out += RoundedMark;
     out += LineEnd;
@@ -79,7 +79,8 @@ void PrincipalShareLine(std::string& out, const CalcState& calc, const DealOptio
 
 }  // namespace
 
-void AppendReportHeader(const TForm1& form, const DealTerms& terms, std::string& out)
+void AppendReportHeader(const TForm1& form, const DealTerms& terms,
+                        const CalculatedSchedule& schedule, std::string& out)
 {
     const DealOptions& options = terms.Options;
     const bool manual = terms.ManualGridOpen;
@@ -112,9 +113,9 @@ void AppendReportHeader(const TForm1& form, const DealTerms& terms, std::string&
         out += options.ByDays ? ByDaysLine.View() : EqualSharesLine.View();
     TextLine(out, TermLabel, terms.TermDays.Text(), TermTail);
     if (evenSplit) {
-        PrincipalShareLine(out, form.Calc, options);
+        PrincipalShareLine(out, schedule, options);
     } else if (!manual) {
-        AmountLine(out, AnnuityPaymentLabel, form.Calc.AnnuityPayment);
+        AmountLine(out, AnnuityPaymentLabel, schedule.AnnuityPayment);
         out += LineEnd;
     }
     TextLine(out, RateLabel, terms.Rate.Text(), "%");
@@ -128,9 +129,9 @@ void AppendReportHeader(const TForm1& form, const DealTerms& terms, std::string&
     out += ReportRuleLine();
 }
 
-std::vector<std::string> ReportHeaderLines(const TForm1& form)
+std::vector<std::string> ReportHeaderLines(const TForm1& form, const CalculatedSchedule& schedule)
 {
     std::string bytes;
-    AppendReportHeader(form, ReadDealTerms(form, ManualAmountsReading::Skip), bytes);
+    AppendReportHeader(form, ReadDealTerms(form, ManualAmountsReading::Skip), schedule, bytes);
     return Cp1251Lines(bytes);
 }

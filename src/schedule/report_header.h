@@ -1,4 +1,5 @@
 #pragma once
+#include "form/calculated_schedule.h"
 #include "form/t_form1.h"
 #include "terms/deal_terms.h"
 
@@ -6,8 +7,10 @@
 #include <vector>
 
 // The report's header: the deal's terms and options as the window shows them (the option
-// captions and the commission amount are the window's), down to the rule above the table,
-// appended as the report file holds it (Windows-1251, CR LF).
-void AppendReportHeader(const TForm1& form, const DealTerms& terms, std::string& out);
+// captions and the commission amount are the window's) and the schedule's share or annuity
+// payment, down to the rule above the table, appended as the report file holds it
+// (Windows-1251, CR LF).
+void AppendReportHeader(const TForm1& form, const DealTerms& terms,
+                        const CalculatedSchedule& schedule, std::string& out);
 // The same lines as UTF-8, without line ends, for the deal the window holds now.
-std::vector<std::string> ReportHeaderLines(const TForm1& form);
+std::vector<std::string> ReportHeaderLines(const TForm1& form, const CalculatedSchedule& schedule);

@@ -10,13 +10,13 @@ bool ReportSkipsIssueMonth(const DealTerms& terms)
     return terms.ManualGridOpen && !terms.Options.InterestAtMonthEnd && !terms.Options.MonthEnd;
 }
 
-std::vector<PaymentRow> ReportPaymentRows(const CalcState& c, const DealTerms& terms)
+std::vector<PaymentRow> ReportPaymentRows(const CalculatedSchedule& s, const DealTerms& terms)
 {
     std::vector<PaymentRow> rows;
     const auto add = [&](int row, int column, int number, int days) {
-        rows.push_back({number, c.SchedDate[row][column], days, c.SchedBalance[row][column],
-                        c.SchedPrincipal[row][column], c.SchedInterest[row][column],
-                        c.SchedTotal[row][column]});
+        rows.push_back({number, s.Dates[row][column], days, s.Balance[row][column],
+                        s.Principal[row][column], s.Interest[row][column],
+                        s.Total[row][column]});
     };
     if (IsSinglePaymentDeal(terms)) {
         add(1, 1, 1, static_cast<int>(Round(terms.TermDays.Value())));
@@ -24,10 +24,10 @@ std::vector<PaymentRow> ReportPaymentRows(const CalcState& c, const DealTerms& t
     }
     const bool skipIssueMonth = ReportSkipsIssueMonth(terms);
     int number = 1 - PaymentNumberOffset(terms);
-    ForEachScheduleMonth(c, terms.Dates, [&](const SchedulePeriod& p) {
+    ForEachScheduleMonth(s.Span, terms.Dates, [&](const SchedulePeriod& p) {
         if (skipIssueMonth && p.First)
             return;
-        add(p.Row, p.Column, number++, c.SchedDays[p.Row][p.Column]);
+        add(p.Row, p.Column, number++, s.Days[p.Row][p.Column]);
     });
     return rows;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The periods of the finished calculation as the report's table lists them, as values,
 // for the readers that are not the report text (summary, charts, the tool's JSON).
-#include "form/calc_state.h"
+#include "form/calculated_schedule.h"
 #include "terms/deal_terms.h"
 
 #include <vector>
@@ -19,4 +19,4 @@ struct PaymentRow {
 
 // The table's period rows of a calculation of `terms` in order; a single-payment deal has
 // one row whose days are the term as typed.
-std::vector<PaymentRow> ReportPaymentRows(const CalcState& calc, const DealTerms& terms);
+std::vector<PaymentRow> ReportPaymentRows(const CalculatedSchedule& schedule, const DealTerms& terms);

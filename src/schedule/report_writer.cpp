@@ -69,12 +69,12 @@ void AppendSumLine(ReportBytes& out, std::string_view label, double days, double
 }
 
 // Balance, principal, interest and payment, put before what follows them.
-void PutMoneyColumns(ReportLine& line, const CalcState& calc, int row, int month)
+void PutMoneyColumns(ReportLine& line, const CalculatedSchedule& s, int row, int month)
 {
-    PutAmount(line, ReportField::Total, calc.SchedTotal[row][month]);
-    PutAmount(line, ReportField::Interest, calc.SchedInterest[row][month]);
-    PutAmount(line, ReportField::Principal, calc.SchedPrincipal[row][month]);
-    PutAmount(line, ReportField::Balance, calc.SchedBalance[row][month]);
+    PutAmount(line, ReportField::Total, s.Total[row][month]);
+    PutAmount(line, ReportField::Interest, s.Interest[row][month]);
+    PutAmount(line, ReportField::Principal, s.Principal[row][month]);
+    PutAmount(line, ReportField::Balance, s.Balance[row][month]);
 }
 
 // The date and the row's number before it.
@@ -90,8 +90,8 @@ void PutDateAndNumber(ReportLine& line, TDateTime date, int number)
 // repayments.
 class ReportBody {
 public:
-    ReportBody(const CalcState& calc, const DealTerms& terms, ReportBytes& out)
-        : calc_(calc), terms_(terms), out_(out)
+    ReportBody(const CalculatedSchedule& schedule, const DealTerms& terms, ReportBytes& out)
+        : schedule_(schedule), terms_(terms), out_(out)
     {
     }
 
@@ -133,17 +133,17 @@ private:
 
     void AddToTotals(int row, int column)
     {
-        totals_.Payment += calc_.SchedTotal[row][column];
-        totals_.Days += calc_.SchedDays[row][column];
-        totals_.Principal += calc_.SchedPrincipal[row][column];
-        totals_.Interest += calc_.SchedInterest[row][column];
+        totals_.Payment += schedule_.Total[row][column];
+        totals_.Days += schedule_.Days[row][column];
+        totals_.Principal += schedule_.Principal[row][column];
+        totals_.Interest += schedule_.Interest[row][column];
     }
 
     void YearLine(int row, int column)
     {
-        AppendSumLine(out_, YearTotalLabel, calc_.SchedDays[row][column],
-                      calc_.SchedPrincipal[row][column], calc_.SchedInterest[row][column],
-                      calc_.SchedTotal[row][column]);
+        AppendSumLine(out_, YearTotalLabel, schedule_.Days[row][column],
+                      schedule_.Principal[row][column], schedule_.Interest[row][column],
+                      schedule_.Total[row][column]);
     }
 
     // The only period sits in the first cell, whatever the issue month; its days are the
@@ -153,15 +153,15 @@ private:
         ReportLine line;
         line.Text(LineEnd);
         if (!FullTable()) {
-            line.Fixed(calc_.SchedPrincipal[1][1], 12, 2);
-            line.Date(calc_.SchedDate[1][1]);
+            line.Fixed(schedule_.Principal[1][1], 12, 2);
+            line.Date(schedule_.Dates[1][1]);
             out_ += line;
             return;
         }
-        PutMoneyColumns(line, calc_, 1, 1);
+        PutMoneyColumns(line, schedule_, 1, 1);
         // The term as typed may be longer than a period's days: it takes their gap too.
         line.Fixed(terms_.TermDays.Value(), ColumnSpan(ReportField::Days), 0);
-        PutDateAndNumber(line, calc_.SchedDate[1][1], 1);
+        PutDateAndNumber(line, schedule_.Dates[1][1], 1);
         out_ += line;
         AddToTotals(1, 1);
         YearLine(1, 1);
@@ -171,7 +171,7 @@ private:
     {
         const bool skipIssueMonth = ReportSkipsIssueMonth(terms_);
         int yearRow = 0;
-        ForEachScheduleMonth(calc_, terms_.Dates, [&](const SchedulePeriod& p) {
+        ForEachScheduleMonth(schedule_.Span, terms_.Dates, [&](const SchedulePeriod& p) {
             if (skipIssueMonth && p.First)
                 return;
             if (p.Row != yearRow) {
@@ -198,23 +198,23 @@ private:
         if (FullTable()) {
             ReportLine line;
             line.Text(LineEnd);
-            PutMoneyColumns(line, calc_, row, month);
-            line.Whole(calc_.SchedDays[row][month], ColumnOf(ReportField::Days).Width);
+            PutMoneyColumns(line, schedule_, row, month);
+            line.Whole(schedule_.Days[row][month], ColumnOf(ReportField::Days).Width);
             PutGap(line, ReportField::Days);
-            PutDateAndNumber(line, calc_.SchedDate[row][month], rowNumber_);
+            PutDateAndNumber(line, schedule_.Dates[row][month], rowNumber_);
             out_ += line;
             ++rowNumber_;
             return;
         }
         // Three dates and amounts a line, the line opened by a blank.
-        const double principal = calc_.SchedPrincipal[row][month];
+        const double principal = schedule_.Principal[row][month];
         if (principal == 0)
             return;
         ReportLine entry;
         entry.Text("; ");
         entry.Fixed(principal, 10, 2);
         entry.Text("=");
-        entry.Date(calc_.SchedDate[row][month]);
+        entry.Date(schedule_.Dates[row][month]);
         if (listEntry_ == 1)
             entry.Text(" ");
         out_ += entry;
@@ -229,7 +229,7 @@ private:
         double Payment = 0, Days = 0, Principal = 0, Interest = 0;
     };
 
-    const CalcState& calc_;
+    const CalculatedSchedule& schedule_;
     const DealTerms& terms_;
     ReportBytes& out_;
     bool fullTable_ = true;
@@ -240,21 +240,22 @@ private:
 
 // Bytes enough for the report after its header: a table row and a list entry a period, a
 // year line a year, the rules and the closing lines.
-size_t BodySizeEstimate(const CalcState& calc)
+size_t BodySizeEstimate(const ScheduleSpan& span)
 {
-    const int months =
-        std::clamp((calc.ReturnYear - calc.IssueYear) * 12 + calc.ReturnMonth - calc.IssueMonth + 1,
-                   1, ScheduleYears * 12);
+    const int months = std::clamp(
+        (span.ReturnYear - span.FirstYear) * 12 + span.ReturnMonth - span.FirstMonth + 1, 1,
+        ScheduleYears * 12);
     return 2048 + static_cast<size_t>(months) * 128;
 }
 
 constexpr size_t HeaderSizeEstimate = 2048;
 
-void Compose(const TForm1& form, const DealTerms& terms, std::string& out)
+void Compose(const TForm1& form, const DealTerms& terms, const CalculatedSchedule& schedule,
+             std::string& out)
 {
-    AppendReportHeader(form, terms, out);
-    ReportBytes bytes(out, BodySizeEstimate(form.Calc));
-    ReportBody body(form.Calc, terms, bytes);
+    AppendReportHeader(form, terms, schedule, out);
+    ReportBytes bytes(out, BodySizeEstimate(schedule.Span));
+    ReportBody body(schedule, terms, bytes);
     body.Pass(true);
     body.Pass(false);
     bytes += Signature;
@@ -267,15 +268,17 @@ std::vector<std::string> ComposeReport(const TForm1& form)
     return Cp1251Lines(ComposeReportBytes(form));
 }
 
-Cp1251Text ComposeReportBytes(const TForm1& form, const DealTerms& terms)
+Cp1251Text ComposeReportBytes(const TForm1& form, const DealTerms& terms,
+                              const CalculatedSchedule& schedule)
 {
     std::string bytes;
     bytes.reserve(HeaderSizeEstimate);
-    Compose(form, terms, bytes);
+    Compose(form, terms, schedule, bytes);
     return Cp1251Text::FromCodePageBytes(std::move(bytes));
 }
 
 Cp1251Text ComposeReportBytes(const TForm1& form)
 {
-    return ComposeReportBytes(form, ReadDealTerms(form, ManualAmountsReading::Skip));
+    return ComposeReportBytes(form, ReadDealTerms(form, ManualAmountsReading::Skip),
+                              form.Calc.LastSchedule.value());
 }

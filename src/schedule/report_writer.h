@@ -1,4 +1,5 @@
 #pragma once
+#include "form/calculated_schedule.h"
 #include "form/t_form1.h"
 #include "platform/cp1251_text.h"
 #include "terms/deal_terms.h"
@@ -7,10 +8,11 @@
 #include <vector>
 
 // The whole report, header, table and repayment list, as the report file holds it:
-// Windows-1251, CR LF after every line. Reads the finished calculation of `terms`, and of
-// the window the option captions, the commission amount and today's date; changes nothing.
-Cp1251Text ComposeReportBytes(const TForm1& form, const DealTerms& terms);
-// The same for the deal the window holds now.
+// Windows-1251, CR LF after every line: the schedule calculated from `terms`, and of the
+// window the option captions, the commission amount and today's date.
+Cp1251Text ComposeReportBytes(const TForm1& form, const DealTerms& terms,
+                              const CalculatedSchedule& schedule);
+// The same for the deal the window holds now and its LastSchedule, which it needs.
 Cp1251Text ComposeReportBytes(const TForm1& form);
 
 // The same report as UTF-8 lines without line ends.

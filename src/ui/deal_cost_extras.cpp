@@ -73,8 +73,12 @@ DealCostExtras::DealCostExtras(QWidget* parent)
 
 bool DealCostExtras::Update(const TForm1& form)
 {
+    // Only a window that has calculated has a deal to show.
+    hasDeal_ = false;
+    if (!form.Calc.LastSchedule)
+        return false;
     try {
-        const DealSummary summary = SummarizeDeal(form);
+        const DealSummary summary = SummarizeDeal(form, *form.Calc.LastSchedule);
         summary_->Show(summary);
         charts_->Show(summary);
         modes_->Show(CompareModes(form));

@@ -46,8 +46,7 @@ struct DealCostWidgetsTest : ::testing::Test {
         FillUnstoredValues(*form);
         EXPECT_TRUE(CheckDealWithMessages(*form));
         form->Calc.EventsEnabled = 1;
-        ComputeSchedule(*form);
-        summary = SummarizeDeal(*form);
+        summary = SummarizeDeal(*form, ComputeSchedule(*form));
     }
 };
 
