@@ -1,0 +1,25 @@
+#include "events/event_interest.h"
+
+#include "core/money.h"
+
+double InterestByDays(const std::vector<InterestStretch>& stretches, uint16_t yearDays)
+{
+    long double sum = 0;
+    for (const InterestStretch& s : stretches)
+        sum += s.Rate * (s.Days * s.Balance);
+    return Round2(sum / 100 / yearDays);
+}
+
+double MonthlyRateOf(long double yearlyRate) { return static_cast<double>(yearlyRate / 1200); }
+
+double InterestByMonths(const std::vector<InterestStretch>& stretches, long double periodDays)
+{
+    if (stretches.size() == 1 || periodDays <= 0) {
+        const InterestStretch& s = stretches.front();
+        return Round2(s.Balance * static_cast<long double>(MonthlyRateOf(s.Rate)));
+    }
+    long double sum = 0;
+    for (const InterestStretch& s : stretches)
+        sum += s.Balance * static_cast<long double>(MonthlyRateOf(s.Rate)) * s.Days;
+    return Round2(sum / periodDays);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The interest of one period whose debt or rate changes inside it, in the deal's own way.
+// A stretch ends on a change's date: the day of a repayment or of a new rate still bears
+// the debt and the rate before it, as a payment's own day does.
+#include <cstdint>
+#include <vector>
+
+// Days at one debt and one yearly rate.
+struct InterestStretch {
+    long double Days = 0;
+    double Balance = 0;
+    long double Rate = 0;  // per cent a year
+};
+
+// By days over a year of `yearDays` days, rounded to kopecks once for the period. One
+// stretch gives the very figure of the schedule's own interest rule.
+double InterestByDays(const std::vector<InterestStretch>& stretches, uint16_t yearDays);
+
+// The annuity's rule: a period bears a twelfth of the yearly rate on its debt, whatever its
+// days; a period with changes takes each stretch's share of that in proportion to its days
+// out of `periodDays`.
+double InterestByMonths(const std::vector<InterestStretch>& stretches, long double periodDays);
+
+// The annuity's rate a month as the schedule keeps it.
+double MonthlyRateOf(long double yearlyRate);
