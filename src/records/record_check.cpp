@@ -7,6 +7,7 @@
 #include "platform/rounding.h"
 #include "records/record_file_error.h"
 #include "records/record_format.h"
+#include "records/record_number_bounds.h"
 
 #include <algorithm>
 
@@ -160,7 +161,8 @@ void ShowInvalidRecord(TForm1& form, const std::string& shownName, const RecordC
 
 }  // namespace
 
-bool CheckRecordFile(TForm1& form, const RecordFileRef& file, std::vector<std::string>& lines)
+bool CheckRecordFile(TForm1& form, const RecordFileRef& file, std::vector<std::string>& lines,
+                     RecordNumbers numbers)
 {
     CalcState& calc = form.Calc;
     calc.EventsEnabled = 0;
@@ -172,7 +174,14 @@ bool CheckRecordFile(TForm1& form, const RecordFileRef& file, std::vector<std::s
         calc.EventsEnabled = 1;
         return false;
     }
-    const RecordCheckResult result = CheckRecordRead(read);
+    RecordCheckResult result = CheckRecordRead(read);
+    if (result.Valid && numbers == RecordNumbers::WithinFieldBounds) {
+        // Shown as the line the check stopped at, beside the sum it worked out.
+        if (const size_t line = LineBeyondFieldBounds(read.Lines)) {
+            result.Valid = false;
+            result.LastLineRead = read.Lines[line - 1];
+        }
+    }
     calc.CheckText = Cp1251ToUtf8(result.CheckText);
     calc.LineText = Cp1251ToUtf8(result.LastLineRead);
     if (!result.Valid)

@@ -27,6 +27,11 @@ struct RecordFileRef {
     std::string ShownName;
 };
 
+// What a record's numbers may be: anything, for a window whose tick holds its fields to
+// their bounds; or within those bounds already, for a calculation of the record as it is.
+enum class RecordNumbers { Any, WithinFieldBounds };
+
 // Checks the record file; shows the invalid-record or the file-error message itself.
 // On success `lines` holds the file's lines.
-bool CheckRecordFile(TForm1& form, const RecordFileRef& file, std::vector<std::string>& lines);
+bool CheckRecordFile(TForm1& form, const RecordFileRef& file, std::vector<std::string>& lines,
+                     RecordNumbers numbers = RecordNumbers::Any);
