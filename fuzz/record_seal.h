@@ -27,10 +27,10 @@ inline std::vector<std::string> SplitRecordLines(const std::string& bytes)
 }
 
 // Index of the line the check takes for the second sum, as it finds it: right after line
-// 21 when line 22 starts with "S", else after the count of manual rows.
+// 21, or after the count of manual rows when line 21 opens the grid.
 inline size_t SecondSumIndex(const std::vector<std::string>& lines)
 {
-    if (lines.size() <= 21 || (!lines[21].empty() && lines[21][0] == 'S'))
+    if (lines.size() <= 21 || lines[20] != "1")
         return 21;
     try {
         const auto count = Round(ReadDecimal(lines[21]));
@@ -53,8 +53,7 @@ inline std::string SealedRecord(const std::string& bytes)
     lines[16] = CheckSumText(text);
     if (lines.size() > 17) {
         const size_t last = SecondSumIndex(lines);
-        if (lines.size() <= last)
-            lines.resize(last + 1);
+        lines.resize(last + 1);  // the check refuses whatever follows the closing sum
         text = lines[16];
         for (size_t i = 17; i < last; ++i)
             text += lines[i];

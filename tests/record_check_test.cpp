@@ -2,18 +2,11 @@
 #include "platform/scripted_host.h"
 #include "records/record_check.h"
 #include "records/record_format.h"
+#include "support/record_seal.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-std::vector<std::string> LinesOf(const std::vector<RecordLine>& record)
-{
-    std::vector<std::string> lines;
-    for (const RecordLine& line : record)
-        lines.push_back(line.Bytes.value().Bytes());
-    return lines;
-}
 
 struct RecordCheckTest : ::testing::Test {
     ScriptedHost host;
@@ -31,18 +24,6 @@ struct RecordCheckTest : ::testing::Test {
             form->StringGrid1.SetCell(2, 3, "500,55");
         }
         return LinesOf(BuildRecord(*form));
-    }
-    // Recomputes both sums after a deliberate change, as a careful forger would.
-    static void Reseal(std::vector<std::string>& lines)
-    {
-        std::string text;
-        for (size_t i = 1; i <= 15; ++i)
-            text += lines[i];
-        lines[16] = CheckSumText(text);
-        text = lines[16];
-        for (size_t i = 17; i + 1 < lines.size(); ++i)
-            text += lines[i];
-        lines.back() = "S" + CheckSumText(text);
     }
 };
 
@@ -124,9 +105,10 @@ TEST_F(RecordCheckTest, ShortRecordsCountZeroAndTrailingLines)
         const std::vector<std::string> shortRecord(good.begin(), good.begin() + long(length));
         EXPECT_TRUE(CheckRecordLines(shortRecord).Valid) << length << " lines";
     }
+    // The program never writes past the closing sum: a line there is damage.
     auto trailing = good;
     trailing.push_back("whatever follows");
-    EXPECT_TRUE(CheckRecordLines(trailing).Valid);
+    EXPECT_FALSE(CheckRecordLines(trailing).Valid);
 
     form->SpeedButton10.Visible = true;  // open, but no numbered rows
     const auto empty = LinesOf(BuildRecord(*form));

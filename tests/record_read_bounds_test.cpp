@@ -54,10 +54,12 @@ TEST_F(RecordReadBoundsTest, RecordsUpToTheLimitAreReadLargerOnesRefusedUnread)
     EXPECT_LE(largest.size(), MaxRecordBytes);
     EXPECT_TRUE(Check(Record())) << LastBox();
 
-    // Lines after the last line are ignored, up to the limit.
+    // A file up to the limit is read and checked: the lines after the closing sum refuse
+    // it, and the message shows the sum the check worked out.
     const std::string padded = largest + std::string(RecordReadLimit - largest.size(), '\n');
     WriteBytes(Record(), padded);
-    EXPECT_TRUE(Check(Record())) << LastBox();
+    EXPECT_FALSE(Check(Record()));
+    EXPECT_NE(LastBox().find("Сформированная контрольная сумма=S"), std::string::npos) << LastBox();
 
     WriteBytes(Record(), padded + "\n");
     EXPECT_FALSE(Check(Record()));

@@ -18,12 +18,13 @@ namespace {
 
 constexpr const char* Usage =
     "Usage: zorvenka-report [--format txt|csv|pdf|json] [--today DD.MM.YYYY] [--as-is]\n"
-    "                       RECORD.kvt ... [-o PATH]\n"
+    "                       [-o PATH] [--] RECORD.kvt ...\n"
     "\n"
     "Writes the payment schedule report of each saved record (.kvt), byte for byte what\n"
     "the window's calculate command writes into Trenvik.txt (Windows-1251, CR LF).\n"
     "\n"
-    "  one record       the report goes to PATH when -o is given, else to standard output\n"
+    "  one record       the report goes to PATH when -o is given, else (or with -o -) to\n"
+    "                   standard output\n"
     "  several records  -o names a folder (created when missing); name.kvt gives name.txt;\n"
     "                   a bad record does not stop the others; two records of the same\n"
     "                   name (from different folders) are refused\n"
@@ -36,12 +37,18 @@ constexpr const char* Usage =
     "  --today DATE     the date on the report's second line (default: today)\n"
     "  --as-is          calculate the loaded values as they are, without letting the form\n"
     "                   settle first; only what a record does not store is filled in (the\n"
-    "                   commission amount, and the grid's numbers, dates and balance row)\n"
+    "                   commission amount, and the grid's numbers, dates and balance row);\n"
+    "                   a record with a number beyond what its window field holds (amount,\n"
+    "                   deferral, rate, term, payment day, commission) is refused\n"
+    "  --               what follows are records, even when a name starts with -\n"
     "  --help           this text\n"
     "\n"
-    "Every message box the window would show is written to standard error.\n"
-    "A report file appears whole or not at all. An output that is one of the records is\n"
-    "refused.\n"
+    "Without --as-is the form settles as the window's does, and each value of a record\n"
+    "that this changes is said on standard error. Every message box the window would show\n"
+    "is written to standard error too.\n"
+    "A report file appears whole or not at all, and one written over keeps the former\n"
+    "file's mode. An output that is one of the records, or that exists and is no regular\n"
+    "file (a device, a FIFO; for several records: no folder), is refused.\n"
     "Exit status: 0 every report written; 1 a record failed (invalid record, terms or\n"
     "balance refused, report not written); 2 usage error or refused output.\n";
 
@@ -81,13 +88,17 @@ int main(int argc, char** argv)
 {
     Arguments args;
     args.Options.Today = SystemToday();
+    bool recordsOnly = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
+        if (recordsOnly) {
+            args.Records.push_back(arg);
+        } else if (arg == "--") {
+            recordsOnly = true;
+        } else if (arg == "--help" || arg == "-h") {
             std::cout << Usage;
             return 0;
-        }
-        if (arg == "--as-is") {
+        } else if (arg == "--as-is") {
             args.Options.AsIs = true;
         } else if (arg == "--format") {
             if (i + 1 >= argc)
@@ -118,8 +129,12 @@ int main(int argc, char** argv)
     }
     if (args.Records.empty())
         return UsageError("no record given");
-    if (args.Records.size() > 1 && args.Output.empty())
+    const bool toStandardOutput = args.Output.empty() || args.Output == StandardOutputName;
+    if (args.Records.size() > 1 && toStandardOutput)
         return UsageError("several records need -o FOLDER");
+    if (args.Records.size() > 1)
+        if (const std::string problem = OutputFolderProblem(args.Output); !problem.empty())
+            return UsageError(problem);
     const ReportConverter converter(args.Format);
     const std::vector<std::string> targets =
         ReportTargets(args.Records, args.Output, converter.Extension());
@@ -132,7 +147,7 @@ int main(int argc, char** argv)
         const auto report = SafeReportOf(reporter, args.Records[0], args, converter);
         if (!report)
             return 1;
-        if (args.Output.empty()) {
+        if (toStandardOutput) {
             std::cout.write(report->data(), static_cast<std::streamsize>(report->size()));
             return std::cout.flush() ? 0 : 1;
         }

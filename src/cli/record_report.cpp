@@ -2,6 +2,7 @@
 
 #include "app/form_settle.h"
 #include "app/main_form.h"
+#include "cli/stored_values.h"
 #include "core/command_guard.h"
 #include "platform/convert_error.h"
 #include "records/record_load.h"
@@ -24,11 +25,17 @@ bool LoadRecordForReport(TForm1& form, const std::string& recordPath,
                          const RecordReportOptions& options, std::ostream& messages)
 {
     form.Calc.FirstTickDone = 1;  // the window is long past its first tick when a record opens
-    if (!LoadRecordFile(form, {recordPath, recordPath.substr(NameStart(recordPath))}))
+    // As is, nothing holds the numbers to the fields' bounds: the record must.
+    const RecordNumbers numbers =
+        options.AsIs ? RecordNumbers::WithinFieldBounds : RecordNumbers::Any;
+    if (!LoadRecordFile(form, {recordPath, recordPath.substr(NameStart(recordPath))}, numbers))
         return false;
     try {
-        if (!options.AsIs)
+        if (!options.AsIs) {
+            const std::vector<StoredValue> loaded = StoredValuesOf(form);
             SettleForm(form);
+            WriteChangedValues(messages, recordPath, loaded, StoredValuesOf(form));
+        }
         FillUnstoredValues(form);
     } catch (const EConvertError& e) {
         messages << e.what() << '\n';

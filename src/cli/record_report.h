@@ -13,8 +13,10 @@ struct RecordReportOptions {
     bool AsIs = false;
 };
 
-// Loads a record as the open command does and lets the form settle (or, as is, fills in
-// only what a record does not store); false when refused, every box going to `messages`.
+// Loads a record as the open command does and lets the form settle, writing to `messages`
+// what that changed of the record's values; or, as is, refuses a record whose numbers lie
+// beyond the fields' bounds and fills in only what a record does not store. False when
+// refused, every box going to `messages`.
 bool LoadRecordForReport(TForm1& form, const std::string& recordPath,
                          const RecordReportOptions& options, std::ostream& messages);
 

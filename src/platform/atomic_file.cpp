@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -82,6 +83,18 @@ void RemoveLeftovers(const std::string& path)
     }
 }
 
+// The replaced file's owner and group as far as this process may give them (only root
+// gives a file to another user; a member of the group may give it the group), then its
+// mode whole: the umask has narrowed it, and a change of owner clears set-id bits. What
+// cannot be given stays the writer's own; the file is whole all the same.
+bool TakeOwnerAndMode(int fd, const struct stat& former)
+{
+    const bool owned = ::fchown(fd, former.st_uid, former.st_gid) == 0 ||
+                       ::fchown(fd, static_cast<uid_t>(-1), former.st_gid) == 0;
+    const bool moded = ::fchmod(fd, former.st_mode & 07777) == 0;
+    return owned && moded;
+}
+
 }  // namespace
 
 std::string TemporaryPrefix(const std::string& path)
@@ -124,12 +137,22 @@ bool AtomicFile::OpenWithoutCleanup()
 {
     Discard();
     inPlace_ = false;
+    struct stat former {};
+    const bool replaces = ::fstatat(folderFd_, At(path_), &former, 0) == 0;
+    // A device, a FIFO or a socket would be lost to the rename; a folder refuses it itself.
+    if (replaces && !S_ISREG(former.st_mode) && !S_ISDIR(former.st_mode)) {
+        error_ = EEXIST;
+        return false;
+    }
+    const mode_t mode = replaces ? former.st_mode & 07777 : newFileMode_;
     const std::string prefix = TemporaryPrefix(path_) + std::to_string(writer_) + "-";
     for (int attempt = 0; attempt < CreateAttempts; ++attempt) {
         const std::string candidate = prefix + std::to_string(attempt);
-        fd_ = ::openat(folderFd_, At(candidate), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd_ = ::openat(folderFd_, At(candidate), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd_ >= 0) {
             tempPath_ = candidate;
+            if (replaces)
+                TakeOwnerAndMode(fd_, former);
             return true;
         }
         if (errno != EEXIST) {

@@ -9,6 +9,10 @@
 // after the rename. Until then the path keeps what it held before, and the temporary file
 // is removed on failure, on Discard and when the object goes away.
 //
+// The new file keeps the mode of the file it replaces, and its owner and group where the
+// process may set them; a file new at its path gets the mode given (the umask applies).
+// A device, a FIFO or a socket at the path fails Open (EEXIST): only files are replaced.
+//
 // Temporary names are hidden and do not end in the target's extension (".name.ext.~PID-N"),
 // so listings of the folder by extension never show them. Open removes the temporaries of
 // the same path that a writer no longer running has left behind.
@@ -22,6 +26,9 @@ public:
     ~AtomicFile() { Discard(); }
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
+
+    // The mode of a file new at its path (0666 unless set), before the umask.
+    void SetNewFileMode(mode_t mode) { newFileMode_ = mode; }
 
     bool Open();
     // Open without looking for leftovers: for a writer that has looked once for the whole
@@ -55,6 +62,7 @@ private:
     int folderFd_ = AT_FDCWD;
     size_t atOffset_ = 0;
     pid_t writer_;
+    mode_t newFileMode_ = 0666;
     int fd_ = -1;
     bool inPlace_ = false;
     int error_ = 0;

@@ -7,6 +7,9 @@
 #include "platform/rounding.h"
 #include "records/record_file_error.h"
 #include "records/record_format.h"
+#include "records/record_number_bounds.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -43,6 +46,19 @@ bool IsRecordDate(const std::string& line)
     }
 }
 
+// No field of the window holds a byte below the blank or DEL; a damaged line end leaves
+// one behind (a CR of a merged line, a NUL), and the check sums do not see a NUL at all.
+bool HoldsControlChar(const std::string& line)
+{
+    return std::any_of(line.begin(), line.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F;
+    });
+}
+
+// The closing sum, where a line of the deal is due: two lines have run into one.
+bool IsClosingSum(const std::string& line) { return !line.empty() && line[0] == 'S'; }
+
 bool IsRowCount(const std::string& line)
 {
     try {
@@ -64,6 +80,12 @@ RecordCheckResult CheckRecordLines(const std::vector<std::string>& lines)
         r.LastLineRead = in.Last();
         return r;
     };
+    // A line after the first sum, added to the second sum's text; false when damaged.
+    auto readSummed = [&] {
+        const std::string& line = in.Next();
+        r.CheckText += line;
+        return !HoldsControlChar(line) && !IsClosingSum(line);
+    };
     if (in.AtEnd())
         return done(false);
     if (in.Next() != RecordMarker)
@@ -72,7 +94,7 @@ RecordCheckResult CheckRecordLines(const std::vector<std::string>& lines)
         if (in.AtEnd())
             return done(false);
         const std::string& line = in.Next();
-        if (dataLine >= 6 && dataLine <= 8 && !IsRecordDate(line))
+        if (HoldsControlChar(line) || (dataLine >= 6 && dataLine <= 8 && !IsRecordDate(line)))
             return done(false);
         r.CheckText += line;
     }
@@ -81,26 +103,48 @@ RecordCheckResult CheckRecordLines(const std::vector<std::string>& lines)
         return done(false);
     if (in.AtEnd())
         return done(true);
-    r.CheckText += in.Next();
-    r.CheckText += in.Next();
+    if (!readSummed() || !readSummed())
+        return done(false);
     if (in.AtEnd())
         return done(true);
-    r.CheckText += in.Next();
-    r.CheckText += in.Next();
+    if (!readSummed() || !readSummed())
+        return done(false);
+    // Line 21 says whether a count and the manual rows follow; a short record holds none.
+    const bool manual = in.Last() == "1";
     if (in.AtEnd())
-        return done(true);
-    const std::string& line22 = in.Next();
-    if (line22.empty() || line22[0] != 'S') {
+        return done(!manual);
+    if (manual) {
+        const std::string& line22 = in.Next();
         if (!IsRowCount(line22))
             return done(false);
         r.CheckText += line22;
         const auto count = Round(ReadDecimal(line22));
         for (int64_t row = 0; row < count; ++row)
-            r.CheckText += in.Next();
-        in.Next();
+            if (!readSummed())
+                return done(false);
     }
     r.CheckText = "S" + CheckSumText(r.CheckText);
-    return done(in.Last() == r.CheckText);
+    if (in.Next() != r.CheckText)
+        return done(false);
+    // Whatever follows the closing sum was never written by the program.
+    if (!in.AtEnd()) {
+        in.Next();
+        return done(false);
+    }
+    return done(true);
+}
+
+RecordCheckResult CheckRecordRead(const RecordLines& read)
+{
+    // Too large to be a record: invalid, with nothing read to show.
+    if (read.TooLarge)
+        return {};
+    RecordCheckResult r = CheckRecordLines(read.Lines);
+    // A last line without its end is a record cut short, even where the cut falls on a
+    // line a shorter record may end with.
+    if (read.LastLineUnended)
+        r.Valid = false;
+    return r;
 }
 
 namespace {
@@ -117,7 +161,8 @@ void ShowInvalidRecord(TForm1& form, const std::string& shownName, const RecordC
 
 }  // namespace
 
-bool CheckRecordFile(TForm1& form, const RecordFileRef& file, std::vector<std::string>& lines)
+bool CheckRecordFile(TForm1& form, const RecordFileRef& file, std::vector<std::string>& lines,
+                     RecordNumbers numbers)
 {
     CalcState& calc = form.Calc;
     calc.EventsEnabled = 0;
@@ -129,9 +174,14 @@ bool CheckRecordFile(TForm1& form, const RecordFileRef& file, std::vector<std::s
         calc.EventsEnabled = 1;
         return false;
     }
-    // Too large to be a record: invalid, with nothing read to show.
-    const RecordCheckResult result =
-        read.TooLarge ? RecordCheckResult{} : CheckRecordLines(read.Lines);
+    RecordCheckResult result = CheckRecordRead(read);
+    if (result.Valid && numbers == RecordNumbers::WithinFieldBounds) {
+        // Shown as the line the check stopped at, beside the sum it worked out.
+        if (const size_t line = LineBeyondFieldBounds(read.Lines)) {
+            result.Valid = false;
+            result.LastLineRead = read.Lines[line - 1];
+        }
+    }
     calc.CheckText = Cp1251ToUtf8(result.CheckText);
     calc.LineText = Cp1251ToUtf8(result.LastLineRead);
     if (!result.Valid)

@@ -79,7 +79,9 @@ RecordLines ReadRecordLines(const std::string& path)
     if (read == ReadResult::Failed)
         result.FailedStep = "KK";
     result.TooLarge = read == ReadResult::TooLarge;
-    if (read == ReadResult::Done)
+    if (read == ReadResult::Done) {
         result.Lines = SplitLines(bytes);
+        result.LastLineUnended = !bytes.empty() && bytes.back() != '\n';
+    }
     return result;
 }

@@ -17,9 +17,10 @@ static_assert(RecordReadLimit >= 4 * MaxRecordBytes);
 // A record file's lines as Windows-1251 bytes, without their line ends.
 struct RecordLines {
     std::vector<std::string> Lines;
-    std::string FailedStep;  // "1" open (also: not a regular file), "KK" read, "33" close
-    bool TooLarge = false;   // larger than RecordReadLimit; no lines are given
-    int Error = 0;           // the system's error number of a failed open, when known
+    std::string FailedStep;        // "1" open (also: not a regular file), "KK" read, "33" close
+    bool TooLarge = false;         // larger than RecordReadLimit; no lines are given
+    bool LastLineUnended = false;  // the bytes end inside a line, not after a line feed
+    int Error = 0;                 // the system's error number of a failed open, when known
 };
 
 // Reads the whole file at once so that checking and loading see the same bytes. Only a

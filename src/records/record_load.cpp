@@ -72,13 +72,13 @@ void FillControls(TForm1& form, const RecordReader& record)
 
 }  // namespace
 
-bool LoadRecordFile(TForm1& form, const RecordFileRef& file)
+bool LoadRecordFile(TForm1& form, const RecordFileRef& file, RecordNumbers numbers)
 {
     CalcState& calc = form.Calc;
     calc.EventsEnabled = 0;
     calc.OptionSyncEnabled = 0;
     std::vector<std::string> lines;
-    if (!CheckRecordFile(form, file, lines)) {
+    if (!CheckRecordFile(form, file, lines, numbers)) {
         calc.EventsEnabled = 1;
         calc.OptionSyncEnabled = 1;
         return false;

@@ -13,6 +13,8 @@ std::string WriteRecordFile(const std::string& path, const std::vector<RecordLin
                             int* error)
 {
     AtomicFile file(path);
+    // A deal and its borrower are the user's own business.
+    file.SetNewFileMode(0600);
     const auto failed = [&](const std::string& step) {
         if (error)
             *error = file.Error();

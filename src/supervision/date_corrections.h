@@ -3,6 +3,7 @@
 // last read into WorkYear/WorkMonth/WorkDay (with MonthDays of its year), which need not be
 // the picker's date any more: some stages test a reading taken before a move.
 #include "form/t_form1.h"
+#include "terms/field_bounds.h"
 
 #include <cstdint>
 
@@ -29,5 +30,3 @@ bool ShiftPickerWithinMonth(CalcState& calc, TDateTimePicker& picker);
 
 // After a weekend move of the return date: three days back when the term passed its limit.
 void BackOffReturnDate(TForm1& form);
-
-inline constexpr int64_t MaxTermDays = 9150;

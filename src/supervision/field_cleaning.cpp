@@ -10,28 +10,12 @@
 #include "supervision/date_corrections.h"
 #include "supervision/input_filters.h"
 #include "terms/deal_terms.h"
+#include "terms/field_bounds.h"
 
 #include <algorithm>
 #include <string>
 
 namespace {
-
-// A field's largest value, as the field shows it and read once as the field is read.
-struct DecimalCap {
-    explicit DecimalCap(const char* text) : Text(text), Value(ReadDecimal(text)) {}
-    const char* Text;
-    long double Value;
-};
-
-constexpr int64_t MaxPaymentDay = 31;
-const DecimalCap MaxCommissionPercent("10");
-const DecimalCap MaxRatePercent("100");
-// The largest loan the calculation keeps exact to the kopeck: the tables hold doubles, and
-// even the largest sum they reach (the loan plus 100 % a year of interest for 25 years,
-// about 2.6e13) keeps a step below half a kopeck there (2^-8 rouble). A larger amount
-// would report sums off by kopecks and, far larger, infinities.
-const DecimalCap MaxLoanAmount("999999999999,99");
-constexpr int64_t MaxDeferral = 316;
 
 // The arrow beside the dates shows the grid's state, unless the mouse is on it.
 void SyncArrowsWithGrid(TForm1& form, const DealOptions& options)
