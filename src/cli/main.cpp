@@ -1,5 +1,6 @@
 // zorvenka-report: the schedule report of saved records, without a window.
 #include "cli/record_json.h"
+#include "cli/record_payoff.h"
 #include "cli/record_report.h"
 #include "cli/report_format.h"
 #include "cli/report_targets.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr const char* Usage =
     "Usage: zorvenka-report [--format txt|csv|pdf|json] [--today DD.MM.YYYY] [--as-is]\n"
     "                       [-o PATH] [--] RECORD.kvt ...\n"
+    "       zorvenka-report --payoff DD.MM.YYYY [--as-is] [--] RECORD.kvt ...\n"
     "\n"
     "Writes the payment schedule report of each saved record (.kvt), byte for byte what\n"
     "the window's calculate command writes into Trenvik.txt (Windows-1251, CR LF).\n"
@@ -40,8 +42,16 @@ constexpr const char* Usage =
     "                   commission amount, and the grid's numbers, dates and balance row);\n"
     "                   a record with a number beyond what its window field holds (amount,\n"
     "                   deferral, rate, term, payment day, commission) is refused\n"
+    "  --payoff DATE    instead of the report, what repays the deal whole on DATE: the\n"
+    "                   debt left and the interest due, one line a record on standard\n"
+    "                   output\n"
     "  --               what follows are records, even when a name starts with -\n"
     "  --help           this text\n"
+    "\n"
+    "Events: a record's early repayments and rate changes are kept beside it, NAME.kvt's\n"
+    "in NAME.events. When there are any, every format gives the schedule after them (the\n"
+    "JSON adds an \"events\" member: the events, the rows after them, what they save), and\n"
+    "--payoff counts them. A damaged events file is said and the record taken without it.\n"
     "\n"
     "Without --as-is the form settles as the window's does, and each value of a record\n"
     "that this changes is said on standard error. Every message box the window would show\n"
@@ -57,7 +67,29 @@ struct Arguments {
     std::string Output;
     ReportFormat Format = ReportFormat::Text;
     RecordReportOptions Options;
+    std::optional<TDateTime> Payoff;
 };
+
+// Every record's payoff line on standard output; 1 when any is refused.
+int WritePayoffs(const Arguments& args)
+{
+    RecordReporter reporter(args.Options, std::cerr);
+    bool allWritten = true;
+    for (const std::string& record : args.Records) {
+        std::optional<std::string> line;
+        try {
+            line = PayoffLineOf(reporter, record, *args.Payoff);
+        } catch (const std::exception& e) {
+            std::cerr << record << ": " << e.what() << "\n";
+        }
+        if (!line) {
+            allWritten = false;
+            continue;
+        }
+        std::cout << (args.Records.size() > 1 ? record + ": " : std::string()) << *line;
+    }
+    return std::cout.flush() && allWritten ? 0 : 1;
+}
 
 int UsageError(const std::string& why)
 {
@@ -108,6 +140,15 @@ int main(int argc, char** argv)
             if (!format)
                 return UsageError("unknown format " + name);
             args.Format = *format;
+        } else if (arg == "--payoff") {
+            if (i + 1 >= argc)
+                return UsageError(arg + " needs a value");
+            const std::string value = argv[++i];
+            try {
+                args.Payoff = StrToDate(value);
+            } catch (const EConvertError&) {
+                return UsageError("not a date: " + value);
+            }
         } else if (arg == "--today" || arg == "-o") {
             if (i + 1 >= argc)
                 return UsageError(arg + " needs a value");
@@ -129,6 +170,11 @@ int main(int argc, char** argv)
     }
     if (args.Records.empty())
         return UsageError("no record given");
+    if (args.Payoff) {
+        if (!args.Output.empty())
+            return UsageError("--payoff writes to standard output only");
+        return WritePayoffs(args);
+    }
     const bool toStandardOutput = args.Output.empty() || args.Output == StandardOutputName;
     if (args.Records.size() > 1 && toStandardOutput)
         return UsageError("several records need -o FOLDER");

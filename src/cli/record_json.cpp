@@ -11,10 +11,21 @@ std::optional<std::string> JsonOfRecord(RecordReporter& reporter, const std::str
         return std::nullopt;
     try {
         const auto mode = CurrentCalculationMode(*form);
+        const CalculatedSchedule& schedule = form->Calc.LastSchedule.value();
+        std::optional<EventsOutcome> events;
+        if (!reporter.Events().empty()) {
+            EventsResult result = WorkOutEvents(
+                *form, ReadDealTerms(*form, ManualAmountsReading::Skip), schedule, reporter.Events());
+            if (!result.Outcome) {
+                reporter.Messages() << recordPath << ": " << result.Refusal << '\n';
+                return std::nullopt;
+            }
+            events = std::move(result.Outcome);
+        }
         return DealJson(form->Edit1.Text(),
                         mode ? std::optional<std::string>(CalculationModeName(*mode))
                              : std::nullopt,
-                        SummarizeDeal(*form, form->Calc.LastSchedule.value()));
+                        SummarizeDeal(*form, schedule), events ? &*events : nullptr);
     } catch (const EConvertError& e) {
         reporter.Messages() << recordPath << ": " << e.what() << '\n';
         return std::nullopt;

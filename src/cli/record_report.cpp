@@ -4,6 +4,8 @@
 #include "app/main_form.h"
 #include "cli/stored_values.h"
 #include "core/command_guard.h"
+#include "cost/event_report.h"
+#include "events/events_file.h"
 #include "platform/convert_error.h"
 #include "records/record_load.h"
 #include "schedule/calculate_command.h"
@@ -56,8 +58,14 @@ TForm1* RecordReporter::Calculate(const std::string& recordPath)
     // Nothing is written beside this program file: the calculation alone is wanted.
     host_.SetProgramFile(recordPath.substr(0, NameStart(recordPath)) + "zorvenka");
     TForm1& form = CreateMainFormIn(form_, host_);
+    events_.clear();
     if (!LoadRecordForReport(form, recordPath, options_, messages_))
         return nullptr;
+    const std::string eventsPath = EventsPathOf(recordPath);
+    EventsReading reading = ReadEventsFile(eventsPath);
+    if (!reading.Damage.empty())
+        messages_ << DamagedEventsMessage(eventsPath, reading.Damage) << '\n';
+    events_ = std::move(reading.Events);
     bool done = false;
     RunGuardedCommand(form, [&] {
         if (!CheckAndComputeSchedule(form, ReadDealTerms(form)))
@@ -74,7 +82,20 @@ std::optional<Cp1251Text> RecordReporter::Report(const std::string& recordPath)
     if (!form)
         return std::nullopt;
     std::optional<Cp1251Text> report;
-    RunGuardedCommand(*form, [&] { report = ComposeReportBytes(*form); });
+    RunGuardedCommand(*form, [&] {
+        if (events_.empty()) {
+            report = ComposeReportBytes(*form);
+            return;
+        }
+        const DealTerms terms = ReadDealTerms(*form, ManualAmountsReading::Skip);
+        const CalculatedSchedule& schedule = form->Calc.LastSchedule.value();
+        const EventsResult result = WorkOutEvents(*form, terms, schedule, events_);
+        if (!result.Outcome) {
+            messages_ << recordPath << ": " << result.Refusal << '\n';
+            return;
+        }
+        report = ComposeEventReport(*form, terms, schedule, *result.Outcome);
+    });
     return report;
 }
 

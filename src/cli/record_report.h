@@ -1,5 +1,6 @@
 #pragma once
 #include "cli/console_host.h"
+#include "form/deal_event.h"
 #include "form/t_form1.h"
 #include "platform/cp1251_text.h"
 #include "platform/date_value.h"
@@ -7,6 +8,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 struct RecordReportOptions {
     TDateTime Today = 0;
@@ -27,13 +29,17 @@ class RecordReporter {
 public:
     RecordReporter(const RecordReportOptions& options, std::ostream& messages);
 
-    // Loads the record (see LoadRecordForReport), checks the terms and the balance and
-    // calculates: the form holds the finished tables until the next record. nullptr when
-    // refused; a field that cannot be read ends it with the box the command shows.
+    // Loads the record (see LoadRecordForReport) and the events kept beside it, checks the
+    // terms and the balance and calculates: the form holds the finished schedule until the
+    // next record. nullptr when refused; a field that cannot be read ends it with the box
+    // the command shows. A damaged events file is said and read as none.
     TForm1* Calculate(const std::string& recordPath);
-    // The report of the record's deal, composed in memory: the bytes exactly as the
-    // window's calculate command writes them into the report file. nullopt when the record,
-    // the terms or the balance is refused.
+    // The record's events, as the last Calculate read them.
+    const std::vector<DealEvent>& Events() const { return events_; }
+    // The report of the record's deal, composed in memory: without events, the bytes
+    // exactly as the window's calculate command writes them into the report file; with
+    // them, the schedule after them. nullopt when the record, the terms, the balance or an
+    // event is refused.
     std::optional<Cp1251Text> Report(const std::string& recordPath);
 
     std::ostream& Messages() { return messages_; }
@@ -43,6 +49,7 @@ private:
     std::ostream& messages_;
     ConsoleHost host_;
     std::optional<TForm1> form_;  // each record's fresh form, built where the last one was
+    std::vector<DealEvent> events_;
 };
 
 // The report of one record, as RecordReporter::Report makes it.

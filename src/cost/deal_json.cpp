@@ -65,10 +65,86 @@ std::string Row(const PaymentRow& row)
            ", \"total\": " + Money(row.Total) + "}";
 }
 
+std::string Percent3(long double v) { return Decimal(v, 3); }
+
+const char* KindName(EventKind kind)
+{
+    switch (kind) {
+    case EventKind::PartialRepayment:
+        return "partial_repayment";
+    case EventKind::FullRepayment:
+        return "full_repayment";
+    case EventKind::RateChange:
+        return "rate_change";
+    }
+    return "";
+}
+
+std::string EventJson(const DealEvent& e)
+{
+    std::string out = "{\"date\": " + IsoDate(e.Date) + ", \"kind\": " + Quoted(KindName(e.Kind));
+    if (e.Kind == EventKind::PartialRepayment)
+        out += ", \"amount\": " + Money(e.Amount) + ", \"choice\": " +
+               Quoted(e.Choice == RepaymentChoice::ShorterTerm ? "shorter_term" : "lower_payment");
+    if (e.Kind == EventKind::RateChange)
+        out += ", \"rate\": " + Decimal(e.Rate, 2);
+    return out + "}";
+}
+
+std::string EventRowJson(const EventRow& row)
+{
+    return "{\"number\": " + std::to_string(row.Number) + ", \"date\": " + IsoDate(row.Date) +
+           ", \"days\": " + std::to_string(row.Days) + ", \"balance\": " + Money(row.Balance) +
+           ", \"principal\": " + Money(row.Principal) + ", \"interest\": " + Money(row.Interest) +
+           ", \"total\": " + Money(row.Total) +
+           ", \"event\": " + (row.Event < 0 ? std::string("null") : std::to_string(row.Event)) + "}";
+}
+
+std::string EventSummaryJson(const EventSummary& s, const std::string& indent)
+{
+    return "{\n" +
+           Members({{"total_principal", Money(s.TotalPrincipal)},
+                    {"total_interest", Money(s.TotalInterest)},
+                    {"total_paid", Money(s.TotalPaid)},
+                    {"interest_saved", Money(s.InterestSaved)},
+                    {"payments_saved", std::to_string(s.PaymentsSaved)},
+                    {"last_payment", IsoDate(s.LastPayment)},
+                    {"full_cost_percent", OrNull<long double>(s.FullCostPercent, Percent3)}},
+                   indent + "  ") +
+           indent + "}";
+}
+
+template <typename T>
+std::string List(const std::vector<T>& items, std::string (*show)(const T&),
+                 const std::string& indent)
+{
+    if (items.empty())
+        return "[]";
+    std::string out = "[\n";
+    for (size_t i = 0; i < items.size(); ++i)
+        out += indent + "  " + show(items[i]) + (i + 1 < items.size() ? ",\n" : "\n");
+    return out + indent + "]";
+}
+
+std::string EventsJson(const EventsOutcome& o)
+{
+    std::vector<std::pair<const char*, std::string>> members{
+        {"list", List<DealEvent>(o.Schedule.Events, EventJson, "    ")},
+        {"summary", EventSummaryJson(o.Summary, "    ")},
+        {"rows", List<EventRow>(o.Schedule.Rows, EventRowJson, "    ")}};
+    if (o.ShorterTerm && o.LowerPayment)
+        members.push_back({"compare", "{\n" +
+                                          Members({{"shorter_term", EventSummaryJson(*o.ShorterTerm, "      ")},
+                                                   {"lower_payment", EventSummaryJson(*o.LowerPayment, "      ")}},
+                                                  "      ") +
+                                          "    }"});
+    return "{\n" + Members(members, "    ") + "  }";
+}
+
 }  // namespace
 
 std::string DealJson(const std::string& borrower, const std::optional<std::string>& mode,
-                     const DealSummary& s)
+                     const DealSummary& s, const EventsOutcome* events)
 {
     const auto percent2 = [](long double v) { return Decimal(v, 2); };
     const auto percent3 = [](long double v) { return Decimal(v, 3); };
@@ -94,11 +170,12 @@ std::string DealJson(const std::string& borrower, const std::optional<std::strin
     std::string rows;
     for (size_t i = 0; i < s.Rows.size(); ++i)
         rows += "    " + Row(s.Rows[i]) + (i + 1 < s.Rows.size() ? ",\n" : "\n");
-    return "{\n" +
-           Members({{"version", std::to_string(DealJsonVersion)},
-                    {"borrower", Quoted(borrower)},
-                    {"summary", "{\n" + summary + "  }"},
-                    {"rows", s.Rows.empty() ? "[]" : "[\n" + rows + "  ]"}},
-                   "  ") +
-           "}\n";
+    std::vector<std::pair<const char*, std::string>> members{
+        {"version", std::to_string(DealJsonVersion)},
+        {"borrower", Quoted(borrower)},
+        {"summary", "{\n" + summary + "  }"},
+        {"rows", s.Rows.empty() ? "[]" : "[\n" + rows + "  ]"}};
+    if (events)
+        members.push_back({"events", EventsJson(*events)});
+    return "{\n" + Members(members, "  ") + "}\n";
 }

@@ -5,6 +5,7 @@
 // described in docs/report.schema.json. Written by hand: the standard library has no
 // JSON, and the report tool stays free of Qt.
 #include "cost/deal_summary.h"
+#include "cost/event_outcome.h"
 
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 inline constexpr int DealJsonVersion = 1;
 
 // One JSON object, UTF-8, ending with a line end. `mode` is the calculation mode's name,
-// none for a hand-entered schedule.
+// none for a hand-entered schedule. With `events`, an "events" member holds the deal's
+// events, the schedule after them and what they save; without, there is none.
 std::string DealJson(const std::string& borrower, const std::optional<std::string>& mode,
-                     const DealSummary& summary);
+                     const DealSummary& summary, const EventsOutcome* events = nullptr);

@@ -34,8 +34,9 @@ TDateTime MonthEnd(TDateTime date)
 class EventWalk {
 public:
     EventWalk(const DealTerms& terms, const CalculatedSchedule& schedule,
-              const std::vector<DealEvent>& events)
+              const std::vector<DealEvent>& events, EventsAfterRepayment late)
         : terms_(terms),
+          late_(late),
           events_(events),
           rows_(ReportPaymentRows(schedule, terms)),
           single_(IsSinglePaymentDeal(terms)),
@@ -63,7 +64,7 @@ public:
     {
         for (size_t k = 0; k < rows_.size() && !ended_ && refusal_.empty(); ++k)
             Row(k);
-        if (refusal_.empty() && next_ < events_.size())
+        if (refusal_.empty() && next_ < events_.size() && late_ == EventsAfterRepayment::Refused)
             refusal_ = "Событие " + DateToStr(events_[next_].Date) +
                        ": кредит к этой дате уже погашен";
         if (!refusal_.empty())
@@ -320,6 +321,7 @@ private:
     }
 
     const DealTerms& terms_;
+    EventsAfterRepayment late_;
     const std::vector<DealEvent>& events_;
     std::vector<PaymentRow> rows_;
     bool single_, annuity_, monthEndInterest_, wholeRoubles_;
@@ -342,7 +344,8 @@ private:
 
 EventScheduleOutcome ScheduleAfterEvents(const DealTerms& terms,
                                          const CalculatedSchedule& schedule,
-                                         const std::vector<DealEvent>& events)
+                                         const std::vector<DealEvent>& events,
+                                         EventsAfterRepayment late)
 {
     if (terms.ManualGridOpen)
         return {std::nullopt, "Досрочные погашения и изменения ставки считаются только для "
@@ -351,7 +354,7 @@ EventScheduleOutcome ScheduleAfterEvents(const DealTerms& terms,
     for (const DealEvent& event : ordered)
         if (auto refusal = EventRefusal(event, terms.Dates.Issue, terms.Dates.Return))
             return {std::nullopt, *refusal};
-    return EventWalk(terms, schedule, ordered).Run();
+    return EventWalk(terms, schedule, ordered, late).Run();
 }
 
 PayoffOutcome PayoffOn(TDateTime date, const DealTerms& terms, const CalculatedSchedule& schedule,

@@ -1,7 +1,7 @@
 #pragma once
 // The deal's schedule after its events: repayments made early and changes of the rate,
 // worked out from the schedule the deal has without them, in the deal's own mode.
-#include "events/deal_event.h"
+#include "events/event_rules.h"
 #include "form/calculated_schedule.h"
 #include "terms/deal_terms.h"
 
@@ -30,12 +30,17 @@ struct EventScheduleOutcome {
     std::string Refusal;  // why not, when there is no schedule
 };
 
+// What becomes of an event that comes after the debt is repaid: the user's own events
+// are refused then; a comparison that takes their repayments another way passes it over.
+enum class EventsAfterRepayment { Refused, PassedOver };
+
 // The schedule of `terms` after `events`, from `schedule`, the deal's schedule without them.
 // A hand-entered schedule takes no events. Throws EConvertError for a field of the deal
 // that cannot be read.
-EventScheduleOutcome ScheduleAfterEvents(const DealTerms& terms,
-                                         const CalculatedSchedule& schedule,
-                                         const std::vector<DealEvent>& events);
+EventScheduleOutcome ScheduleAfterEvents(
+    const DealTerms& terms, const CalculatedSchedule& schedule,
+    const std::vector<DealEvent>& events,
+    EventsAfterRepayment late = EventsAfterRepayment::Refused);
 
 // What repays the whole debt on `date` after `events`: the debt left and the interest due
 // on that day. A refusal when the date is outside the deal or the debt is repaid before it.

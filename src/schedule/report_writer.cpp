@@ -11,6 +11,7 @@
 #include "schedule/report_header.h"
 #include "schedule/report_line.h"
 #include "schedule/report_rows.h"
+#include "schedule/report_table_lines.h"
 
 #include <algorithm>
 #include <string_view>
@@ -19,71 +20,15 @@
 // numbers and dates straight from their digits.
 namespace {
 
-constexpr std::string_view LineEnd = "\r\n";
-
-// The body's own words, in the code page. The heads over the columns keep to no column, but
-// none is wider than the table.
-constexpr Cp1251Literal TableHeadTop{
-    " №№    дата    дней  задолженность    сумма  начисленные  общая сумма"};
-constexpr Cp1251Literal TableHeadBottom{
-    " пл  платежа   кред.   по кредиту    гашения   проценты     платежа"};
-static_assert(std::max(TableHeadTop.Size, TableHeadBottom.Size) == ReportTableWidth);
 constexpr Cp1251Literal ListHead{
     "\r\nДата и сумма гашения кредита.\r\n"
     "(Скопируйте в буфер обмена и вставьте в распоряжении о выдаче кредита)\r\n\r\n"};
-constexpr Cp1251Literal GrandTotalLabel{"    Всего "};
-constexpr Cp1251Literal YearTotalLabel{"    Итого "};
 constexpr Cp1251Literal Signature{"\r\n\r\n            Данные проверены  _________________\r\n"};
 
-// A total line's label stands over the number and the date, its days fill the rest up to
-// the amounts.
-constexpr size_t TotalLabelSize = GrandTotalLabel.Size;
-static_assert(YearTotalLabel.Size == TotalLabelSize &&
-              TotalLabelSize < static_cast<size_t>(ColumnStart(ReportField::Balance)));
-constexpr int TotalDaysWidth = ColumnStart(ReportField::Balance) - static_cast<int>(TotalLabelSize);
-
-// A field of the table put before what follows it, in its column's width.
-void PutAmount(ReportLine& line, ReportField field, double value)
-{
-    line.Fixed(value, ColumnOf(field).Width, ColumnOf(field).Decimals);
-}
-
-void PutGap(ReportLine& line, ReportField field)
-{
-    if (ColumnOf(field).Gap > 0)
-        line.Blanks(ColumnOf(field).Gap);
-}
-
-void AppendSumLine(ReportBytes& out, std::string_view label, double days, double principal,
-                   double interest, double payment)
-{
-    ReportLine line;
-    line.Text(LineEnd);
-    PutAmount(line, ReportField::Total, payment);
-    PutAmount(line, ReportField::Interest, interest);
-    PutAmount(line, ReportField::Principal, principal);
-    line.Blanks(ColumnSpan(ReportField::Balance));
-    line.Fixed(days, TotalDaysWidth, 0);
-    line.Text(label);
-    out += line;
-}
-
-// Balance, principal, interest and payment, put before what follows them.
 void PutMoneyColumns(ReportLine& line, const CalculatedSchedule& s, int row, int month)
 {
-    PutAmount(line, ReportField::Total, s.Total[row][month]);
-    PutAmount(line, ReportField::Interest, s.Interest[row][month]);
-    PutAmount(line, ReportField::Principal, s.Principal[row][month]);
-    PutAmount(line, ReportField::Balance, s.Balance[row][month]);
-}
-
-// The date and the row's number before it.
-void PutDateAndNumber(ReportLine& line, TDateTime date, int number)
-{
-    line.Date(date);
-    PutGap(line, ReportField::Date);
-    line.Whole(number, ColumnOf(ReportField::Number).Width);
-    PutGap(line, ReportField::Number);
+    PutMoneyColumns(line, s.Balance[row][month], s.Principal[row][month], s.Interest[row][month],
+                    s.Total[row][month]);
 }
 
 // Both passes over the periods: the full table with its totals, then the list of
@@ -99,11 +44,7 @@ public:
     {
         fullTable_ = fullTable;
         if (fullTable) {
-            out_ += TableHeadTop;
-            out_ += LineEnd;
-            out_ += TableHeadBottom;
-            out_ += LineEnd;
-            out_ += ReportRuleLine();
+            AppendTableHead(out_);
         } else {
             out_ += ListHead;
         }
@@ -123,7 +64,7 @@ public:
                           totals_.Interest, totals_.Payment);
             out_ += ReportRuleLine();
         } else if (listEntry_ != 1) {
-            out_ += LineEnd;
+            out_ += ReportLineEnd;
         }
         out_ += "\r\n\r\n";
     }
@@ -151,7 +92,7 @@ private:
     void SinglePeriod()
     {
         ReportLine line;
-        line.Text(LineEnd);
+        line.Text(ReportLineEnd);
         if (!FullTable()) {
             line.Fixed(schedule_.Principal[1][1], 12, 2);
             line.Date(schedule_.Dates[1][1]);
@@ -196,13 +137,9 @@ private:
     void Period(int row, int month)
     {
         if (FullTable()) {
-            ReportLine line;
-            line.Text(LineEnd);
-            PutMoneyColumns(line, schedule_, row, month);
-            line.Whole(schedule_.Days[row][month], ColumnOf(ReportField::Days).Width);
-            PutGap(line, ReportField::Days);
-            PutDateAndNumber(line, schedule_.Dates[row][month], rowNumber_);
-            out_ += line;
+            AppendTableRow(out_, {rowNumber_, schedule_.Dates[row][month], schedule_.Days[row][month],
+                                  schedule_.Balance[row][month], schedule_.Principal[row][month],
+                                  schedule_.Interest[row][month], schedule_.Total[row][month]});
             ++rowNumber_;
             return;
         }
@@ -219,7 +156,7 @@ private:
             entry.Text(" ");
         out_ += entry;
         if (++listEntry_ > 3) {
-            out_ += LineEnd;
+            out_ += ReportLineEnd;
             listEntry_ = 1;
         }
     }

@@ -1,4 +1,4 @@
-#include "events/deal_event.h"
+#include "events/event_rules.h"
 
 #include <algorithm>
 #include <cmath>

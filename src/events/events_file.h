@@ -1,0 +1,36 @@
+#pragma once
+// A deal's events kept beside its record: NAME.kvt has its events in NAME.events, so the
+// record's own file stays as every copy of the program reads it. The file is small text,
+// versioned and sealed by a sum of its lines:
+//   Zorvenka events 1
+//   repay;DD.MM.YYYY;AMOUNT;term|payment     a partial repayment and its choice
+//   payoff;DD.MM.YYYY                         the whole debt repaid
+//   rate;DD.MM.YYYY;RATE                      a new yearly rate
+//   sum;HEX                                   FNV-1a (64 bits) of every byte before it
+// Numbers with a decimal point, lines ended by CR LF.
+#include "events/event_rules.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The events file of a record file: its ".kvt" replaced by ".events".
+std::string EventsPathOf(const std::string& recordPath);
+
+std::string EventsFileBytes(const std::vector<DealEvent>& events);
+
+struct EventsReading {
+    std::vector<DealEvent> Events;
+    std::string Damage;  // what is wrong with the file; empty when it was read whole
+};
+EventsReading ParseEventsFile(std::string_view bytes);
+
+// No file reads as no events. A damaged file reads as none, with its damage.
+EventsReading ReadEventsFile(const std::string& path);
+
+// Writes the events whole or not at all (the file new at its path is the user's alone);
+// no events removes the file. False with the system's error number on a failure.
+bool WriteEventsFile(const std::string& path, const std::vector<DealEvent>& events, int* error);
+
+// The message for a damaged events file; the record itself is opened as usual.
+std::string DamagedEventsMessage(const std::string& path, const std::string& damage);
