@@ -30,15 +30,17 @@ std::vector<DealEvent> InDateOrder(std::vector<DealEvent> events)
 
 std::optional<std::string> EventRefusal(const DealEvent& event, TDateTime issue, TDateTime ret)
 {
-    const std::string on = " " + DateToStr(event.Date) + ": ";
+    const auto refusal = [&](const std::string& why) {
+        return "Событие " + DateToStr(event.Date) + ": " + why;
+    };
     // The issue day has no debt yet to repay or to bear a new rate.
     if (event.Date <= issue)
-        return "Событие" + on + "дата не позже даты выдачи кредита " + DateToStr(issue);
+        return refusal("дата не позже даты выдачи кредита " + DateToStr(issue));
     if (event.Date > ret)
-        return "Событие" + on + "дата позже даты возврата кредита " + DateToStr(ret);
+        return refusal("дата позже даты возврата кредита " + DateToStr(ret));
     if (event.Kind == EventKind::PartialRepayment && !(event.Amount > 0 && std::isfinite(event.Amount)))
-        return "Событие" + on + "сумма досрочного погашения должна быть больше нуля";
+        return refusal("сумма досрочного погашения должна быть больше нуля");
     if (event.Kind == EventKind::RateChange && !(event.Rate >= 0 && event.Rate < 1000))
-        return "Событие" + on + "ставка должна быть от 0 до 1000 % годовых";
+        return refusal("ставка должна быть от 0 до 1000 % годовых");
     return std::nullopt;
 }

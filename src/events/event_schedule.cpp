@@ -2,21 +2,43 @@
 
 #include "core/calendar.h"
 #include "core/money.h"
+#include "core/whole_kopecks.h"
 #include "core/single_payment.h"
 #include "events/event_interest.h"
 #include "platform/number_format.h"
 #include "schedule/report_rows.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace {
 
-TDateTime MonthEnd(TDateTime date)
+// KopeckSum and KopeckDifference of amounts in whole kopecks, which doubles add exactly
+// (core/whole_kopecks.h), with no extended rounding; other amounts take it.
+double PlusKopecks(double a, double b)
 {
-    const DateParts d = DecodeDate(date);
-    const auto year = static_cast<uint16_t>(d.Year);
-    return EncodeDate(d.Year, d.Month, MonthLengths(year)[static_cast<size_t>(d.Month)]);
+    double ua = 0, ub = 0;
+    if (WholeKopecksOf(a, ua) && WholeKopecksOf(b, ub) && WithinWholeKopeckLimit(ua + ub))
+        return WholeKopeckValue(ua + ub);
+    return KopeckSum(a, b);
 }
+
+double MinusKopecks(double a, double b)
+{
+    double ua = 0, ub = 0;
+    if (WholeKopecksOf(a, ua) && WholeKopecksOf(b, ub) && WithinWholeKopeckLimit(ua - ub))
+        return WholeKopeckValue(ua - ub);
+    return KopeckDifference(a, b);
+}
+
+// What a period needs of the calendar, found with one split of its payment's date.
+struct PeriodCalendar {
+    TDateTime Start = 0;     // where the period's interest starts
+    uint16_t YearDays = 0;   // of the year its interest is counted over
+    TDateTime MonthEnd = 0;  // of the payment's month
+    bool ReturnMonth = false;
+};
 
 // The mode's rules for a period that events touch, and the state they change.
 //  - A repayment or a rate takes effect from the day after its date; the interest of the
@@ -57,7 +79,10 @@ public:
             }
         lastRow_ = rows_.empty() ? 0 : rows_.size() - 1;
         endRow_ = lastRow_;
+        issue_ = DecodeDate(terms.Dates.Issue);
+        return_ = DecodeDate(terms.Dates.Return);
         out_.Events = events;
+        out_.Rows.reserve(rows_.size() + events.size());
     }
 
     EventScheduleOutcome Run()
@@ -69,33 +94,59 @@ public:
                        ": кредит к этой дате уже погашен";
         if (!refusal_.empty())
             return {std::nullopt, refusal_};
-        for (const EventRow& row : out_.Rows) {
-            out_.TotalPrincipal = KopeckSum(out_.TotalPrincipal, row.Principal);
-            out_.TotalInterest = KopeckSum(out_.TotalInterest, row.Interest);
-            out_.TotalPaid = KopeckSum(out_.TotalPaid, row.Total);
-            if (row.Event < 0)
-                ++out_.RegularPayments;
-        }
+        AddUpTotals();
         return {std::move(out_), {}};
     }
 
 private:
-    TDateTime WindowStart(size_t k) const
+    // The columns' totals as the chains of KopeckSum have them: whole kopecks added as
+    // doubles while every amount is one, the chains themselves otherwise.
+    void AddUpTotals()
     {
-        const TDateTime before = k == 0 ? terms_.Dates.Issue : rows_[k - 1].Date;
-        if (!monthEndInterest_)
-            return before;
-        const DateParts d = DecodeDate(rows_[k].Date);
-        return std::max(terms_.Dates.Issue, EncodeDate(d.Year, d.Month, 1) - 1);
+        double principal = 0, interest = 0, paid = 0;
+        bool whole = true;
+        for (const EventRow& row : out_.Rows) {
+            double p = 0, i = 0, t = 0;
+            whole = whole && WholeKopecksOf(row.Principal, p) && WholeKopecksOf(row.Interest, i) &&
+                    WholeKopecksOf(row.Total, t);
+            principal += p;
+            interest += i;
+            paid += t;
+            if (row.Event < 0)
+                ++out_.RegularPayments;
+        }
+        if (whole && WithinWholeKopeckLimit(principal) && WithinWholeKopeckLimit(interest) &&
+            WithinWholeKopeckLimit(paid)) {
+            out_.TotalPrincipal = WholeKopeckValue(principal);
+            out_.TotalInterest = WholeKopeckValue(interest);
+            out_.TotalPaid = WholeKopeckValue(paid);
+            return;
+        }
+        out_.TotalPrincipal = out_.TotalInterest = out_.TotalPaid = 0;
+        for (const EventRow& row : out_.Rows) {
+            out_.TotalPrincipal = KopeckSum(out_.TotalPrincipal, row.Principal);
+            out_.TotalInterest = KopeckSum(out_.TotalInterest, row.Interest);
+            out_.TotalPaid = KopeckSum(out_.TotalPaid, row.Total);
+        }
     }
 
-    uint16_t YearDays(size_t k) const
+    PeriodCalendar CalendarOf(size_t k) const
     {
-        const int year = DecodeDate(single_ ? terms_.Dates.Issue : rows_[k].Date).Year;
-        return IsLeapYear(year) ? 366 : 365;
+        const TDateTime date = rows_[k].Date;
+        const DateParts d = DecodeDate(date);
+        PeriodCalendar c;
+        c.YearDays = IsLeapYear(single_ ? issue_.Year : d.Year) ? 366 : 365;
+        const TDateTime monthStart = date - (d.Day - 1);
+        c.MonthEnd = monthStart + DaysInMonth(d.Year, d.Month) - 1;
+        c.ReturnMonth = d.Year == return_.Year && d.Month == return_.Month;
+        if (monthEndInterest_)
+            c.Start = std::max(terms_.Dates.Issue, monthStart - 1);
+        else
+            c.Start = k == 0 ? terms_.Dates.Issue : rows_[k - 1].Date;
+        return c;
     }
 
-    // Days the period's interest is counted over, from its window's start.
+    // Days the period's interest is counted over, from its start.
     long double WindowDays(size_t k, TDateTime start) const
     {
         // The report's own days: a single payment's are the term as typed.
@@ -105,11 +156,11 @@ private:
     }
 
     double InterestOf(size_t k, const std::vector<InterestStretch>& stretches,
-                      TDateTime start) const
+                      const PeriodCalendar& calendar) const
     {
         if (annuity_)
-            return InterestByMonths(stretches, rows_[k].Date - start);
-        return InterestByDays(stretches, YearDays(k));
+            return InterestByMonths(stretches, rows_[k].Date - calendar.Start);
+        return InterestByDays(stretches, calendar.YearDays);
     }
 
     bool Repays(size_t k) const { return k >= firstRepayment_; }
@@ -131,38 +182,55 @@ private:
         return wholeRoubles_ ? static_cast<double>(Round(principal)) : principal;
     }
 
-    // The principal the rules would ask of row k, without events, on the debt `balance`.
-    double UntouchedPrincipal(size_t k, double balance) const
-    {
-        if (annuity_) {
-            const double interest =
-                Round2(balance * static_cast<long double>(MonthlyRateOf(rate_)));
-            return std::max(0.0, KopeckDifference(payment_, interest));
-        }
-        if (terms_.Options.ByDays)
-            return Round2(static_cast<long double>(rows_[k].Days) * dayShare_);
-        return share_;
-    }
-
     // The row the schedule ends with when it runs on from row `from` without further events:
-    // where the payments as they stand repay the debt, or the deal's last row.
+    // where the payments as they stand repay the debt, or the deal's last row. Worked out
+    // from the payment's own arithmetic, not row by row: it only says which payment is the
+    // last, and that one takes what is left whatever the kopecks.
     size_t ProjectedEnd(size_t from) const
     {
-        double balance = balance_;
-        for (size_t j = from; j < lastRow_; ++j) {
-            if (!Repays(j))
-                continue;
-            balance = KopeckDifference(balance, std::min(UntouchedPrincipal(j, balance), balance));
-            if (balance == 0)
-                return j;
+        const size_t first = std::max(from, firstRepayment_);
+        if (first > lastRow_)
+            return lastRow_;
+        const long double debt = balance_;
+        long double payments = 0;
+        if (annuity_) {
+            const long double monthly = MonthlyRateOf(rate_);
+            const long double interest = debt * monthly;
+            if (payment_ <= interest)
+                return lastRow_;  // the payment never gets past the interest
+            payments = monthly == 0 ? debt / payment_
+                                    : std::log(payment_ / (payment_ - interest)) /
+                                          std::log1p(monthly);
+        } else if (terms_.Options.ByDays) {
+            long double repaid = 0;
+            size_t j = first;
+            for (; j < lastRow_ && repaid + rows_[j].Days * static_cast<long double>(dayShare_) < debt; ++j)
+                repaid += rows_[j].Days * static_cast<long double>(dayShare_);
+            return j;
+        } else {
+            if (share_ <= 0)
+                return lastRow_;
+            payments = debt / share_;
         }
-        return lastRow_;
+        const long double rows = std::ceil(payments - 1e-9L);
+        if (!(rows < static_cast<long double>(lastRow_ - first + 1)))
+            return lastRow_;
+        return first + static_cast<size_t>(std::max(rows, 1.0L)) - 1;
     }
 
     // The payment or the share that spreads the debt over the payments from row `from` to
     // the schedule's end.
+    void ResolveEnd(size_t from)
+    {
+        if (!projectFrom_)
+            return;
+        endRow_ = ProjectedEnd(std::max(*projectFrom_, from));
+        projectFrom_.reset();
+    }
+
     void Respread(size_t from)
     {
+        ResolveEnd(from);
         size_t payments = 0;
         long double days = 0;
         for (size_t j = from; j <= endRow_ && j < rows_.size(); ++j)
@@ -175,9 +243,8 @@ private:
         if (annuity_) {
             const double monthly = MonthlyRateOf(rate_);
             const long double discount = 1 / (1 + static_cast<long double>(monthly));
-            double factor = 1.0;
-            for (size_t i = 0; i < payments; ++i)
-                factor = static_cast<double>(factor * discount);
+            const auto factor =
+                static_cast<double>(std::pow(discount, static_cast<long double>(payments)));
             payment_ = factor == 1.0
                            ? static_cast<double>(balance_ / static_cast<long double>(payments))
                            : static_cast<double>(balance_ * static_cast<long double>(monthly) /
@@ -197,19 +264,21 @@ private:
         row.Balance = balance_;
         row.Principal = principal;
         row.Interest = interest;
-        row.Total = KopeckSum(principal, interest);
+        row.Total = PlusKopecks(principal, interest);
         row.Event = static_cast<int>(e);
         Emit(row);
-        balance_ = KopeckDifference(balance_, principal);
+        balance_ = MinusKopecks(balance_, principal);
     }
 
     // An event at the end of a stretch of the period of row k, or before or after that
     // period (`stretches` empty then: nothing of it is left to count); `from` is the first
     // row whose payment follows the event.
-    void Apply(size_t e, size_t k, size_t from, std::vector<InterestStretch>& stretches,
-               TDateTime start)
+    void Apply(size_t e, size_t k, size_t from, const std::vector<InterestStretch>& stretches,
+               const PeriodCalendar& calendar)
     {
         const DealEvent& event = events_[e];
+        // The end a shorter term made is the one this event starts from.
+        ResolveEnd(from);
         switch (event.Kind) {
         case EventKind::PartialRepayment: {
             const double amount = Round2(event.Amount);
@@ -223,11 +292,11 @@ private:
             if (event.Choice == RepaymentChoice::LowerPayment)
                 respreadFrom_ = true;
             else
-                endRow_ = ProjectedEnd(from);
+                projectFrom_ = from;
             break;
         }
         case EventKind::FullRepayment: {
-            const double interest = stretches.empty() ? 0 : InterestOf(k, stretches, start);
+            const double interest = stretches.empty() ? 0 : InterestOf(k, stretches, calendar);
             EventRowOf(e, balance_, interest);
             ended_ = true;
             break;
@@ -248,16 +317,15 @@ private:
             EventRow row{plain.Number, plain.Date, plain.Days, plain.Balance, plain.Principal,
                          plain.Interest, plain.Total, -1};
             Emit(row);
-            balance_ = KopeckDifference(plain.Balance, plain.Principal);
+            balance_ = MinusKopecks(plain.Balance, plain.Principal);
         } else {
             ChangedRow(k);
         }
         // What falls on the payment's own day follows the payment.
         while (!ended_ && refusal_.empty() && next_ < events_.size() &&
                events_[next_].Date == plain.Date) {
-            std::vector<InterestStretch> none;
             changed_ = true;
-            Apply(next_++, k, k + 1, none, plain.Date);
+            Apply(next_++, k, k + 1, {}, PeriodCalendar{});
             if (balance_ == 0)
                 ended_ = true;
         }
@@ -271,24 +339,24 @@ private:
     {
         changed_ = true;
         const PaymentRow& plain = rows_[k];
-        const TDateTime start = WindowStart(k);
+        const PeriodCalendar calendar = CalendarOf(k);
+        const TDateTime start = calendar.Start;
         // Changes before the period's window count from its start.
         while (refusal_.empty() && !ended_ && next_ < events_.size() && events_[next_].Date <= start) {
-            std::vector<InterestStretch> none;
-            Apply(next_++, k, k, none, start);
+            Apply(next_++, k, k, {}, calendar);
             // Repaid before the period starts: it bears nothing.
             if (balance_ == 0)
                 ended_ = true;
         }
         if (ended_ || !refusal_.empty())
             return;
-        std::vector<InterestStretch> stretches;
+        stretches_.clear();
         TDateTime at = start;
         while (next_ < events_.size() && events_[next_].Date < plain.Date) {
             const TDateTime date = events_[next_].Date;
-            stretches.push_back({date - at, balance_, rate_});
+            stretches_.push_back({date - at, balance_, rate_});
             at = date;
-            Apply(next_++, k, k, stretches, start);
+            Apply(next_++, k, k, stretches_, calendar);
             if (ended_ || !refusal_.empty())
                 return;
         }
@@ -296,28 +364,23 @@ private:
             respreadFrom_ = false;
             Respread(k);
         }
-        stretches.push_back({WindowDays(k, start) - (at - start), balance_, rate_});
-        double interest = InterestOf(k, stretches, start);
+        stretches_.push_back({WindowDays(k, start) - (at - start), balance_, rate_});
+        double interest = InterestOf(k, stretches_, calendar);
         const double principal = std::min(PlannedPrincipal(k, interest), balance_);
-        if (monthEndInterest_ && !InReturnMonth(plain.Date)) {
-            const long double restDays = MonthEnd(plain.Date) - plain.Date;
-            const long double rest =
-                rate_ * ((static_cast<long double>(balance_) - principal) * restDays) / 100 / YearDays(k);
+        if (monthEndInterest_ && !calendar.ReturnMonth) {
+            const long double restDays = calendar.MonthEnd - plain.Date;
+            const long double rest = rate_ *
+                                     ((static_cast<long double>(balance_) - principal) * restDays) /
+                                     100 / calendar.YearDays;
             interest = KopeckSum(rest, interest);
         }
         EventRow row{plain.Number, plain.Date, plain.Days, balance_, principal, interest,
-                     KopeckSum(principal, interest), -1};
+                     PlusKopecks(principal, interest), -1};
         Emit(row);
-        balance_ = KopeckDifference(balance_, principal);
+        balance_ = MinusKopecks(balance_, principal);
         // A repayment of the whole debt inside the period leaves this payment its interest.
         if (balance_ == 0)
             ended_ = true;
-    }
-
-    bool InReturnMonth(TDateTime date) const
-    {
-        const DateParts d = DecodeDate(date), r = DecodeDate(terms_.Dates.Return);
-        return d.Year == r.Year && d.Month == r.Month;
     }
 
     const DealTerms& terms_;
@@ -330,7 +393,13 @@ private:
     long double rate_ = 0;
     double payment_ = 0, share_ = 0, dayShare_ = 0;
     size_t firstRepayment_ = 0, lastRow_ = 0;
-    size_t endRow_ = 0;           // the row the schedule now ends with
+    // The row the schedule ends with, as it stood when last worked out; a shorter term
+    // asks for it again from row projectFrom_ before the next event. Until then the debt's
+    // own end comes first: a stale end is never earlier.
+    size_t endRow_ = 0;
+    std::optional<size_t> projectFrom_;
+    std::vector<InterestStretch> stretches_;  // of the period being worked out
+    DateParts issue_, return_;
     size_t next_ = 0;             // the first event not yet taken
     bool changed_ = false;        // an event has been taken: the rows from here are worked out
     bool respreadFrom_ = false;   // a lower payment asked for from the coming row on

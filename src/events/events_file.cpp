@@ -65,11 +65,10 @@ bool ParseDate(std::string_view text, TDateTime& date)
     };
     if (!number(0, 2, day) || !number(3, 2, month) || !number(6, 4, year))
         return false;
-    if (year < 1900 || month < 1 || month > 12 || day < 1 || day > 31)
+    if (year < 1900 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month))
         return false;
     date = EncodeDate(year, month, day);
-    const DateParts back = DecodeDate(date);
-    return back.Year == year && back.Month == month && back.Day == day;
+    return true;
 }
 
 // A plain decimal with a point: digits, at most one point, no sign or exponent.
@@ -146,9 +145,14 @@ std::string EventsFileBytes(const std::vector<DealEvent>& events)
         bytes += EventLine(e);
         bytes += LineEnd;
     }
-    bytes += "sum;" + Hex(Fnv1a(bytes));
-    bytes += LineEnd;
-    return bytes;
+    return SealedEventsFile(std::move(bytes));
+}
+
+std::string SealedEventsFile(std::string lines)
+{
+    lines += "sum;" + Hex(Fnv1a(lines));
+    lines += LineEnd;
+    return lines;
 }
 
 EventsReading ParseEventsFile(std::string_view bytes)

@@ -18,6 +18,8 @@
 std::string EventsPathOf(const std::string& recordPath);
 
 std::string EventsFileBytes(const std::vector<DealEvent>& events);
+// `lines` (the header and the events, each with its line end) with their sum line after.
+std::string SealedEventsFile(std::string lines);
 
 struct EventsReading {
     std::vector<DealEvent> Events;

@@ -13,6 +13,7 @@ bool ReportSkipsIssueMonth(const DealTerms& terms)
 std::vector<PaymentRow> ReportPaymentRows(const CalculatedSchedule& s, const DealTerms& terms)
 {
     std::vector<PaymentRow> rows;
+    rows.reserve(static_cast<size_t>(ScheduleYears) * 12);
     const auto add = [&](int row, int column, int number, int days) {
         rows.push_back({number, s.Dates[row][column], days, s.Balance[row][column],
                         s.Principal[row][column], s.Interest[row][column],
