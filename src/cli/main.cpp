@@ -6,8 +6,11 @@
 #include "platform/atomic_batch.h"
 #include "platform/atomic_file.h"
 #include "platform/convert_error.h"
+#include "platform/data_folders.h"
 #include "platform/host.h"
+#include "workdays/calendar_files.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <vector>
@@ -18,7 +21,7 @@ namespace {
 
 constexpr const char* Usage =
     "Usage: zorvenka-report [--format txt|csv|pdf|json] [--today DD.MM.YYYY] [--as-is]\n"
-    "                       RECORD.kvt ... [-o PATH]\n"
+    "                       [--calendar on|off] RECORD.kvt ... [-o PATH]\n"
     "\n"
     "Writes the payment schedule report of each saved record (.kvt), byte for byte what\n"
     "the window's calculate command writes into Trenvik.txt (Windows-1251, CR LF).\n"
@@ -37,6 +40,10 @@ constexpr const char* Usage =
     "  --as-is          calculate the loaded values as they are, without letting the form\n"
     "                   settle first; only what a record does not store is filled in (the\n"
     "                   commission amount, and the grid's numbers, dates and balance row)\n"
+    "  --calendar on    the weekend check takes its working days from the production\n"
+    "                   calendar (holidays, days moved by decree, working Saturdays) with\n"
+    "                   the changes made in the window; off (default): Saturdays and\n"
+    "                   Sundays, the reports as ever\n"
     "  --help           this text\n"
     "\n"
     "Every message box the window would show is written to standard error.\n"
@@ -75,6 +82,18 @@ std::optional<std::string> SafeReportOf(RecordReporter& reporter, const std::str
     }
 }
 
+// The calendar the window would use: its shipped file and the user's changes, by the
+// running program's folders.
+std::shared_ptr<const ProductionCalendar> ProgramCalendar()
+{
+    const std::string programFile = RunningProgramFile();
+    const std::string programDir = programFile.substr(0, programFile.rfind('/') + 1);
+    const DataFolders folders =
+        ChooseDataFolders(programDir, KeepsFilesBesideProgram(programDir),
+                          UserDataHome(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
+    return LoadProductionCalendar(folders, ReadCalendarSettings(folders).PresidentDaysOff);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -97,6 +116,19 @@ int main(int argc, char** argv)
             if (!format)
                 return UsageError("unknown format " + name);
             args.Format = *format;
+        } else if (arg == "--calendar") {
+            if (i + 1 >= argc)
+                return UsageError(arg + " needs a value");
+            const std::string value = argv[++i];
+            if (value != "on" && value != "off")
+                return UsageError("--calendar takes on or off, not " + value);
+            if (value == "off") {
+                args.Options.Calendar = nullptr;
+                continue;
+            }
+            args.Options.Calendar = ProgramCalendar();
+            if (!args.Options.Calendar)
+                return UsageError("no production calendar beside the program");
         } else if (arg == "--today" || arg == "-o") {
             if (i + 1 >= argc)
                 return UsageError(arg + " needs a value");

@@ -49,6 +49,7 @@ TForm1* RecordReporter::Calculate(const std::string& recordPath)
     // Nothing is written beside this program file: the calculation alone is wanted.
     host_.SetProgramFile(recordPath.substr(0, NameStart(recordPath)) + "zorvenka");
     TForm1& form = CreateMainFormIn(form_, host_);
+    form.Calc.Calendar = options_.Calendar;
     if (!LoadRecordForReport(form, recordPath, options_, messages_))
         return nullptr;
     bool done = false;
