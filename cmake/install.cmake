@@ -11,7 +11,7 @@ set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/platform/data_folders.cpp APPEND PRO
              COMPILE_DEFINITIONS "ZORVENKA_DATA_FROM_BIN=\"${data_from_bin}\"")
 
 install(TARGETS zorvenka-report RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${examples_document} DESTINATION ${ZORVENKA_DATA_DIR})
+install(FILES ${examples_document} ${production_calendar} DESTINATION ${ZORVENKA_DATA_DIR})
 install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/zorvenka)
 
 if(TARGET zorvenka)

@@ -20,6 +20,7 @@ expected="./usr/bin/zorvenka
 ./usr/share/icons/hicolor/64x64/apps/org.zorvenka.Zorvenka.png
 ./usr/share/icons/hicolor/scalable/apps/org.zorvenka.Zorvenka.svg
 ./usr/share/metainfo/org.zorvenka.Zorvenka.metainfo.xml
+./usr/share/zorvenka/production_calendar.txt
 ./usr/share/zorvenka/Примеры платежей.doc"
 # Regular files only (the sixth column onwards is the path, which may hold blanks).
 actual=$(dpkg-deb -c "$deb" | awk '$1 ~ /^-/ { $1=$2=$3=$4=$5=""; sub(/^ +/, ""); print }' | LC_ALL=C sort)
@@ -41,4 +42,6 @@ dpkg-deb -x "$deb" "$scratch"
 desktop-file-validate "$scratch/usr/share/applications/org.zorvenka.Zorvenka.desktop"
 appstreamcli validate --no-net "$scratch/usr/share/metainfo/org.zorvenka.Zorvenka.metainfo.xml" >/dev/null
 "$scratch/usr/bin/zorvenka-report" --help >/dev/null
+# The installed tool finds the production calendar the package put in its data folder.
+"$scratch/usr/bin/zorvenka-report" --calendar on --help >/dev/null
 echo "$deb: files, dependencies, desktop entry and metainfo as expected"

@@ -49,6 +49,21 @@ TEST(DealJson, WholeDocumentOfOneRow)
               "}\n");
 }
 
+// Only a deal whose dates a calendar moved names it, after the summary's other members.
+TEST(DealJson, CalendarYearsOnlyWhenApplied)
+{
+    DealSummary s;
+    const std::string without = DealJson("Б", std::nullopt, s);
+    EXPECT_EQ(without.find("calendar"), std::string::npos);
+    s.Calendar = CalendarUse{{2013, 2014, 2015}, {2030}};
+    const std::string with = DealJson("Б", std::nullopt, s);
+    EXPECT_NE(with.find("    \"smallest_payment\": \"0.00\",\n"
+                        "    \"calendar\": {\"years\": [2013, 2014, 2015], \"not_covered\": [2030]}\n"
+                        "  },\n"),
+              std::string::npos)
+        << with;
+}
+
 TEST(DealJson, FullCostWithThreeDecimalsAndNoRows)
 {
     DealSummary s;

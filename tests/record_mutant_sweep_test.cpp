@@ -64,7 +64,7 @@ struct RecordMutantSweepTest : ::testing::Test {
         h.ProgramFilePath = dir.ProgramFile();
         return h;
     }();
-    RecordReportOptions options{.Today = EncodeDate(2008, 5, 14), .AsIs = false};
+    RecordReportOptions options{.Today = EncodeDate(2008, 5, 14), .AsIs = false, .Calendar = nullptr};
 
     // A deal with every stored option set away from its default and a commission, so that
     // a lost line shows in the report.

@@ -54,7 +54,8 @@ struct ReportToolBoundsTest : ::testing::Test, ProgramFolderForm {
     {
         std::ostringstream out;
         const auto report =
-            ReportOfRecord(record.string(), {.Today = EncodeDate(2008, 5, 14), .AsIs = asIs}, out);
+            ReportOfRecord(record.string(),
+                           {.Today = EncodeDate(2008, 5, 14), .AsIs = asIs, .Calendar = nullptr}, out);
         messages = out.str();
         return report ? std::optional(report->Bytes()) : std::nullopt;
     }

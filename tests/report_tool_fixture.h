@@ -12,6 +12,9 @@
 #include "support/temp_folder.h"
 #include "support/whole_file.h"
 #include "tool_run.h"
+#include "workdays/production_calendar.h"
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -26,10 +29,12 @@ struct ReportToolTest : ::testing::Test {
     std::filesystem::path errors = dir.Path() / "errors.txt";
 
     // Saves a deal and returns the report the window writes for it.
-    std::string SaveDeal(const std::string& borrower, const DealOptions& options, bool grid)
+    std::string SaveDeal(const std::string& borrower, const DealOptions& options, bool grid,
+                         std::shared_ptr<const ProductionCalendar> calendar = nullptr)
     {
         auto form = CreateMainForm(host);
         TForm1& f = *form;
+        f.Calc.Calendar = std::move(calendar);
         Deal deal;
         deal.Borrower = borrower;
         deal.Amount = "12000,5";

@@ -14,10 +14,13 @@
 #include "support/whole_file.h"
 #include "report_tool_fixture.h"
 #include "tool_run.h"
+#include "workdays/calendar_text.h"
+#include "workdays/production_calendar.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <memory>
 #include <sstream>
 
 namespace {
@@ -129,8 +132,30 @@ TEST_F(ReportToolTest, FullDiskLeavesTheFormerOutputAndNoPart)
         EXPECT_EQ(entry.path().filename().string().find(".out.txt.~"), std::string::npos);
 }
 
+// The tool takes the calendar beside it, the one the build copied from the sources.
+TEST_F(ReportToolTest, CalendarOnGivesTheWindowsReportWithTheCalendar)
+{
+    const auto calendar = std::make_shared<const ProductionCalendar>(
+        ParseCalendarText(ReadBytes(SourceDir() + "/data/production_calendar.txt")));
+    const DealOptions options{.PaymentDay = true, .WeekendCheck = true};
+    const std::string plain = SaveDeal("Сидоров", options, false);
+    const std::string withCalendar = SaveDeal("Сидоров", options, false, calendar);
+    ASSERT_NE(plain, withCalendar);
+    EXPECT_NE(Cp1251ToUtf8(withCalendar).find("Применен производственный календарь"),
+              std::string::npos);
+    const std::string record = Quoted(Record("Сидоров"));
+    const ToolRun on = RunTool("--calendar on --today 14.05.2008 " + record, errors);
+    EXPECT_EQ(on.Status, 0) << ReadBytes(errors);
+    EXPECT_EQ(on.Out, withCalendar);
+    const ToolRun off = RunTool("--calendar on --calendar off --today 14.05.2008 " + record, errors);
+    EXPECT_EQ(off.Status, 0);
+    EXPECT_EQ(off.Out, plain);
+}
+
 TEST_F(ReportToolTest, UsageErrors)
 {
+    EXPECT_EQ(RunTool("--calendar maybe a.kvt", errors).Status, 2);
+    EXPECT_EQ(RunTool("--calendar", errors).Status, 2);
     EXPECT_EQ(RunTool("", errors).Status, 2);
     EXPECT_EQ(RunTool("--today 31.02.2008 x.kvt", errors).Status, 2);
     EXPECT_EQ(RunTool("a.kvt b.kvt", errors).Status, 2);

@@ -7,8 +7,11 @@
 #include "platform/atomic_batch.h"
 #include "platform/atomic_file.h"
 #include "platform/convert_error.h"
+#include "platform/data_folders.h"
 #include "platform/host.h"
+#include "workdays/calendar_files.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <vector>
@@ -19,8 +22,9 @@ namespace {
 
 constexpr const char* Usage =
     "Usage: zorvenka-report [--format txt|csv|pdf|json] [--today DD.MM.YYYY] [--as-is]\n"
-    "                       [-o PATH] [--] RECORD.kvt ...\n"
-    "       zorvenka-report --payoff DD.MM.YYYY [--as-is] [--] RECORD.kvt ...\n"
+    "                       [--calendar on|off] [-o PATH] [--] RECORD.kvt ...\n"
+    "       zorvenka-report --payoff DD.MM.YYYY [--as-is] [--calendar on|off] [--]\n"
+    "                       RECORD.kvt ...\n"
     "\n"
     "Writes the payment schedule report of each saved record (.kvt), byte for byte what\n"
     "the window's calculate command writes into Trenvik.txt (Windows-1251, CR LF).\n"
@@ -42,6 +46,10 @@ constexpr const char* Usage =
     "                   commission amount, and the grid's numbers, dates and balance row);\n"
     "                   a record with a number beyond what its window field holds (amount,\n"
     "                   deferral, rate, term, payment day, commission) is refused\n"
+    "  --calendar on    the weekend check takes its working days from the production\n"
+    "                   calendar (holidays, days moved by decree, working Saturdays) with\n"
+    "                   the changes made in the window; off (default): Saturdays and\n"
+    "                   Sundays, the reports as ever\n"
     "  --payoff DATE    instead of the report, what repays the deal whole on DATE: the\n"
     "                   debt left and the interest due, one line a record on standard\n"
     "                   output\n"
@@ -114,6 +122,18 @@ std::optional<std::string> SafeReportOf(RecordReporter& reporter, const std::str
     }
 }
 
+// The calendar the window would use: its shipped file and the user's changes, by the
+// running program's folders.
+std::shared_ptr<const ProductionCalendar> ProgramCalendar()
+{
+    const std::string programFile = RunningProgramFile();
+    const std::string programDir = programFile.substr(0, programFile.rfind('/') + 1);
+    const DataFolders folders =
+        ChooseDataFolders(programDir, KeepsFilesBesideProgram(programDir),
+                          UserDataHome(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
+    return LoadProductionCalendar(folders, ReadCalendarSettings(folders).PresidentDaysOff);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -149,6 +169,19 @@ int main(int argc, char** argv)
             } catch (const EConvertError&) {
                 return UsageError("not a date: " + value);
             }
+        } else if (arg == "--calendar") {
+            if (i + 1 >= argc)
+                return UsageError(arg + " needs a value");
+            const std::string value = argv[++i];
+            if (value != "on" && value != "off")
+                return UsageError("--calendar takes on or off, not " + value);
+            if (value == "off") {
+                args.Options.Calendar = nullptr;
+                continue;
+            }
+            args.Options.Calendar = ProgramCalendar();
+            if (!args.Options.Calendar)
+                return UsageError("no production calendar beside the program");
         } else if (arg == "--today" || arg == "-o") {
             if (i + 1 >= argc)
                 return UsageError(arg + " needs a value");

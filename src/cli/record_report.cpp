@@ -59,6 +59,7 @@ TForm1* RecordReporter::Calculate(const std::string& recordPath)
     host_.SetProgramFile(recordPath.substr(0, NameStart(recordPath)) + "zorvenka");
     TForm1& form = CreateMainFormIn(form_, host_);
     events_.clear();
+    form.Calc.Calendar = options_.Calendar;
     if (!LoadRecordForReport(form, recordPath, options_, messages_))
         return nullptr;
     const std::string eventsPath = EventsPathOf(recordPath);

@@ -4,7 +4,9 @@
 #include "form/t_form1.h"
 #include "platform/cp1251_text.h"
 #include "platform/date_value.h"
+#include "workdays/production_calendar.h"
 
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -13,6 +15,9 @@
 struct RecordReportOptions {
     TDateTime Today = 0;
     bool AsIs = false;
+    // The production calendar the dates follow; null: the plain week, as the window has it
+    // until the calendar is turned on.
+    std::shared_ptr<const ProductionCalendar> Calendar;
 };
 
 // Loads a record as the open command does and lets the form settle, writing to `messages`

@@ -5,6 +5,7 @@
 #include "core/money.h"
 #include "core/schedule_walk.h"
 #include "core/weekend_shift.h"
+#include "workdays/working_day_move.h"
 
 #include <algorithm>
 #include <optional>
@@ -39,6 +40,10 @@ public:
                         : WeekdayNumber(c, year_, month_, day);
     }
 
+    // Whether `day` is one of the month's days, and the serial of its first day.
+    bool Has(uint16_t day) const { return day >= 1 && day <= length_; }
+    int64_t FirstSerial() const { return firstSerial_; }
+
     TDateTime Date(uint16_t day) const
     {
         return Has(day) ? static_cast<TDateTime>(firstSerial_ + day - 1)
@@ -50,8 +55,6 @@ private:
     {
         return year >= 1 && year <= 9999 && month >= 1 && month <= 12;
     }
-    bool Has(uint16_t day) const { return day >= 1 && day <= length_; }
-
     uint16_t year_, month_, length_;
     int64_t firstSerial_;
 };
@@ -72,7 +75,23 @@ uint16_t MonthEndWeekendMove(CalcState& c, const WalkMonth& month, uint16_t day)
 struct DateOptions {
     bool MonthEnd, PaymentDay, InterestAtMonthEnd, Annuity, FirstInIssueMonth, WeekendCheck;
     int64_t TypedPayDay;
+    const ProductionCalendar* Calendar;  // null: the weekend check keeps the plain week
 };
+
+uint16_t MonthEndMove(CalcState& c, const DateOptions& o, const WalkMonth& month, uint16_t day)
+{
+    if (o.Calendar && month.Has(day))
+        return WorkingDayBackWithinMonth(*o.Calendar, month.FirstSerial(), day);
+    return MonthEndWeekendMove(c, month, day);
+}
+
+uint16_t PaymentDayMove(CalcState& c, const DateOptions& o, const WalkMonth& month, uint16_t day,
+                        uint16_t length)
+{
+    if (o.Calendar && month.Has(day))
+        return WorkingDayWithinMonth(*o.Calendar, month.FirstSerial(), day, length);
+    return WeekendDayWithinMonth(month.Weekday(c, day), day, length);
+}
 
 DateOptions ReadDateOptions(const DealTerms& terms)
 {
@@ -85,6 +104,7 @@ DateOptions ReadDateOptions(const DealTerms& terms)
     o.FirstInIssueMonth = deal.ByDays;
     o.WeekendCheck = deal.WeekendCheck;
     o.TypedPayDay = o.PaymentDay ? Round(terms.PaymentDay.Value()) : 0;
+    o.Calendar = terms.Calendar;
     return o;
 }
 
@@ -94,7 +114,7 @@ void SetPayDay(CalcState& c, const DateOptions& o, const SchedulePeriod& p, cons
     if (o.MonthEnd) {
         c.PayDay = p.Last ? c.ReturnDay : length;
         if (o.WeekendCheck)
-            c.PayDay = MonthEndWeekendMove(c, month, c.PayDay);
+            c.PayDay = MonthEndMove(c, o, month, c.PayDay);
     }
     if (!o.PaymentDay)
         return;
@@ -108,7 +128,7 @@ void SetPayDay(CalcState& c, const DateOptions& o, const SchedulePeriod& p, cons
             c.PayDay = length;
     }
     if (o.WeekendCheck)
-        c.PayDay = WeekendDayWithinMonth(month.Weekday(c, c.PayDay), c.PayDay, length);
+        c.PayDay = PaymentDayMove(c, o, month, c.PayDay, length);
     if (p.Last)
         c.PayDay = c.ReturnDay;
 }

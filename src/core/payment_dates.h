@@ -5,7 +5,8 @@
 
 // Sets SchedDate of every month from the first schedule month (the Issue fields as the
 // loan-terms check leaves them) to the return month, by the month-end or payment-day
-// rule with the weekend moves. Leaves PayDay of the return month and MonthDays of the
+// rule with the weekend moves (working days from the terms' production calendar when they
+// carry one). Leaves PayDay of the return month and MonthDays of the
 // return year. A payment of the first month never precedes the issue date, and a
 // weekend move never leaves its month.
 void FillPaymentDates(CalcState& calc, const DealTerms& terms);

@@ -57,6 +57,20 @@ std::string Members(const std::vector<std::pair<const char*, std::string>>& memb
     return out;
 }
 
+std::string YearList(const std::vector<int>& years)
+{
+    std::string out = "[";
+    for (size_t i = 0; i < years.size(); ++i)
+        out += (i ? ", " : "") + std::to_string(years[i]);
+    return out + "]";
+}
+
+std::string CalendarObject(const CalendarUse& use)
+{
+    return "{\"years\": " + YearList(use.Years) + ", \"not_covered\": " +
+           YearList(use.NotCovered) + "}";
+}
+
 std::string Row(const PaymentRow& row)
 {
     return "{\"number\": " + std::to_string(row.Number) + ", \"date\": " + IsoDate(row.Date) +
@@ -148,25 +162,27 @@ std::string DealJson(const std::string& borrower, const std::optional<std::strin
 {
     const auto percent2 = [](long double v) { return Decimal(v, 2); };
     const auto percent3 = [](long double v) { return Decimal(v, 3); };
-    const std::string summary = Members(
-        {
-            {"amount", Money(s.Amount)},
-            {"issue_date", IsoDate(s.IssueDate)},
-            {"return_date", IsoDate(s.ReturnDate)},
-            {"term_days", std::to_string(s.TermDays)},
-            {"mode", mode ? Quoted(*mode) : "null"},
-            {"total_principal", Money(s.TotalPrincipal)},
-            {"total_interest", Money(s.TotalInterest)},
-            {"commission", Money(s.Commission)},
-            {"total_paid", Money(s.TotalPaid)},
-            {"overpayment", Money(s.Overpayment)},
-            {"overpayment_percent", OrNull<long double>(s.OverpaymentPercent, +percent2)},
-            {"full_cost_percent", OrNull<long double>(s.FullCostPercent, +percent3)},
-            {"full_cost_amount", Money(s.FullCostAmount)},
-            {"largest_payment", Money(s.LargestPayment)},
-            {"smallest_payment", Money(s.SmallestPayment)},
-        },
-        "    ");
+    std::vector<std::pair<const char*, std::string>> summaryMembers{
+        {"amount", Money(s.Amount)},
+        {"issue_date", IsoDate(s.IssueDate)},
+        {"return_date", IsoDate(s.ReturnDate)},
+        {"term_days", std::to_string(s.TermDays)},
+        {"mode", mode ? Quoted(*mode) : "null"},
+        {"total_principal", Money(s.TotalPrincipal)},
+        {"total_interest", Money(s.TotalInterest)},
+        {"commission", Money(s.Commission)},
+        {"total_paid", Money(s.TotalPaid)},
+        {"overpayment", Money(s.Overpayment)},
+        {"overpayment_percent", OrNull<long double>(s.OverpaymentPercent, +percent2)},
+        {"full_cost_percent", OrNull<long double>(s.FullCostPercent, +percent3)},
+        {"full_cost_amount", Money(s.FullCostAmount)},
+        {"largest_payment", Money(s.LargestPayment)},
+        {"smallest_payment", Money(s.SmallestPayment)},
+    };
+    // Only when a calendar moved the dates: a document without it stays as it was.
+    if (s.Calendar)
+        summaryMembers.emplace_back("calendar", CalendarObject(*s.Calendar));
+    const std::string summary = Members(summaryMembers, "    ");
     std::string rows;
     for (size_t i = 0; i < s.Rows.size(); ++i)
         rows += "    " + Row(s.Rows[i]) + (i + 1 < s.Rows.size() ? ",\n" : "\n");

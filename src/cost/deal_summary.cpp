@@ -35,6 +35,8 @@ DealSummary SummarizeDeal(const TForm1& form, const CalculatedSchedule& schedule
     s.ReturnDate = terms.Dates.Return;
     s.Rows = ReportPaymentRows(schedule, terms);
     s.Commission = Round2(CommissionAmount(form));
+    s.Calendar = CalendarUseOf(terms.Calendar, terms.Options.WeekendCheck,
+                               DecodeDate(s.IssueDate).Year, DecodeDate(s.ReturnDate).Year);
 
     int64_t principal = 0, interest = 0, paid = 0;
     std::vector<CashFlow> flows{{s.IssueDate, -s.Amount}, {s.IssueDate, s.Commission}};

@@ -3,6 +3,7 @@
 // of the report's table, the commission, the overpayment and the full cost of credit.
 #include "form/t_form1.h"
 #include "schedule/report_rows.h"
+#include "workdays/calendar_use.h"
 
 #include <optional>
 #include <vector>
@@ -20,6 +21,7 @@ struct DealSummary {
     double FirstPayment = 0;                         // among the periods that pay anything:
     double LargestPayment = 0, SmallestPayment = 0;  // the first, largest and smallest
     std::vector<PaymentRow> Rows;
+    std::optional<CalendarUse> Calendar;  // none when no production calendar moved the dates
 };
 
 // The summary of `schedule`, calculated from the window's current input. Throws

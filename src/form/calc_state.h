@@ -11,8 +11,11 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+
+class ProductionCalendar;
 
 struct CalcState {
     std::string LineText;
@@ -21,6 +24,9 @@ struct CalcState {
     std::string DayText, MonthText, YearText;
     std::string ProgramDir;
     DataFolders Folders;  // where records, the report and the examples document are
+    // The production calendar the weekend check follows: a program setting, never the
+    // record's; null while it is off.
+    std::shared_ptr<const ProductionCalendar> Calendar;
 
     uint8_t FirstTickDone = 0;
     uint8_t EventsEnabled = 0;

@@ -5,6 +5,7 @@
 #include "platform/cp1251_literal.h"
 #include "platform/utf8.h"
 #include "schedule/report_fields.h"
+#include "workdays/calendar_use.h"
 
 namespace {
 
@@ -77,6 +78,16 @@ void PrincipalShareLine(std::string& out, const CalculatedSchedule& s, const Dea
     out += LineEnd;
 }
 
+// Only while a calendar moved the dates: a report without it keeps every byte it had.
+void CalendarLine(std::string& out, const DealTerms& terms)
+{
+    const auto use =
+        CalendarUseOf(terms.Calendar, terms.Options.WeekendCheck, DecodeDate(terms.Dates.Issue).Year,
+                      DecodeDate(terms.Dates.Return).Year);
+    if (use)
+        TextLine(out, {}, CalendarNote(*use));
+}
+
 }  // namespace
 
 void AppendReportHeader(const TForm1& form, const DealTerms& terms,
@@ -121,6 +132,7 @@ void AppendReportHeader(const TForm1& form, const DealTerms& terms,
     TextLine(out, RateLabel, terms.Rate.Text(), "%");
     TextLine(out, {}, options.MonthEnd ? form.CheckBox1.Caption : form.CheckBox5.Caption);
     TextLine(out, {}, form.CheckBox8.Caption);
+    CalendarLine(out, terms);
     TextLine(out, {}, form.CheckBox3.Caption);
     TextLine(out, {}, form.CheckBox6.Caption);
     TextLine(out, CommissionRateLabel, terms.CommissionPercent.Text(), " %");

@@ -44,5 +44,6 @@ DealTerms ReadDealTerms(const TForm1& form, ManualAmountsReading rows)
         .ManualAmounts = gridOpen && rows == ManualAmountsReading::Read
                              ? ReadManualAmounts(form.StringGrid1)
                              : std::vector<FieldNumber>{},
+        .Calendar = form.Calc.Calendar.get(),
     };
 }

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+class ProductionCalendar;
+
 struct DealTerms {
     // Edit1 as typed: the borrower, who names the record file.
     std::string Borrower;
@@ -37,6 +39,9 @@ struct DealTerms {
     // computed dates.
     bool ManualGridOpen = false;
     std::vector<FieldNumber> ManualAmounts;
+    // The production calendar the weekend check takes its working days from; null while
+    // the calendar is off (the plain week).
+    const ProductionCalendar* Calendar = nullptr;
 
     // The amount of grid row `row` (from 1); an empty text for a row past those read.
     const FieldNumber& ManualAmount(int row) const

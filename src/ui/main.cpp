@@ -8,6 +8,7 @@
 #include "ui/qt_host.h"
 #include "ui/report_viewer.h"
 #include "ui/russian_qt.h"
+#include "workdays/calendar_files.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -24,6 +25,7 @@ int main(int, char** argv)
 
     QtHost host;
     const auto form = CreateMainForm(host);
+    form->Calc.Calendar = CalendarOfSettings(form->Calc.Folders);
     ModelDriver driver(host);
     MainWindow window(*form, driver);
     CreateBoxWindows(*form, window, driver, host);
