@@ -83,6 +83,14 @@ TEST(EventEntryTest, AnEventShownForEditingReadsBackTheSame)
     }
 }
 
+TEST(EventEntryTest, ANewRepaymentShowsNoAmountToTypeOver)
+{
+    DealEvent fresh;
+    fresh.Date = EncodeDate(2024, 5, 2);
+    EXPECT_EQ(EntryOf(fresh).AmountText, "");
+    EXPECT_EQ(EntryOf(fresh).RateText, "");
+}
+
 TEST(EventEntryTest, NumbersTypeThroughTheDealsDecimalFilter)
 {
     EXPECT_EQ(EventNumberKey(U'7'), U'7');

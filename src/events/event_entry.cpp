@@ -32,16 +32,18 @@ std::optional<long double> ReadNumber(const std::string& text, NumberName name,
         refusal = std::string("Введите ") + name.Asked + ".";
         return std::nullopt;
     }
-    if (HasMoreDecimals(text)) {
-        refusal = what + ": не больше двух знаков после запятой.";
-        return std::nullopt;
-    }
+    long double value = 0;
     try {
-        return ReadDecimal(text);
+        value = ReadDecimal(text);
     } catch (const EConvertError&) {
         refusal = what + ": '" + text + "' не является числом.";
         return std::nullopt;
     }
+    if (HasMoreDecimals(text)) {
+        refusal = what + ": не больше двух знаков после запятой.";
+        return std::nullopt;
+    }
+    return value;
 }
 
 }  // namespace
@@ -80,7 +82,8 @@ EventEntry EntryOf(const DealEvent& event)
     entry.Date = event.Date;
     entry.Kind = event.Kind;
     entry.Choice = event.Choice;
-    if (event.Kind == EventKind::PartialRepayment)
+    // A repayment of nothing is a new one: its amount is yet to be typed.
+    if (event.Kind == EventKind::PartialRepayment && event.Amount > 0)
         entry.AmountText = FormatGeneral(event.Amount);
     if (event.Kind == EventKind::RateChange)
         entry.RateText = FormatGeneral(event.Rate);

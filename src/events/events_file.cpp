@@ -200,7 +200,8 @@ EventsReading ReadEventsFile(const std::string& path)
 bool WriteEventsFile(const std::string& path, const std::vector<DealEvent>& events, int* error)
 {
     if (events.empty()) {
-        if (std::remove(path.c_str()) == 0 || errno == ENOENT)
+        // A folder that is no folder holds no events file either.
+        if (std::remove(path.c_str()) == 0 || errno == ENOENT || errno == ENOTDIR)
             return true;
         if (error)
             *error = errno;

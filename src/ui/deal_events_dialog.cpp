@@ -131,8 +131,8 @@ void DealEventsDialog::Place(const DealEvent& event)
     auto at = events_.begin();
     while (at != events_.end() && at->Date <= event.Date)
         ++at;
-    const int row = static_cast<int>(events_.insert(at, event) - events_.begin());
-    ShowEvents(row);
+    const auto placed = events_.insert(at, event);
+    ShowEvents(static_cast<int>(placed - events_.begin()));
 }
 
 void DealEventsDialog::AddEvent()
