@@ -159,6 +159,27 @@ TEST_F(RecordEventsTest, AnEventsFileThatCannotBeWrittenStopsTheSaveLikeTheRecor
     EXPECT_EQ(form->Calc.EventsEnabled, 1);
 }
 
+TEST_F(RecordEventsTest, TheLongestNamesHoldARecordButNoEventsBesideIt)
+{
+    // 125 two-byte letters and ".kvt" fit a file name; with ".events" they do not.
+    std::string name;
+    for (int i = 0; i < 125; ++i)
+        name += "ж";
+    form->Edit1.SetText(name);
+    Save();
+    EXPECT_EQ(LastBox(), "Запись ~" + name + "~ сохранена !");
+
+    form->Calc.DealEvents = events;
+    host.Boxes.clear();
+    Save();
+    const std::string eventsPath = dir.Records().string() + "/" + name + ".events";
+    EXPECT_EQ(LastBox().rfind("   При записи файла по адресу: " + eventsPath + "\r\n", 0), 0u);
+    EXPECT_NE(LastBox().find("Причина: имя файла слишком длинное для файловой системы."),
+              std::string::npos)
+        << LastBox();
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Records()), fs::directory_iterator()), 1);
+}
+
 TEST_F(RecordEventsTest, ARecordThatCannotBeWrittenGetsItsFormerEventsBack)
 {
     const std::vector<DealEvent> former = {events[1]};
