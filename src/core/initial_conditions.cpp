@@ -58,6 +58,8 @@ void SpeedButton13Click(TForm1& form)
     CalcState& calc = form.Calc;
     calc.EventsEnabled = 0;
     CloseManualGrid(form);
+    // A new deal starts with none of the former one's repayments or rate changes.
+    calc.DealEvents.clear();
 
     form.CheckBox3.SetChecked(false);
     form.CheckBox3.Caption = LastDayIssueForbidden;

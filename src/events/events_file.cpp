@@ -204,7 +204,10 @@ EventsReading ReadEventsFile(const std::string& path)
 bool WriteEventsFile(const std::string& path, const std::vector<DealEvent>& events, int* error)
 {
     if (events.empty()) {
-        if (std::remove(path.c_str()) == 0 || errno == ENOENT)
+        // A folder that is no folder holds no events file, nor can a name too long for the
+        // file system be one (the longest record names leave no room for ".events").
+        if (std::remove(path.c_str()) == 0 || errno == ENOENT || errno == ENOTDIR ||
+            errno == ENAMETOOLONG)
             return true;
         if (error)
             *error = errno;

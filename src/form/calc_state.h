@@ -4,6 +4,7 @@
 // the last calculated schedule. Widths matter: the unsigned 16-bit fields are relied on to
 // wrap.
 #include "form/calculated_schedule.h"
+#include "form/deal_event.h"
 #include "form/manual_grid_memo.h"
 #include "form/schedule_table.h"
 #include "platform/data_folders.h"
@@ -14,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class ProductionCalendar;
 
@@ -54,6 +56,9 @@ struct CalcState {
     ScheduleTable<TDateTime> SchedDate{};
     // What the window's last calculation found, for its report window; none after a refusal.
     std::optional<CalculatedSchedule> LastSchedule;
+    // The deal's early repayments and rate changes, in date order. They travel with the
+    // record (in its own file beside it) and never touch the report file.
+    std::vector<DealEvent> DealEvents;
 
     uint16_t PayDay = 0;
     uint16_t YearDays = 0;

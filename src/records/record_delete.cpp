@@ -1,4 +1,5 @@
 #include "records/record_commands.h"
+#include "records/record_events.h"
 #include "records/record_file_error.h"
 #include "records/record_format.h"
 
@@ -32,10 +33,12 @@ void SpeedButton8Click(TForm1& form)
         calc.EventsEnabled = 1;
         return;
     }
-    if (::unlink(path.c_str()) != 0)
+    if (::unlink(path.c_str()) != 0) {
         ShowFileError(form, DeletingOperation, path, calc.IoStep, errno);
-    else
+    } else {
+        DeleteRecordEvents(form, path);
         form.host.MessageBox(MsgKind::Information, MsgButtons::Ok,
                              "Запись ~" + borrower + "~ удалена !");
+    }
     calc.EventsEnabled = 1;
 }

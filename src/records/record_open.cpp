@@ -1,4 +1,5 @@
 #include "records/record_commands.h"
+#include "records/record_events.h"
 #include "records/record_load.h"
 
 #include <filesystem>
@@ -23,7 +24,8 @@ void SpeedButton1Click(TForm1& form)
         return;
     }
     // Messages name the bare file; the file itself is read by its full path.
-    LoadRecordFile(form, {dialog.FileName, chosen.filename().string()});
+    if (LoadRecordFile(form, {dialog.FileName, chosen.filename().string()}))
+        OpenRecordEvents(form, dialog.FileName);
 }
 
 void BindRecordCommands(TForm1& form)

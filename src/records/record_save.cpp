@@ -1,6 +1,8 @@
 #include "core/deal_checks.h"
 #include "core/record_name_limit.h"
+#include "events/events_file.h"
 #include "records/record_commands.h"
+#include "records/record_events.h"
 #include "records/record_file_error.h"
 #include "records/record_format.h"
 #include "records/record_writer.h"
@@ -38,9 +40,16 @@ void SpeedButton4Click(TForm1& form)
     if (!CheckDealWithMessages(form))
         return;
     PrepareDataFolder(calc.Folders, calc.Folders.Records);
+    // The events go first: a record that fails after them gets its former events back.
+    const FormerEventsFile formerEvents(EventsPathOf(path));
+    if (!SaveRecordEvents(form, path)) {
+        calc.EventsEnabled = 1;
+        return;
+    }
     int error = 0;
     calc.IoStep = WriteRecordFile(path, BuildRecord(form), &error);
     if (!calc.IoStep.empty()) {
+        formerEvents.Restore();
         ShowFileError(form, WritingOperation, path, calc.IoStep, error);
         calc.EventsEnabled = 1;
         return;

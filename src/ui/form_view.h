@@ -22,6 +22,8 @@ public:
     ControlView* ViewOf(const TControl& control);
     // The control first in the keyboard order, which has the focus when the window opens.
     QWidget* FirstTabStop() { return firstTabStop_; }
+    // A key of a command the window binds beside its buttons; it wins over fields as theirs do.
+    void AddCommandKey(const QKeySequence& key) { commandKeys_.push_back(key); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

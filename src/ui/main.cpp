@@ -3,6 +3,8 @@
 #include "app/main_form.h"
 #include "ui/box_windows.h"
 #include "ui/deal_cost_attach.h"
+#include "ui/deal_events_command.h"
+#include "ui/events_report_tab.h"
 #include "ui/main_window.h"
 #include "ui/model_driver.h"
 #include "ui/qt_host.h"
@@ -29,9 +31,11 @@ int main(int, char** argv)
     ModelDriver driver(host);
     MainWindow window(*form, driver);
     CreateBoxWindows(*form, window, driver, host);
+    BindDealEventsCommand(*form, window, driver, host);
     ReportViewer viewer(window, host);
     viewer.OnReportWindowMade = [&form = *form](ReportWindow& reports) {
         AttachDealCost(reports, form);
+        AttachEventsReport(reports, form);
     };
     host.SetReportViewer(&viewer);
 

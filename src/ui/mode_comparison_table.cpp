@@ -35,6 +35,8 @@ ModeComparisonTable::ModeComparisonTable(QWidget* parent) : QTableWidget(parent)
     setHorizontalHeaderLabels(Headers);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Tab and Ctrl+Tab leave the table, so the keyboard reaches the tabs after it.
+    setTabKeyNavigation(false);
     verticalHeader()->hide();
     // The figures keep beside the names; the names take what width is left.
     horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);

@@ -70,6 +70,7 @@ ReportWindow::ReportWindow(Host& host, QWidget* owner)
     layout_->addWidget(findBar_);
     setCentralWidget(central);
     AddCommands();
+    connect(tabs_, &QTabWidget::currentChanged, this, [this] { ActiveChanged(); });
 
     const QFontMetrics metrics(text_->font());
     resize(metrics.horizontalAdvance(QString(ShownColumns, '0')),
@@ -155,8 +156,8 @@ void ReportWindow::Show(ReportContent content)
     for (const std::string& line : content_.Lines)
         lines << QString::fromStdString(line);
     text_->setPlainText(lines.join('\n'));
-    csvAction_->setEnabled(content_.HasTable);
     tabs_->setCurrentWidget(text_);
+    ActiveChanged();
     for (const auto& handler : shownHandlers_)
         handler(content_);
     show();
@@ -183,14 +184,42 @@ void ReportWindow::OnShown(std::function<void(const ReportContent&)> handler)
     shownHandlers_.push_back(std::move(handler));
 }
 
+void ReportWindow::SetReportTab(QWidget* tab, const QString& title, ReportContent content)
+{
+    tabContents_[tab] = std::move(content);
+    if (tabs_->indexOf(tab) < 0)
+        tabs_->addTab(tab, title);
+    ActiveChanged();
+}
+
+void ReportWindow::RemoveReportTab(QWidget* tab)
+{
+    tabContents_.erase(tab);
+    const int index = tabs_->indexOf(tab);
+    if (index >= 0)
+        tabs_->removeTab(index);
+    ActiveChanged();
+}
+
+const ReportContent& ReportWindow::Active() const
+{
+    const auto own = tabContents_.find(tabs_->currentWidget());
+    return own == tabContents_.end() ? content_ : own->second;
+}
+
+void ReportWindow::ActiveChanged() { csvAction_->setEnabled(Active().HasTable); }
+
 PrintDocument ReportWindow::Printed() const
 {
+    const ReportContent& active = Active();
     PrintDocument document;
-    document.Heading = content_.Heading;
-    document.Lines = content_.Lines;
-    document.PageStarts = content_.PageStarts;
-    document.ExtraPages = printPages_;
-    document.Title = content_.Title.toStdString();
+    document.Heading = active.Heading;
+    document.Lines = active.Lines;
+    document.PageStarts = active.PageStarts;
+    // The pages about the deal's cost follow the deal's own report only.
+    if (&active == &content_)
+        document.ExtraPages = printPages_;
+    document.Title = active.Title.toStdString();
     return document;
 }
 
@@ -204,7 +233,7 @@ void ReportWindow::Print()
 {
     QPrinter printer(QPrinter::HighResolution);
     UseReportPageLayout(printer);
-    printer.setDocName(content_.Title);
+    printer.setDocName(Active().Title);
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle("Печать");
     if (dialog.exec() != QDialog::Accepted)
@@ -218,7 +247,7 @@ void ReportWindow::SaveAs(const QString& title, const QString& extension,
                           const std::function<std::string(int filter)>& bytes)
 {
     const QString suggested =
-        QDir(saveFolder_).filePath(FileNameSafe(content_.FileBaseName) + "." + extension);
+        QDir(saveFolder_).filePath(FileNameSafe(Active().FileBaseName) + "." + extension);
     const auto choice = AskSavePath(title, suggested, filters);
     if (!choice)
         return;
@@ -252,7 +281,7 @@ void ReportWindow::SaveAsPdf()
 void ReportWindow::SaveAsCsv()
 {
     SaveAs("Сохранить таблицу как CSV", "csv", {"Таблица CSV (*.csv)"},
-           [this](int) { return ReportCsv(ReportTableRows(content_.Lines)); });
+           [this](int) { return ReportCsv(ReportTableRows(Active().Lines)); });
 }
 
 void ReportWindow::SaveAsText()
@@ -260,13 +289,13 @@ void ReportWindow::SaveAsText()
     SaveAs("Сохранить как текст", "txt",
            {"Текст в UTF-8 (*.txt)", "Текст в кодировке Windows-1251, как в файле отчета (*.txt)"},
            [this](int filter) {
-               return filter == 1 ? content_.OriginalBytes.Bytes()
-                                  : JoinLines(content_.Lines, "\n");
+               return filter == 1 ? Active().OriginalBytes.Bytes()
+                                  : JoinLines(Active().Lines, "\n");
            });
 }
 
 void ReportWindow::OpenExternally()
 {
-    if (content_.OpenExternally)
-        content_.OpenExternally();
+    if (Active().OpenExternally)
+        Active().OpenExternally();
 }

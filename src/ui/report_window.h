@@ -14,6 +14,7 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <map>
 #include <optional>
 
 class FindBar;
@@ -36,6 +37,13 @@ public:
     void SetHeaderWidget(QWidget* widget);
     void AddPrintPage(std::function<void(QPainter& painter, const QRectF& body)> paint);
     void OnShown(std::function<void(const ReportContent&)> handler);
+
+    // A tab with a report of its own: while it is the current tab, Print…, the saves and the
+    // hand-over work on `content` instead of the window's report. Adds the tab when new.
+    void SetReportTab(QWidget* tab, const QString& title, ReportContent content);
+    void RemoveReportTab(QWidget* tab);
+    // What the commands work on: the current tab's own report, else the window's.
+    const ReportContent& Active() const;
 
     // The document that Print… and Save as PDF… put on paper.
     PrintDocument Printed() const;
@@ -64,6 +72,7 @@ private:
     void SaveAs(const QString& title, const QString& extension, const QStringList& filters,
                 const std::function<std::string(int filter)>& bytes);
     void Fail(const QString& text);
+    void ActiveChanged();
 
     Host& host_;
     ReportContent content_;
@@ -77,4 +86,5 @@ private:
     QString saveFolder_;
     std::vector<std::function<void(QPainter&, const QRectF&)>> printPages_;
     std::vector<std::function<void(const ReportContent&)>> shownHandlers_;
+    std::map<const QWidget*, ReportContent> tabContents_;
 };

@@ -1,0 +1,138 @@
+#include "ui/event_edit_dialog.h"
+
+#include "ui/filtered_line_edit.h"
+#include "ui/qt_text.h"
+#include "ui/russian_qt.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr EventKind Kinds[] = {EventKind::PartialRepayment, EventKind::FullRepayment,
+                               EventKind::RateChange};
+constexpr RepaymentChoice Choices[] = {RepaymentChoice::ShorterTerm,
+                                       RepaymentChoice::LowerPayment};
+// Room for any amount a deal holds, with its kopecks.
+constexpr int NumberLength = 15;
+
+FilteredLineEdit* NumberEdit(const char* name, const QString& spoken, QWidget* parent)
+{
+    auto* edit = new FilteredLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setAccessibleName(spoken);
+    edit->setMaxLength(NumberLength);
+    edit->KeyFilter = EventNumberKey;
+    return edit;
+}
+
+template <typename Value, size_t N>
+int IndexOf(const Value (&values)[N], Value value)
+{
+    for (size_t i = 0; i < N; ++i)
+        if (values[i] == value)
+            return static_cast<int>(i);
+    return 0;
+}
+
+}  // namespace
+
+EventEditDialog::EventEditDialog(Host& host, const DealEvent& shown, TDateTime issue,
+                                 TDateTime ret, QWidget* parent)
+    : QDialog(parent),
+      host_(host),
+      issue_(issue),
+      ret_(ret)
+{
+    setObjectName("EventEditDialog");
+    setWindowTitle("Событие сделки");
+    date_ = new QDateEdit(this);
+    date_->setObjectName("EventDate");
+    date_->setAccessibleName("Дата события");
+    date_->setLocale(RussianLocale());
+    date_->setDisplayFormat("dd.MM.yyyy");
+    date_->setCalendarPopup(true);
+    date_->calendarWidget()->setLocale(RussianLocale());
+    date_->setMinimumDate(ToQDate(EncodeDate(1945, 1, 1)));
+    kind_ = new QComboBox(this);
+    kind_->setObjectName("EventKind");
+    kind_->setAccessibleName("Вид события");
+    for (EventKind kind : Kinds)
+        kind_->addItem(EventKindName(kind));
+    amount_ = NumberEdit("EventAmount", "Сумма досрочного погашения, рублей", this);
+    rate_ = NumberEdit("EventRate", "Новая ставка, процентов годовых", this);
+    choice_ = new QComboBox(this);
+    choice_->setObjectName("EventChoice");
+    choice_->setAccessibleName("Что изменить после погашения");
+    for (RepaymentChoice choice : Choices)
+        choice_->addItem(RepaymentChoiceName(choice));
+
+    auto* fields = new QFormLayout;
+    const auto row = [&](const QString& caption, QWidget* field) {
+        auto* label = new QLabel(caption, this);
+        label->setBuddy(field);
+        fields->addRow(label, field);
+    };
+    row("&Дата:", date_);
+    row("&Событие:", kind_);
+    row("С&умма, руб.:", amount_);
+    row("&Ставка, % годовых:", rate_);
+    row("&После погашения:", choice_);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->setObjectName("EventButtons");
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addWidget(buttons);
+
+    const EventEntry entry = EntryOf(shown);
+    date_->setDate(ToQDate(entry.Date));
+    kind_->setCurrentIndex(IndexOf(Kinds, entry.Kind));
+    amount_->setText(ToQt(entry.AmountText));
+    rate_->setText(ToQt(entry.RateText));
+    choice_->setCurrentIndex(IndexOf(Choices, entry.Choice));
+    ShowKindFields();
+    connect(kind_, &QComboBox::currentIndexChanged, this, [this] { ShowKindFields(); });
+    QWidget* order[] = {date_, kind_, amount_, rate_, choice_, buttons};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    date_->setFocus();
+}
+
+void EventEditDialog::ShowKindFields()
+{
+    // A field the kind does not use is disabled, so Tab passes it by.
+    const EventKind kind = Kinds[kind_->currentIndex()];
+    amount_->setEnabled(kind == EventKind::PartialRepayment);
+    choice_->setEnabled(kind == EventKind::PartialRepayment);
+    rate_->setEnabled(kind == EventKind::RateChange);
+}
+
+EventEntry EventEditDialog::Entry() const
+{
+    EventEntry entry;
+    entry.Date = FromQDate(date_->date());
+    entry.Kind = Kinds[kind_->currentIndex()];
+    entry.AmountText = FromQt(amount_->text());
+    entry.RateText = FromQt(rate_->text());
+    entry.Choice = Choices[choice_->currentIndex()];
+    return entry;
+}
+
+void EventEditDialog::accept()
+{
+    EventEntryReading reading = ReadEventEntry(Entry(), issue_, ret_);
+    if (!reading.Event) {
+        host_.Beep();
+        host_.MessageBox(MsgKind::Error, MsgButtons::Ok, reading.Refusal);
+        return;
+    }
+    event_ = reading.Event;
+    QDialog::accept();
+}
