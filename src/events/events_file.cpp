@@ -21,8 +21,8 @@ constexpr size_t MaxFileBytes = 1 << 20;
 uint64_t Fnv1a(std::string_view bytes)
 {
     uint64_t hash = 14695981039346656037ULL;
-    for (unsigned char c : bytes) {
-        hash ^= c;
+    for (const char c : bytes) {
+        hash ^= static_cast<unsigned char>(c);
         hash *= 1099511628211ULL;
     }
     return hash;
