@@ -94,8 +94,7 @@ TEST_F(EventScheduleTest, EvenSplitByDaysWithARepaymentBetweenTwoPayments)
     const std::vector<std::string> shorter = {
         "15.02.2007 31000 917,26 31917,26", "*01.03.2007 30000 0 30000",
         "15.03.2007 28000 405,04 28405,04", "15.04.2007 1000 10,19 1010,19"};
-    EXPECT_EQ(Rows(After({Repay(Day(2007, 3, 1), 30000, RepaymentChoice::ShorterTerm)})),
-              shorter);
+    EXPECT_EQ(Rows(After({Repay(Day(2007, 3, 1), 30000, RepaymentChoice::ShorterTerm)})), shorter);
     // 29 000 over the 59 days left: 491.53 a day, 28 days of it in March.
     const std::vector<std::string> lower = {
         "15.02.2007 31000 917,26 31917,26", "*01.03.2007 30000 0 30000",
@@ -214,8 +213,8 @@ TEST_F(EventScheduleTest, ASameRateChangeKeepsEveryGeneratedSchedule)
         sched = ComputeSchedule(*form);
         const DealTerms terms = ReadDealTerms(*form);
         const std::vector<PaymentRow> plain = ReportPaymentRows(sched, terms);
-        const auto outcome = ScheduleAfterEvents(
-            terms, sched, {NewRate(terms.Dates.Issue + 1, terms.Rate.Value())});
+        const auto outcome =
+            ScheduleAfterEvents(terms, sched, {NewRate(terms.Dates.Issue + 1, terms.Rate.Value())});
         ASSERT_TRUE(outcome.Schedule) << outcome.Refusal;
         const std::vector<EventRow>& rows = outcome.Schedule->Rows;
         ASSERT_EQ(rows.size(), plain.size());

@@ -12,7 +12,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::vector<DealEvent> SomeEvents = {
-    {EncodeDate(2007, 5, 15), EventKind::PartialRepayment, 20000.5L, 0, RepaymentChoice::ShorterTerm},
+    {EncodeDate(2007, 5, 15), EventKind::PartialRepayment, 20000.5L, 0,
+     RepaymentChoice::ShorterTerm},
     {EncodeDate(2007, 6, 1), EventKind::RateChange, 0, 13.75L, RepaymentChoice::ShorterTerm},
     {EncodeDate(2007, 7, 2), EventKind::PartialRepayment, 0.01L, 0, RepaymentChoice::LowerPayment},
     {EncodeDate(2007, 9, 30), EventKind::FullRepayment, 0, 0, RepaymentChoice::ShorterTerm},
@@ -59,9 +60,9 @@ TEST(EventsFileTest, DamageIsNamedAndGivesNoEvents)
 TEST(EventsFileTest, ALineThatDoesNotReadIsDamageEvenUnderARightSum)
 {
     // Lines a writer of this version never makes, sealed as it seals them.
-    for (const std::string line : {"repay;15.05.2007;-5;term", "repay;15.05.2007;1e9;term",
-                                   "repay;31.02.2007;5;term", "rate;15.05.2007", "later;15.05.2007",
-                                   "repay;15.05.2007;5;sooner"}) {
+    for (const std::string line :
+         {"repay;15.05.2007;-5;term", "repay;15.05.2007;1e9;term", "repay;31.02.2007;5;term",
+          "rate;15.05.2007", "later;15.05.2007", "repay;15.05.2007;5;sooner"}) {
         const EventsReading r =
             ParseEventsFile(SealedEventsFile("Zorvenka events 1\r\n" + line + "\r\n"));
         EXPECT_EQ(r.Damage, "строка 2 не читается") << line;
@@ -81,7 +82,7 @@ TEST(EventsFileTest, WrittenBesideTheRecordRemovedWhenEmptyAndReadBack)
     int error = 0;
     ASSERT_TRUE(WriteEventsFile(path, SomeEvents, &error)) << error;
     EXPECT_EQ(ReadEventsFile(path).Events, SomeEvents);
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);  // a loan's events are the user's alone
 

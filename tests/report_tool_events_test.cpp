@@ -30,13 +30,15 @@ TEST_F(ReportToolEventsTest, EveryFormatGivesTheScheduleAfterTheEvents)
     const ToolRun text = Run("");
     EXPECT_EQ(text.Status, 0) << ReadBytes(errors);
     const std::string report = Utf8(text.Out);
-    EXPECT_NE(report.find("График после досрочных погашений и изменений ставки\r\n\r\n"
-                          " 01.03.2008  Частичное досрочное погашение: 2000.00 руб., сократить срок"),
-              std::string::npos);
+    EXPECT_NE(
+        report.find("График после досрочных погашений и изменений ставки\r\n\r\n"
+                    " 01.03.2008  Частичное досрочное погашение: 2000.00 руб., сократить срок"),
+        std::string::npos);
     EXPECT_NE(report.find("  0 01.03.2008    0"), std::string::npos);  // the event's own row
     EXPECT_NE(report.find("Экономия на процентах:"), std::string::npos);
     // The header is the deal's own, as the report has it.
-    EXPECT_EQ(text.Out.substr(0, plainReport.find("______")), plainReport.substr(0, plainReport.find("______")));
+    EXPECT_EQ(text.Out.substr(0, plainReport.find("______")),
+              plainReport.substr(0, plainReport.find("______")));
 
     const ToolRun csv = Run("--format csv");
     EXPECT_EQ(csv.Status, 0) << ReadBytes(errors);
@@ -82,15 +84,17 @@ TEST_F(ReportToolEventsTest, ADamagedEventsFileIsSaidAndTheRecordReportedWithout
     const ToolRun run = Run("");
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Out, plainReport);
-    EXPECT_NE(ReadBytes(errors).find("Файл событий сделки поврежден (контрольная сумма не сходится)"),
-              std::string::npos);
+    EXPECT_NE(
+        ReadBytes(errors).find("Файл событий сделки поврежден (контрольная сумма не сходится)"),
+        std::string::npos);
 }
 
 TEST_F(ReportToolEventsTest, ARefusedEventWritesNothing)
 {
     int error = 0;
     ASSERT_TRUE(WriteEventsFile(
-        events, {{EncodeDate(2009, 1, 1), EventKind::RateChange, 0, 10, RepaymentChoice::ShorterTerm}},
+        events,
+        {{EncodeDate(2009, 1, 1), EventKind::RateChange, 0, 10, RepaymentChoice::ShorterTerm}},
         &error));
     const fs::path out = dir.Path() / "out.txt";
     const ToolRun run = Run("-o " + Quoted(out));

@@ -9,9 +9,8 @@ std::optional<std::string> PayoffLineOf(RecordReporter& reporter, const std::str
     TForm1* form = reporter.Calculate(recordPath);
     if (!form)
         return std::nullopt;
-    const PayoffOutcome payoff =
-        PayoffOn(date, ReadDealTerms(*form, ManualAmountsReading::Skip),
-                 form->Calc.LastSchedule.value(), reporter.Events());
+    const PayoffOutcome payoff = PayoffOn(date, ReadDealTerms(*form, ManualAmountsReading::Skip),
+                                          form->Calc.LastSchedule.value(), reporter.Events());
     if (!payoff.Amount) {
         reporter.Messages() << recordPath << ": " << payoff.Refusal << '\n';
         return std::nullopt;

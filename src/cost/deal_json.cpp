@@ -67,8 +67,8 @@ std::string YearList(const std::vector<int>& years)
 
 std::string CalendarObject(const CalendarUse& use)
 {
-    return "{\"years\": " + YearList(use.Years) + ", \"not_covered\": " +
-           YearList(use.NotCovered) + "}";
+    return "{\"years\": " + YearList(use.Years) + ", \"not_covered\": " + YearList(use.NotCovered) +
+           "}";
 }
 
 std::string Row(const PaymentRow& row)
@@ -111,7 +111,8 @@ std::string EventRowJson(const EventRow& row)
            ", \"days\": " + std::to_string(row.Days) + ", \"balance\": " + Money(row.Balance) +
            ", \"principal\": " + Money(row.Principal) + ", \"interest\": " + Money(row.Interest) +
            ", \"total\": " + Money(row.Total) +
-           ", \"event\": " + (row.Event < 0 ? std::string("null") : std::to_string(row.Event)) + "}";
+           ", \"event\": " + (row.Event < 0 ? std::string("null") : std::to_string(row.Event)) +
+           "}";
 }
 
 std::string EventSummaryJson(const EventSummary& s, const std::string& indent)
@@ -147,11 +148,13 @@ std::string EventsJson(const EventsOutcome& o)
         {"summary", EventSummaryJson(o.Summary, "    ")},
         {"rows", List<EventRow>(o.Schedule.Rows, EventRowJson, "    ")}};
     if (o.ShorterTerm && o.LowerPayment)
-        members.push_back({"compare", "{\n" +
-                                          Members({{"shorter_term", EventSummaryJson(*o.ShorterTerm, "      ")},
-                                                   {"lower_payment", EventSummaryJson(*o.LowerPayment, "      ")}},
-                                                  "      ") +
-                                          "    }"});
+        members.push_back(
+            {"compare",
+             "{\n" +
+                 Members({{"shorter_term", EventSummaryJson(*o.ShorterTerm, "      ")},
+                          {"lower_payment", EventSummaryJson(*o.LowerPayment, "      ")}},
+                         "      ") +
+                 "    }"});
     return "{\n" + Members(members, "    ") + "  }";
 }
 

@@ -39,8 +39,7 @@ EventSummary SummarizeEvents(const DealSummary& plain, const EventSchedule& sche
 }
 
 EventsResult WorkOutEvents(const TForm1& form, const DealTerms& terms,
-                           const CalculatedSchedule& schedule,
-                           const std::vector<DealEvent>& events)
+                           const CalculatedSchedule& schedule, const std::vector<DealEvent>& events)
 {
     EventScheduleOutcome after = ScheduleAfterEvents(terms, schedule, events);
     if (!after.Schedule)
@@ -53,11 +52,11 @@ EventsResult WorkOutEvents(const TForm1& form, const DealTerms& terms,
         return e.Kind == EventKind::PartialRepayment;
     });
     if (repaysPart) {
-        for (auto [choice, summary] : {std::pair{RepaymentChoice::ShorterTerm, &outcome.ShorterTerm},
-                                       {RepaymentChoice::LowerPayment, &outcome.LowerPayment}}) {
-            const EventScheduleOutcome each =
-                ScheduleAfterEvents(terms, schedule, AllRepaymentsAs(events, choice),
-                                    EventsAfterRepayment::PassedOver);
+        for (auto [choice, summary] :
+             {std::pair{RepaymentChoice::ShorterTerm, &outcome.ShorterTerm},
+              {RepaymentChoice::LowerPayment, &outcome.LowerPayment}}) {
+            const EventScheduleOutcome each = ScheduleAfterEvents(
+                terms, schedule, AllRepaymentsAs(events, choice), EventsAfterRepayment::PassedOver);
             if (each.Schedule)
                 *summary = SummarizeEvents(outcome.Plain, *each.Schedule);
         }

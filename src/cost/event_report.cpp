@@ -63,13 +63,16 @@ std::vector<std::string> SavingLines(const EventsOutcome& o)
         const EventSummary& a = *o.ShorterTerm;
         const EventSummary& b = *o.LowerPayment;
         lines.push_back("");
-        lines.push_back(Pair("Досрочные погашения:", Column("сократить срок") + "уменьшить платеж"));
-        lines.push_back(Pair("  проценты", Column(Fixed(a.TotalInterest, 2)) + Fixed(b.TotalInterest, 2)));
+        lines.push_back(
+            Pair("Досрочные погашения:", Column("сократить срок") + "уменьшить платеж"));
+        lines.push_back(
+            Pair("  проценты", Column(Fixed(a.TotalInterest, 2)) + Fixed(b.TotalInterest, 2)));
         lines.push_back(Pair("  экономия на процентах",
                              Column(Fixed(a.InterestSaved, 2)) + Fixed(b.InterestSaved, 2)));
         lines.push_back(Pair("  последний платеж",
                              Column(DateToStr(a.LastPayment)) + DateToStr(b.LastPayment)));
-        lines.push_back(Pair("  ПСК", Column(Percent(a.FullCostPercent)) + Percent(b.FullCostPercent)));
+        lines.push_back(
+            Pair("  ПСК", Column(Percent(a.FullCostPercent)) + Percent(b.FullCostPercent)));
     }
     return lines;
 }
@@ -99,8 +102,8 @@ Cp1251Text ComposeEventReport(const TForm1& form, const DealTerms& terms,
         ReportBytes bytes(out, 256 + outcome.Schedule.Rows.size() * 80);
         AppendTableHead(bytes);
         for (const EventRow& r : outcome.Schedule.Rows)
-            AppendTableRow(bytes, {r.Number, r.Date, r.Days, r.Balance, r.Principal, r.Interest,
-                                   r.Total});
+            AppendTableRow(bytes,
+                           {r.Number, r.Date, r.Days, r.Balance, r.Principal, r.Interest, r.Total});
         bytes += ReportRuleLine();
         int days = 0;
         for (const EventRow& r : outcome.Schedule.Rows)

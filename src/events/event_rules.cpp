@@ -38,7 +38,8 @@ std::optional<std::string> EventRefusal(const DealEvent& event, TDateTime issue,
         return refusal("дата не позже даты выдачи кредита " + DateToStr(issue));
     if (event.Date > ret)
         return refusal("дата позже даты возврата кредита " + DateToStr(ret));
-    if (event.Kind == EventKind::PartialRepayment && !(event.Amount > 0 && std::isfinite(event.Amount)))
+    if (event.Kind == EventKind::PartialRepayment &&
+        !(event.Amount > 0 && std::isfinite(event.Amount)))
         return refusal("сумма досрочного погашения должна быть больше нуля");
     if (event.Kind == EventKind::RateChange && !(event.Rate >= 0 && event.Rate < 1000))
         return refusal("ставка должна быть от 0 до 1000 % годовых");

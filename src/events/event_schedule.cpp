@@ -2,8 +2,8 @@
 
 #include "core/calendar.h"
 #include "core/money.h"
-#include "core/whole_kopecks.h"
 #include "core/single_payment.h"
+#include "core/whole_kopecks.h"
 #include "events/event_interest.h"
 #include "platform/number_format.h"
 #include "schedule/report_rows.h"
@@ -90,8 +90,8 @@ public:
         for (size_t k = 0; k < rows_.size() && !ended_ && refusal_.empty(); ++k)
             Row(k);
         if (refusal_.empty() && next_ < events_.size() && late_ == EventsAfterRepayment::Refused)
-            refusal_ = "Событие " + DateToStr(events_[next_].Date) +
-                       ": кредит к этой дате уже погашен";
+            refusal_ =
+                "Событие " + DateToStr(events_[next_].Date) + ": кредит к этой дате уже погашен";
         if (!refusal_.empty())
             return {std::nullopt, refusal_};
         AddUpTotals();
@@ -198,13 +198,15 @@ private:
             const long double interest = debt * monthly;
             if (payment_ <= interest)
                 return lastRow_;  // the payment never gets past the interest
-            payments = monthly == 0 ? debt / payment_
-                                    : std::log(payment_ / (payment_ - interest)) /
-                                          std::log1p(monthly);
+            payments = monthly == 0
+                           ? debt / payment_
+                           : std::log(payment_ / (payment_ - interest)) / std::log1p(monthly);
         } else if (terms_.Options.ByDays) {
             long double repaid = 0;
             size_t j = first;
-            for (; j < lastRow_ && repaid + rows_[j].Days * static_cast<long double>(dayShare_) < debt; ++j)
+            for (; j < lastRow_ &&
+                   repaid + rows_[j].Days * static_cast<long double>(dayShare_) < debt;
+                 ++j)
                 repaid += rows_[j].Days * static_cast<long double>(dayShare_);
             return j;
         } else {
@@ -283,9 +285,9 @@ private:
         case EventKind::PartialRepayment: {
             const double amount = Round2(event.Amount);
             if (amount > balance_) {
-                refusal_ = "Событие " + DateToStr(event.Date) +
-                           ": сумма досрочного погашения " + FormatGeneral(amount) +
-                           " больше остатка долга " + FormatGeneral(balance_);
+                refusal_ = "Событие " + DateToStr(event.Date) + ": сумма досрочного погашения " +
+                           FormatGeneral(amount) + " больше остатка долга " +
+                           FormatGeneral(balance_);
                 return;
             }
             EventRowOf(e, amount, 0);
@@ -312,10 +314,11 @@ private:
     void Row(size_t k)
     {
         const PaymentRow& plain = rows_[k];
-        const bool untouched = !changed_ && (next_ == events_.size() || events_[next_].Date >= plain.Date);
+        const bool untouched =
+            !changed_ && (next_ == events_.size() || events_[next_].Date >= plain.Date);
         if (untouched) {
-            EventRow row{plain.Number, plain.Date, plain.Days, plain.Balance, plain.Principal,
-                         plain.Interest, plain.Total, -1};
+            EventRow row{plain.Number,    plain.Date,     plain.Days,  plain.Balance,
+                         plain.Principal, plain.Interest, plain.Total, -1};
             Emit(row);
             balance_ = MinusKopecks(plain.Balance, plain.Principal);
         } else {
@@ -342,7 +345,8 @@ private:
         const PeriodCalendar calendar = CalendarOf(k);
         const TDateTime start = calendar.Start;
         // Changes before the period's window count from its start.
-        while (refusal_.empty() && !ended_ && next_ < events_.size() && events_[next_].Date <= start) {
+        while (refusal_.empty() && !ended_ && next_ < events_.size() &&
+               events_[next_].Date <= start) {
             Apply(next_++, k, k, {}, calendar);
             // Repaid before the period starts: it bears nothing.
             if (balance_ == 0)
@@ -374,8 +378,14 @@ private:
                                      100 / calendar.YearDays;
             interest = KopeckSum(rest, interest);
         }
-        EventRow row{plain.Number, plain.Date, plain.Days, balance_, principal, interest,
-                     PlusKopecks(principal, interest), -1};
+        EventRow row{plain.Number,
+                     plain.Date,
+                     plain.Days,
+                     balance_,
+                     principal,
+                     interest,
+                     PlusKopecks(principal, interest),
+                     -1};
         Emit(row);
         balance_ = MinusKopecks(balance_, principal);
         // A repayment of the whole debt inside the period leaves this payment its interest.
@@ -411,8 +421,7 @@ private:
 
 }  // namespace
 
-EventScheduleOutcome ScheduleAfterEvents(const DealTerms& terms,
-                                         const CalculatedSchedule& schedule,
+EventScheduleOutcome ScheduleAfterEvents(const DealTerms& terms, const CalculatedSchedule& schedule,
                                          const std::vector<DealEvent>& events,
                                          EventsAfterRepayment late)
 {

@@ -10,12 +10,12 @@
 #include <vector>
 
 struct EventRow {
-    int Number = 0;   // the regular payment's number as the report's table has it; 0 for an event
+    int Number = 0;  // the regular payment's number as the report's table has it; 0 for an event
     TDateTime Date = 0;
-    int Days = 0;     // of the regular period, as the report counts them; 0 for an event
+    int Days = 0;        // of the regular period, as the report counts them; 0 for an event
     double Balance = 0;  // the debt before the row
     double Principal = 0, Interest = 0, Total = 0;
-    int Event = -1;   // for an event's own row, its place in EventSchedule::Events
+    int Event = -1;  // for an event's own row, its place in EventSchedule::Events
 };
 
 struct EventSchedule {
@@ -37,10 +37,9 @@ enum class EventsAfterRepayment { Refused, PassedOver };
 // The schedule of `terms` after `events`, from `schedule`, the deal's schedule without them.
 // A hand-entered schedule takes no events. Throws EConvertError for a field of the deal
 // that cannot be read.
-EventScheduleOutcome ScheduleAfterEvents(
-    const DealTerms& terms, const CalculatedSchedule& schedule,
-    const std::vector<DealEvent>& events,
-    EventsAfterRepayment late = EventsAfterRepayment::Refused);
+EventScheduleOutcome ScheduleAfterEvents(const DealTerms& terms, const CalculatedSchedule& schedule,
+                                         const std::vector<DealEvent>& events,
+                                         EventsAfterRepayment late = EventsAfterRepayment::Refused);
 
 // What repays the whole debt on `date` after `events`: the debt left and the interest due
 // on that day. A refusal when the date is outside the deal or the debt is repaid before it.

@@ -129,9 +129,9 @@ bool ParseEvent(std::string_view line, DealEvent& e)
 std::string EventsPathOf(const std::string& recordPath)
 {
     constexpr std::string_view extension = ".kvt";
-    const bool hasExtension = recordPath.size() >= extension.size() &&
-                              recordPath.compare(recordPath.size() - extension.size(),
-                                                 extension.size(), extension) == 0;
+    const bool hasExtension =
+        recordPath.size() >= extension.size() &&
+        recordPath.compare(recordPath.size() - extension.size(), extension.size(), extension) == 0;
     return (hasExtension ? recordPath.substr(0, recordPath.size() - extension.size())
                          : recordPath) +
            ".events";

@@ -59,7 +59,7 @@ private:
 // The return month takes the amount less what the earlier periods repay, rounded to whole
 // roubles (not for the annuity) or to kopecks.
 void CloseOnAmount(const CalcState& c, const DealTerms& terms, long double amount,
-                     CalculatedSchedule& s)
+                   CalculatedSchedule& s)
 {
     const DealOptions& options = terms.Options;
     const bool wholeRoubles = options.WholeRoubles && !options.Annuity;
@@ -156,8 +156,7 @@ void RollBalances(const CalcState& c, const DealTerms& terms, CalculatedSchedule
                 units -= principalUnits;
                 s.Balance[r][m] = WholeKopeckValue(units);
             } else {
-                s.Balance[r][m] =
-                    KopeckDifference(s.Balance[before.Row][before.Column], principal);
+                s.Balance[r][m] = KopeckDifference(s.Balance[before.Row][before.Column], principal);
             }
         }
     }
