@@ -17,6 +17,9 @@ TEST_F(FieldCleaning, OnlyTheFirstTickAppliesTheInitialConditions)
     EXPECT_EQ(host.Beeps, 0);
 }
 
+// A dropped character or a cap changes what the user pasted: a beep and one line that
+// shows the before and after. Blanks, a point for the comma and the defaults of an
+// emptied field change nothing worth telling.
 TEST_F(FieldCleaning, PastedTextDefaultsAndLimits)
 {
     struct Case {
@@ -24,34 +27,52 @@ TEST_F(FieldCleaning, PastedTextDefaultsAndLimits)
         std::string pasted;
         const char* cleaned;
         int beeps;
+        bool told;
     } cases[] = {
-        {&TForm1::Edit2, "1a2", "12", 0},
-        {&TForm1::Edit2, "1000.50", "1000,50", 0},
-        {&TForm1::Edit2, "999999999999,99", "999999999999,99", 0},
-        {&TForm1::Edit2, "1000000000000", "999999999999,99", 1},
-        {&TForm1::Edit2, std::string(400, '9'), "999999999999,99", 1},
-        {&TForm1::Edit4, "18.5", "18,5", 0},
-        {&TForm1::Edit4, "100", "100", 0},
-        {&TForm1::Edit4, "185", "100", 1},
-        {&TForm1::Edit4, "100,01", "100", 1},
-        {&TForm1::Edit7, "1.5", "1,5", 0},
-        {&TForm1::Edit2, "", "0", 0},
-        {&TForm1::Edit1, "Иванов/Петров", "ИвановПетров", 0},
-        {&TForm1::Edit1, "Ivanov/Petrov?", "IvanovPetrov", 0},
-        {&TForm1::Edit2, "1€2,5", "12,5", 0},
-        {&TForm1::Edit5, "3 6\t5", "365", 0},
-        {&TForm1::Edit1, "Ivanov Иванов: <1|2>", "Ivanov Иванов: <1|2>", 0},
-        {&TForm1::Edit1, "\"*,.?\\Имя☺", "Имя", 0},  // ☺ has no place in the record's code page
-        {&TForm1::Edit4, "1-8,5%", "18,5", 0},
-        {&TForm1::Edit4, "", "0", 0},
-        {&TForm1::Edit6, "0", "1", 0},
-        {&TForm1::Edit6, "", "1", 0},
-        {&TForm1::Edit6, "45", "31", 1},
-        {&TForm1::Edit7, "", "0", 0},
-        {&TForm1::Edit7, "12", "10", 1},
-        {&TForm1::Edit7, "9,99", "9,99", 0},
-        {&TForm1::Edit3, "x0", "1", 0},
-        {&TForm1::Edit5, "0", "1", 0},
+        {&TForm1::Edit2, "1a2", "12", 1, true},
+        {&TForm1::Edit2, "1e308", "1308", 1, true},
+        {&TForm1::Edit2, "1000.50", "1000,50", 0, false},
+        {&TForm1::Edit2, "999999999999,99", "999999999999,99", 0, false},
+        {&TForm1::Edit2, "1000000000000", "999999999999,99", 1, true},
+        {&TForm1::Edit2, std::string(400, '9'), "999999999999,99", 1, true},
+        {&TForm1::Edit2,
+         std::string("12\0"
+                     "5",
+                     4),
+         "125", 1, true},
+        {&TForm1::Edit4, "18.5", "18,5", 0, false},
+        {&TForm1::Edit4, "100", "100", 0, false},
+        {&TForm1::Edit4, "185", "100", 1, true},
+        {&TForm1::Edit4, "100,01", "100", 1, true},
+        {&TForm1::Edit7, "1.5", "1,5", 0, false},
+        {&TForm1::Edit2, "", "0", 0, false},
+        {&TForm1::Edit1, "Иванов/Петров", "ИвановПетров", 1, true},
+        {&TForm1::Edit1, "Ivanov/Petrov?", "IvanovPetrov", 1, true},
+        {&TForm1::Edit1, std::string("Ив\0ан", 9), "Иван", 1, true},
+        {&TForm1::Edit1, "Ivanov\tIvan", "IvanovIvan", 0, false},
+        {&TForm1::Edit2, "1€2,5", "12,5", 1, true},
+        {&TForm1::Edit5, "3 6\t5", "365", 0, false},
+        {&TForm1::Edit5, "٣", "1", 1, true},  // an Arabic-Indic three is no digit here
+        {&TForm1::Edit1, "Ivanov Иванов: <1|2>", "Ivanov Иванов: <1|2>", 0, false},
+        {&TForm1::Edit1, "\"*,.?\\Имя☺", "Имя", 1,
+         true},  // ☺ has no place in the record's code page
+        {&TForm1::Edit4, "1-8,5%", "18,5", 1, true},
+        {&TForm1::Edit4, "", "0", 0, false},
+        {&TForm1::Edit6, "0", "1", 0, false},
+        {&TForm1::Edit6, "", "1", 0, false},
+        {&TForm1::Edit6, "45", "31", 1, true},
+        {&TForm1::Edit6,
+         std::string("1\0"
+                     "5",
+                     3),
+         "15", 1, true},
+        {&TForm1::Edit7, std::string("1\0", 2), "1", 1, true},
+        {&TForm1::Edit7, "", "0", 0, false},
+        {&TForm1::Edit7, "12", "10", 1, true},
+        {&TForm1::Edit7, "9,99", "9,99", 0, false},
+        {&TForm1::Edit3, "x0", "1", 1, true},
+        {&TForm1::Edit3, "-5", "5", 1, true},
+        {&TForm1::Edit5, "0", "1", 0, false},
     };
     for (const auto& c : cases) {
         TickedForm t;
@@ -61,7 +82,34 @@ TEST_F(FieldCleaning, PastedTextDefaultsAndLimits)
         EXPECT_EQ(edit.Text(), c.cleaned) << edit.Name << " " << c.pasted;
         EXPECT_EQ(t.host.Beeps, c.beeps) << edit.Name << " " << c.pasted;
         EXPECT_TRUE(t.host.Boxes.empty()) << edit.Name << " " << c.pasted;
+        ASSERT_EQ(t.host.Notices.size(), c.told ? 1U : 0U) << edit.Name << " " << c.pasted;
+        if (c.told) {
+            EXPECT_NE(t.host.Notices[0].find(std::string("» → «") + c.cleaned + "»"),
+                      std::string::npos)
+                << t.host.Notices[0];
+        }
+        // Told once: the next tick finds nothing to clean.
+        t.Tick();
+        EXPECT_EQ(t.host.Notices.size(), c.told ? 1U : 0U) << edit.Name << " " << c.pasted;
     }
+}
+
+TEST_F(FieldCleaning, NoticeNamesEachChangedFieldInOneLine)
+{
+    Tick();
+    f.Edit2.SetText("1e308");
+    f.Edit4.SetText("185");
+    Tick();
+    ASSERT_EQ(host.Notices.size(), 1U);
+    EXPECT_EQ(host.Notices[0], "Исправлено при вводе: Сумма кредита в рублях: «1e308» → «1308»; "
+                               "Ставка по кредиту (%годовых): «185» → «100»");
+    EXPECT_EQ(host.Beeps, 2);  // the dropped letter, and the rate's cap as ever
+
+    // A control character shows as its picture: a NUL would cut the line short.
+    f.Edit1.SetText(std::string("Ив\0ан", 9));
+    Tick();
+    ASSERT_EQ(host.Notices.size(), 2U);
+    EXPECT_EQ(host.Notices[1], "Исправлено при вводе: Заемщик: «Ив␀ан» → «Иван»");
 }
 
 TEST_F(FieldCleaning, TermOverTheLimitBeepsAndStaysWithinIt)

@@ -105,3 +105,21 @@ TEST_F(TickFailureTest, BoxNamesTheFieldTheTickCouldNotRead)
 }
 
 }  // namespace
+
+// A load's box is open and the form is enabled again (the load is done): the tick that
+// would fail waits till the box closes, then tells its failure in a box of its own.
+TEST_F(TickFailureTest, TheTickNeverShowsABoxOverAnother)
+{
+    Tick();
+    f.Edit6.SetText("a");
+    std::vector<std::string> boxesWhileOpen;
+    host.WhileBoxOpen = [&] {
+        const auto boxes = BoxesOfTicks(3);
+        boxesWhileOpen.insert(boxesWhileOpen.end(), boxes.begin(), boxes.end());
+    };
+    LoadOptions(f, DealOptions{.Annuity = true, .WeekendCheck = true});
+    host.MessageBox(MsgKind::Information, MsgButtons::Ok, "Запись ~Иванов~ извлечена !");
+    EXPECT_TRUE(boxesWhileOpen.empty());
+    host.WhileBoxOpen = nullptr;
+    EXPECT_EQ(BoxesOfTicks(1).size(), 1u);
+}

@@ -32,6 +32,16 @@ double MinusKopecks(double a, double b)
     return KopeckDifference(a, b);
 }
 
+// The whole kopecks of an amount the walk made itself (Round2, KopeckSum, KopeckDifference,
+// whole roubles): such an amount is u / 100.0 to the bit, which a product by 100 finds
+// again within a quarter, so no check is needed (core/whole_kopecks.h). The worked-out
+// rows add and take away in these units, one division a figure.
+double UnitsOf(double wholeKopecks)
+{
+    constexpr double shift = 0x1.8p52;
+    return std::copysign((wholeKopecks * 100.0 + shift) - shift, wholeKopecks);
+}
+
 // What a period needs of the calendar, found with one split of its payment's date.
 struct PeriodCalendar {
     TDateTime Start = 0;     // where the period's interest starts
@@ -77,6 +87,18 @@ public:
                 firstRepayment_ = k;
                 break;
             }
+        // The payments and days that repay, up to each row: a new spread counts them
+        // over the rows left without walking them again.
+        repayingBefore_.reserve(rows_.size() + 1);
+        repayingDaysBefore_.reserve(rows_.size() + 1);
+        repayingBefore_.push_back(0);
+        repayingDaysBefore_.push_back(0);
+        for (size_t k = 0; k < rows_.size(); ++k) {
+            const bool repays = k >= firstRepayment_;
+            repayingBefore_.push_back(repayingBefore_.back() + (repays ? 1 : 0));
+            repayingDaysBefore_.push_back(repayingDaysBefore_.back() +
+                                          (repays ? rows_[k].Days : 0));
+        }
         lastRow_ = rows_.empty() ? 0 : rows_.size() - 1;
         endRow_ = lastRow_;
         issue_ = DecodeDate(terms.Dates.Issue);
@@ -103,23 +125,11 @@ private:
     // doubles while every amount is one, the chains themselves otherwise.
     void AddUpTotals()
     {
-        double principal = 0, interest = 0, paid = 0;
-        bool whole = true;
-        for (const EventRow& row : out_.Rows) {
-            double p = 0, i = 0, t = 0;
-            whole = whole && WholeKopecksOf(row.Principal, p) && WholeKopecksOf(row.Interest, i) &&
-                    WholeKopecksOf(row.Total, t);
-            principal += p;
-            interest += i;
-            paid += t;
-            if (row.Event < 0)
-                ++out_.RegularPayments;
-        }
-        if (whole && WithinWholeKopeckLimit(principal) && WithinWholeKopeckLimit(interest) &&
-            WithinWholeKopeckLimit(paid)) {
-            out_.TotalPrincipal = WholeKopeckValue(principal);
-            out_.TotalInterest = WholeKopeckValue(interest);
-            out_.TotalPaid = WholeKopeckValue(paid);
+        if (whole_ && WithinWholeKopeckLimit(principalUnits_) &&
+            WithinWholeKopeckLimit(interestUnits_) && WithinWholeKopeckLimit(paidUnits_)) {
+            out_.TotalPrincipal = WholeKopeckValue(principalUnits_);
+            out_.TotalInterest = WholeKopeckValue(interestUnits_);
+            out_.TotalPaid = WholeKopeckValue(paidUnits_);
             return;
         }
         out_.TotalPrincipal = out_.TotalInterest = out_.TotalPaid = 0;
@@ -130,20 +140,37 @@ private:
         }
     }
 
-    PeriodCalendar CalendarOf(size_t k) const
+    // The annuity counts a month as a twelfth of the year: its periods need only their start.
+    PeriodCalendar CalendarOf(size_t k)
     {
         const TDateTime date = rows_[k].Date;
-        const DateParts d = DecodeDate(date);
         PeriodCalendar c;
-        c.YearDays = IsLeapYear(single_ ? issue_.Year : d.Year) ? 366 : 365;
+        if (!monthEndInterest_) {
+            c.Start = k == 0 ? terms_.Dates.Issue : rows_[k - 1].Date;
+            if (!annuity_)
+                c.YearDays = single_ ? (IsLeapYear(issue_.Year) ? 366 : 365) : YearDaysOf(date);
+            return c;
+        }
+        const DateParts d = DecodeDate(date);
+        c.YearDays = IsLeapYear(d.Year) ? 366 : 365;
         const TDateTime monthStart = date - (d.Day - 1);
         c.MonthEnd = monthStart + DaysInMonth(d.Year, d.Month) - 1;
         c.ReturnMonth = d.Year == return_.Year && d.Month == return_.Month;
-        if (monthEndInterest_)
-            c.Start = std::max(terms_.Dates.Issue, monthStart - 1);
-        else
-            c.Start = k == 0 ? terms_.Dates.Issue : rows_[k - 1].Date;
+        c.Start = std::max(terms_.Dates.Issue, monthStart - 1);
         return c;
+    }
+
+    // The days of the year `date` falls in; the payments go on in date order, so the year
+    // last found mostly holds the next one too.
+    uint16_t YearDaysOf(TDateTime date)
+    {
+        if (date < yearStart_ || date >= nextYearStart_) {
+            const int year = DecodeDate(date).Year;
+            yearStart_ = EncodeDate(year, 1, 1);
+            nextYearStart_ = EncodeDate(year + 1, 1, 1);
+            yearDays_ = IsLeapYear(year) ? 366 : 365;
+        }
+        return yearDays_;
     }
 
     // Days the period's interest is counted over, from its start.
@@ -233,13 +260,12 @@ private:
     void Respread(size_t from)
     {
         ResolveEnd(from);
-        size_t payments = 0;
-        long double days = 0;
-        for (size_t j = from; j <= endRow_ && j < rows_.size(); ++j)
-            if (Repays(j)) {
-                ++payments;
-                days += rows_[j].Days;
-            }
+        const size_t end = std::min(endRow_ + 1, rows_.size());
+        if (from >= end)
+            return;
+        const size_t payments = repayingBefore_[end] - repayingBefore_[from];
+        const auto days =
+            static_cast<long double>(repayingDaysBefore_[end] - repayingDaysBefore_[from]);
         if (payments == 0)
             return;
         if (annuity_) {
@@ -257,7 +283,25 @@ private:
         dayShare_ = days == 0 ? share_ : Round2(balance_ / days);
     }
 
-    void Emit(EventRow row) { out_.Rows.push_back(row); }
+    // A row whose figures are checked for whole kopecks as they are added up.
+    void Emit(const EventRow& row)
+    {
+        double p = 0, i = 0, t = 0;
+        whole_ = whole_ && WholeKopecksOf(row.Principal, p) && WholeKopecksOf(row.Interest, i) &&
+                 WholeKopecksOf(row.Total, t);
+        EmitWhole(row, p, i, t);
+    }
+
+    // A row the walk worked out, with the whole kopecks of its figures.
+    void EmitWhole(const EventRow& row, double principal, double interest, double total)
+    {
+        out_.Rows.push_back(row);
+        principalUnits_ += principal;
+        interestUnits_ += interest;
+        paidUnits_ += total;
+        if (row.Event < 0)
+            ++out_.RegularPayments;
+    }
 
     void EventRowOf(size_t e, double principal, double interest)
     {
@@ -378,16 +422,24 @@ private:
                                      100 / calendar.YearDays;
             interest = KopeckSum(rest, interest);
         }
-        EventRow row{plain.Number,
-                     plain.Date,
-                     plain.Days,
-                     balance_,
-                     principal,
-                     interest,
-                     PlusKopecks(principal, interest),
-                     -1};
-        Emit(row);
-        balance_ = MinusKopecks(balance_, principal);
+        // The balance and the interest are whole kopecks the walk made (rounded or taken
+        // from such); the principal may be the deal's own share, so it is checked.
+        double principalUnits = 0;
+        const double interestUnits = UnitsOf(interest);
+        const double balanceUnits = UnitsOf(balance_);
+        if (WholeKopecksOf(principal, principalUnits) && WithinWholeKopeckLimit(interestUnits) &&
+            WithinWholeKopeckLimit(balanceUnits) &&
+            WithinWholeKopeckLimit(principalUnits + interestUnits)) {
+            const double total = principalUnits + interestUnits;
+            EmitWhole({plain.Number, plain.Date, plain.Days, balance_, principal, interest,
+                       WholeKopeckValue(total), -1},
+                      principalUnits, interestUnits, total);
+            balance_ = WholeKopeckValue(balanceUnits - principalUnits);
+        } else {
+            Emit({plain.Number, plain.Date, plain.Days, balance_, principal, interest,
+                  PlusKopecks(principal, interest), -1});
+            balance_ = MinusKopecks(balance_, principal);
+        }
         // A repayment of the whole debt inside the period leaves this payment its interest.
         if (balance_ == 0)
             ended_ = true;
@@ -409,6 +461,13 @@ private:
     size_t endRow_ = 0;
     std::optional<size_t> projectFrom_;
     std::vector<InterestStretch> stretches_;  // of the period being worked out
+    std::vector<size_t> repayingBefore_;
+    std::vector<int64_t> repayingDaysBefore_;
+    // The columns' totals in whole kopecks, while every figure added is one.
+    double principalUnits_ = 0, interestUnits_ = 0, paidUnits_ = 0;
+    bool whole_ = true;
+    TDateTime yearStart_ = 0, nextYearStart_ = 0;  // the year YearDaysOf found last
+    uint16_t yearDays_ = 0;
     DateParts issue_, return_;
     size_t next_ = 0;             // the first event not yet taken
     bool changed_ = false;        // an event has been taken: the rows from here are worked out

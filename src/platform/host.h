@@ -30,6 +30,9 @@ public:
     // Modal: returns the button pressed (closing the box counts as Cancel, or No for Yes+No).
     virtual MsgResult MessageBox(MsgKind kind, MsgButtons buttons, const std::string& text) = 0;
     virtual void Beep() = 0;
+    // A line told beside the window without taking the focus or waiting for an answer;
+    // hosts without a window keep it to themselves.
+    virtual void ShowNotice(const std::string& /*text*/) {}
     // The chosen file's full path, or nullopt when cancelled.
     virtual std::optional<std::string> OpenFileDialog(const OpenDialogRequest& request) = 0;
     // Opens a document with the desktop's associated program without waiting; false on failure.
@@ -56,6 +59,26 @@ public:
     // Shows a window modally and returns once it is closed (its Visible cleared); hosts
     // without windows return at once, as if the user had closed it unanswered.
     virtual void ShowModal(TCustomForm&) {}
+
+    // Whether one of this host's boxes or dialogs is open: the window's tick waits till it
+    // closes, so that a box of its own never stacks over another.
+    bool BoxOpen() const { return openBoxes_ > 0; }
+
+protected:
+    // Held by a host's box or dialog while it is open.
+    class OpenBox {
+    public:
+        explicit OpenBox(Host& host) : host_(host) { ++host_.openBoxes_; }
+        ~OpenBox() { --host_.openBoxes_; }
+        OpenBox(const OpenBox&) = delete;
+        OpenBox& operator=(const OpenBox&) = delete;
+
+    private:
+        Host& host_;
+    };
+
+private:
+    int openBoxes_ = 0;
 };
 
 // The running program file, from the system.

@@ -5,6 +5,7 @@
 MsgResult ScriptedHost::MessageBox(MsgKind kind, MsgButtons buttons, const std::string& text)
 {
     Boxes.push_back({kind, buttons, text});
+    const OpenBox open(*this);
     if (WhileBoxOpen)
         WhileBoxOpen();
     if (Answers.empty())

@@ -17,6 +17,7 @@ public:
 
     MsgResult MessageBox(MsgKind kind, MsgButtons buttons, const std::string& text) override;
     void Beep() override { ++Beeps; }
+    void ShowNotice(const std::string& text) override { Notices.push_back(text); }
     std::optional<std::string> OpenFileDialog(const OpenDialogRequest& request) override;
     bool OpenDocument(const std::string& path) override;
     TDateTime Today() override { return TodayValue; }
@@ -51,4 +52,5 @@ public:
     std::vector<std::string> OpenedDocuments;
     std::vector<std::string> ModalForms;  // names of the windows shown modally
     int Beeps = 0;
+    std::vector<std::string> Notices;
 };

@@ -7,6 +7,7 @@
 #include "options/deal_options.h"
 #include "platform/number_reading.h"
 #include "platform/utf8.h"
+#include "supervision/cleaning_notice.h"
 #include "supervision/date_corrections.h"
 #include "supervision/input_filters.h"
 #include "terms/deal_terms.h"
@@ -36,28 +37,40 @@ void SyncArrowsWithGrid(TForm1& form, const DealOptions& options)
 // Rebuilds the field from what keep makes of each character: the character to keep, or 0.
 // Runs for six fields on every tick: characters are visited in place, and an ASCII one
 // is appended as its byte.
+// Blanks are dropped without a word: they come with every pasted figure.
+bool IsBlank(char32_t ch)
+{
+    return ch == U' ' || ch == U'\t' || ch == U'\u00A0' || ch == U'\u202F';
+}
+
 template <typename Keep>
-void KeepOnly(CalcState& calc, TEdit& edit, Keep keep)
+void KeepOnly(CalcState& calc, CleaningNotice& notice, TEdit& edit, Keep keep)
 {
     // Mostly the field holds ASCII characters that are all kept as they are: the rebuilt
     // text would be the text itself.
     const std::string& text = edit.Text();
     if (std::all_of(text.begin(), text.end(), [&](char c) {
             const auto ch = static_cast<unsigned char>(c);
-            return ch < 0x80 && keep(char32_t{ch}) == char32_t{ch};
+            // A NUL is refused as 0 too: it must take the slow path to go.
+            return ch != 0 && ch < 0x80 && keep(char32_t{ch}) == char32_t{ch};
         })) {
         calc.LineText = text;
         return;
     }
     calc.LineText.clear();
+    bool dropped = false;
     ForEachCodePoint(edit.Text(), [&](char32_t ch) {
         if (const char32_t kept = keep(ch)) {
             if (kept < 0x80)
                 calc.LineText += static_cast<char>(kept);
             else
                 calc.LineText += CodePointToUtf8(kept);
+        } else {
+            dropped = dropped || !IsBlank(ch);
         }
     });
+    if (dropped)
+        notice.NoteDropped(edit, edit.Text());
     edit.SetText(calc.LineText);
 }
 
@@ -67,16 +80,24 @@ char32_t KeepIf(char32_t ch)
     return Test(ch) ? ch : 0;
 }
 
-void CleanCharacters(TForm1& form)
+// A control character has no place in a name that becomes a file name and a box's text:
+// a NUL would cut the box short.
+bool IsCleanNameChar(char32_t ch) { return !IsControlKey(ch) && IsNameChar(ch); }
+
+void CleanCharacters(TForm1& form, CleaningNotice& notice)
 {
     CalcState& c = form.Calc;
-    KeepOnly(c, form.Edit1, KeepIf<IsNameChar>);
-    KeepOnly(c, form.Edit2, DecimalChar);
-    KeepOnly(c, form.Edit3, KeepIf<IsDigit>);
-    KeepOnly(c, form.Edit4, DecimalChar);
-    KeepOnly(c, form.Edit5, KeepIf<IsDigit>);
+    KeepOnly(c, notice, form.Edit1, KeepIf<IsCleanNameChar>);
+    KeepOnly(c, notice, form.Edit2, DecimalChar);
+    KeepOnly(c, notice, form.Edit3, KeepIf<IsDigit>);
+    KeepOnly(c, notice, form.Edit4, DecimalChar);
+    KeepOnly(c, notice, form.Edit5, KeepIf<IsDigit>);
     // The commission keeps what it holds, but a pasted point is the comma there too.
-    KeepOnly(c, form.Edit7, PointAsComma);
+    KeepOnly(c, notice, form.Edit7,
+             [](char32_t ch) { return IsControlKey(ch) ? char32_t{0} : PointAsComma(ch); });
+    // The payment day keeps what its key filter let by, but no control character.
+    KeepOnly(c, notice, form.Edit6,
+             [](char32_t ch) { return IsControlKey(ch) ? char32_t{0} : ch; });
 }
 
 void DefaultIfEmpty(TEdit& edit, const char* text)
@@ -92,18 +113,20 @@ void AtLeastOne(TEdit& edit)
         edit.SetText("1");
 }
 
-void CapInteger(TForm1& form, TEdit& edit, int64_t max)
+void CapInteger(TForm1& form, CleaningNotice& notice, TEdit& edit, int64_t max)
 {
     if (ReadInteger(edit.Text()) > max) {
         form.host.Beep();
+        notice.Note(edit, edit.Text());
         edit.SetText(std::to_string(max));
     }
 }
 
-void CapDecimal(TForm1& form, TEdit& edit, const DecimalCap& max)
+void CapDecimal(TForm1& form, CleaningNotice& notice, TEdit& edit, const DecimalCap& max)
 {
     if (ReadDecimal(edit.Text()) > max.Value) {
         form.host.Beep();
+        notice.Note(edit, edit.Text());
         edit.SetText(max.Text);
     }
 }
@@ -142,24 +165,26 @@ void CleanFields(TForm1& form)
     const DealOptions options = ReadDealOptions(form);
     DefaultIfEmpty(form.Edit7, "0");
     SyncArrowsWithGrid(form, options);
-    CleanCharacters(form);
+    CleaningNotice notice;
+    CleanCharacters(form, notice);
     CutRecordNameToFit(form);
 
     AtLeastOne(form.Edit6);
-    CapInteger(form, form.Edit6, MaxPaymentDay);
-    CapDecimal(form, form.Edit7, MaxCommissionPercent);
+    CapInteger(form, notice, form.Edit6, MaxPaymentDay);
+    CapDecimal(form, notice, form.Edit7, MaxCommissionPercent);
     DefaultIfEmpty(form.Edit2, "0");
-    CapDecimal(form, form.Edit2, MaxLoanAmount);
+    CapDecimal(form, notice, form.Edit2, MaxLoanAmount);
     UpdateCommissionAmount(form.Edit8, ReadCommissionTerms(form));
 
     AtLeastOne(form.Edit3);
     DefaultIfEmpty(form.Edit4, "0");
-    CapDecimal(form, form.Edit4, MaxRatePercent);
-    CapInteger(form, form.Edit3, MaxDeferral);
+    CapDecimal(form, notice, form.Edit4, MaxRatePercent);
+    CapInteger(form, notice, form.Edit3, MaxDeferral);
     AtLeastOne(form.Edit5);
-    CapInteger(form, form.Edit5, MaxTermDays);
+    CapInteger(form, notice, form.Edit5, MaxTermDays);
 
     ShowRecordButtons(form);
     NormaliseAmount(form);
     ShowSaveAndCalculate(form);
+    notice.Tell(form);
 }

@@ -32,7 +32,7 @@ void Supervise(TForm1& form)
 void Timer1Timer(TForm1& form)
 {
     CalcState& calc = form.Calc;
-    if (!calc.EventsEnabled || UserIsTyping(form))
+    if (!calc.EventsEnabled || form.host.BoxOpen() || UserIsTyping(form))
         return;
     calc.EventsEnabled = 0;
     // The first tick only lays down the initial conditions; supervision starts with the second.

@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QToolTip>
 #include <QUrl>
 #include <vector>
 
@@ -83,6 +84,7 @@ QWidget* BoxOwner()
 
 MsgResult QtHost::MessageBox(MsgKind kind, MsgButtons buttons, const std::string& text)
 {
+    const OpenBox open(*this);
     const BoxLook look = LookOf(kind);
     MessageDialog box(look.Icon, QString::fromUtf8(look.Title), BoxText(text), BoxOwner());
     box.setObjectName("MessageBox");
@@ -103,6 +105,19 @@ MsgResult QtHost::MessageBox(MsgKind kind, MsgButtons buttons, const std::string
 
 void QtHost::Beep() { QApplication::beep(); }
 
+// A tool tip under the field being edited: it takes no focus and asks for nothing.
+void QtHost::ShowNotice(const std::string& text)
+{
+    QWidget* anchor = QApplication::focusWidget();
+    if (!anchor)
+        anchor = QApplication::activeWindow();
+    if (!anchor)
+        return;
+    constexpr int shownFor = 10000;  // ms: long enough to read both texts
+    QToolTip::showText(anchor->mapToGlobal(QPoint(0, anchor->height())), ToQt(text), anchor, {},
+                       shownFor);
+}
+
 QString QtFileFilter(const std::string& filter)
 {
     const QStringList parts = ToQt(filter).split('|');
@@ -114,6 +129,7 @@ QString QtFileFilter(const std::string& filter)
 
 std::optional<std::string> QtHost::OpenFileDialog(const OpenDialogRequest& request)
 {
+    const OpenBox open(*this);
     const QString chosen = QFileDialog::getOpenFileName(
         BoxOwner(), ToQt(request.Title), ToQt(request.InitialDir), QtFileFilter(request.Filter));
     if (chosen.isEmpty())

@@ -12,6 +12,7 @@ class QtHost : public Host {
 public:
     MsgResult MessageBox(MsgKind kind, MsgButtons buttons, const std::string& text) override;
     void Beep() override;
+    void ShowNotice(const std::string& text) override;
     std::optional<std::string> OpenFileDialog(const OpenDialogRequest& request) override;
     bool OpenDocument(const std::string& path) override;
     bool ViewReport(const std::string& path) override;
