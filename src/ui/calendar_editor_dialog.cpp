@@ -91,6 +91,8 @@ CalendarEditorDialog::CalendarEditorDialog(Host& host, const DataFolders& folder
     days_->setWeekdayTextFormat(Qt::Sunday, plain);
     connect(days_, &QCalendarWidget::currentPageChanged, this, [this] { MarkShownMonths(); });
     connect(days_, &QCalendarWidget::selectionChanged, this, [this] { ShowSelectedDay(); });
+    // Enter on a day goes on to its kind.
+    connect(days_, &QCalendarWidget::activated, this, [this] { kind_->setFocus(); });
     auto* legend = new QLabel("<span style='color:#c00000'>Красные</span> — нерабочие дни; "
                               "<b>жирные</b> — дни поставляемого календаря; "
                               "<span style='background:#ffe080'>на желтом</span> — ваши изменения",
