@@ -154,6 +154,9 @@ CalendarEditorDialog::CalendarEditorDialog(Host& host, const DataFolders& folder
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
+    // A long line about the day must not squeeze the month's last week out of sight.
+    days_->setMinimumSize(days_->sizeHint());
+    dayInfo_->setMinimumHeight(dayInfo_->fontMetrics().lineSpacing() * 3);
     MarkShownMonths();
     ShowSelectedDay();
     days_->setFocus();

@@ -59,9 +59,11 @@ TEST_F(CalendarEditorTest, ADaySetByKeysIsMarkedSavedAndRestored)
         CalendarEditorDialog dialog(host, folders, nullptr);
         QCalendarWidget& days = Child<QCalendarWidget>(dialog, "CalendarDays");
         days.setSelectedDate(QDate(2025, 6, 27));
-        QTest::keyClick(&days, Qt::Key_Right);  // Saturday the 28th
-        QTest::keyClick(&days, Qt::Key_Right);
-        QTest::keyClick(&days, Qt::Key_Right);  // Monday the 30th
+        QWidget* view = days.focusProxy();  // the month's table takes the keys
+        ASSERT_NE(view, nullptr);
+        QTest::keyClick(view, Qt::Key_Right);  // Saturday the 28th
+        QTest::keyClick(view, Qt::Key_Right);
+        QTest::keyClick(view, Qt::Key_Right);  // Monday the 30th
         ASSERT_EQ(days.selectedDate(), QDate(2025, 6, 30));
         QComboBox& kind = Child<QComboBox>(dialog, "DayKindBox");
         kind.setFocus();
