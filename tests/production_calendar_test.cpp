@@ -12,21 +12,22 @@ int64_t Serial(int year, int month, int day) { return SerialOfValidDate(year, mo
 
 // 2025 as far as these tests need it: a holiday, a moved day off, a working Saturday, the
 // president's day.
-constexpr const char* Small = "# comment\r\n"
-                              "2025;year;act 1\r\n"
-                              "2025-05-01;holiday;law\r\n"
-                              "2025-05-02;dayoff;act 1\n"
-                              "\n"
-                              "2025-11-01;workday;act 1\n"
-                              "2025-06-25;president;decree\n";
+constexpr const char* Small =
+    "# comment\r\n"
+    "2025;year;act 1\r\n"
+    "2025-05-01;holiday;law\r\n"
+    "2025-05-02;dayoff;act 1\n"
+    "\n"
+    "2025-11-01;workday;act 1\n"
+    "2025-06-25;president;decree\n";
 
 TEST(ProductionCalendarText, ReadsYearsDaysAndNamesTheLinesItCannotRead)
 {
-    const CalendarText text =
-        ParseCalendarText(std::string(Small) + "2025-02-30;holiday;no such day\n"
-                                               "2025-03-03;weekend;no such kind\n"
-                                               "2025-03-04;holiday\n"
-                                               "20x5;year;act\n");
+    const CalendarText text = ParseCalendarText(std::string(Small) +
+                                                "2025-02-30;holiday;no such day\n"
+                                                "2025-03-03;weekend;no such kind\n"
+                                                "2025-03-04;holiday\n"
+                                                "20x5;year;act\n");
     ASSERT_EQ(text.Years.size(), 1u);
     EXPECT_EQ(text.Years.at(2025), "act 1");
     ASSERT_EQ(text.Days.size(), 4u);
@@ -55,8 +56,8 @@ TEST(ProductionCalendar, WorkingDaysOfACoveredYear)
     for (const auto& c : cases)
         EXPECT_EQ(calendar.IsWorkingDay(Serial(2025, c.month, c.day)), c.working)
             << c.day << "." << c.month;
-    EXPECT_FALSE(
-        ProductionCalendar(ParseCalendarText(Small), {}, true).IsWorkingDay(Serial(2025, 6, 25)));
+    EXPECT_FALSE(ProductionCalendar(ParseCalendarText(Small), {}, true)
+                     .IsWorkingDay(Serial(2025, 6, 25)));
 }
 
 TEST(ProductionCalendar, AYearNotCoveredKeepsTheFixedHolidaysAndThePlainWeek)
@@ -74,10 +75,10 @@ TEST(ProductionCalendar, AYearNotCoveredKeepsTheFixedHolidaysAndThePlainWeek)
 
 TEST(ProductionCalendar, UserChangesOverrideTheShippedDaysAndPlainUndoesOne)
 {
-    const std::vector<CalendarChange> changes =
-        ParseCalendarChanges(FormatCalendarChanges({{Serial(2025, 5, 2), std::nullopt, ""},
-                                                    {Serial(2025, 5, 5), DayKind::DayOff, ""},
-                                                    {Serial(2030, 5, 6), DayKind::Holiday, ""}}));
+    const std::vector<CalendarChange> changes = ParseCalendarChanges(
+        FormatCalendarChanges({{Serial(2025, 5, 2), std::nullopt, ""},
+                               {Serial(2025, 5, 5), DayKind::DayOff, ""},
+                               {Serial(2030, 5, 6), DayKind::Holiday, ""}}));
     ASSERT_EQ(changes.size(), 3u);
     const ProductionCalendar calendar(ParseCalendarText(Small), changes);
     EXPECT_TRUE(calendar.IsWorkingDay(Serial(2025, 5, 2)));
