@@ -6,6 +6,7 @@
 #include "records/record_format.h"
 #include "schedule/calculate_command.h"
 #include "supervision/form_snapshot.h"
+#include "workdays/production_calendar.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +117,29 @@ TEST_F(ModeComparisonTest, EachModeSharesThePrincipalItsOwnWay)
     for (size_t i = 1; i + 1 < byDays.Rows.size(); ++i)
         differentShares = differentShares || byDays.Rows[i].Principal != byDays.Rows[1].Principal;
     EXPECT_TRUE(differentShares);
+}
+
+TEST_F(ModeComparisonTest, EveryModePaysOnTheUsersProductionCalendar)
+{
+    // Monday 30 June 2008 made a day off: the month-end payment goes back to Friday the 27th.
+    f.Calc.Calendar = std::make_shared<const ProductionCalendar>(
+        ParseCalendarText("2008;year;act\n2008-06-30;dayoff;act\n"));
+    Settle();
+    const DealSummary own = CalculateOwn();
+    std::vector<TDateTime> ownDates;
+    for (const PaymentRow& row : own.Rows)
+        ownDates.push_back(row.Date);
+    ASSERT_NE(std::find(ownDates.begin(), ownDates.end(), EncodeDate(2008, 6, 27)), ownDates.end());
+
+    const auto outcomes = CompareModes(f);
+    for (const ModeOutcome& o : outcomes) {
+        ASSERT_TRUE(o.Summary) << CalculationModeName(o.Mode) << ": " << o.Refusal;
+        EXPECT_TRUE(o.Summary->Calendar) << CalculationModeName(o.Mode);
+    }
+    std::vector<TDateTime> modeDates;
+    for (const PaymentRow& row : Of(outcomes, CalculationMode::MonthEndPayments).Summary->Rows)
+        modeDates.push_back(row.Date);
+    EXPECT_EQ(modeDates, ownDates);
 }
 
 TEST_F(ModeComparisonTest, AHandEnteredScheduleIsNoneOfTheModes)

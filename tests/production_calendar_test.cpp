@@ -76,9 +76,9 @@ TEST(ProductionCalendar, AYearNotCoveredKeepsTheFixedHolidaysAndThePlainWeek)
 TEST(ProductionCalendar, UserChangesOverrideTheShippedDaysAndPlainUndoesOne)
 {
     const std::vector<CalendarChange> changes = ParseCalendarChanges(
-        FormatCalendarChanges({{Serial(2025, 5, 2), std::nullopt},
-                               {Serial(2025, 5, 5), DayKind::DayOff},
-                               {Serial(2030, 5, 6), DayKind::Holiday}}));
+        FormatCalendarChanges({{Serial(2025, 5, 2), std::nullopt, ""},
+                               {Serial(2025, 5, 5), DayKind::DayOff, ""},
+                               {Serial(2030, 5, 6), DayKind::Holiday, ""}}));
     ASSERT_EQ(changes.size(), 3u);
     const ProductionCalendar calendar(ParseCalendarText(Small), changes);
     EXPECT_TRUE(calendar.IsWorkingDay(Serial(2025, 5, 2)));

@@ -3,6 +3,7 @@
 #include "core/calendar.h"
 #include "core/weekend_shift.h"
 #include "core/work_date.h"
+#include "core/working_day_shift.h"
 #include "form/manual_grid_state.h"
 #include "options/option_switches.h"
 #include "platform/number_format.h"
@@ -22,6 +23,9 @@ TDateTime StartingIssueDate(CalcState& calc, TDateTime today)
     ReadIntoWorkDate(calc, issue);
     const int length = WorkMonthLength(calc);
     const int day = calc.WorkDay;
+    // A calendar's Saturday may be a working day: only the last day moves on before.
+    if (calc.Calendar)
+        return ShiftToWorkingDayForward(calc, day == length ? issue + 1 : issue);
     if (day == length ||
         (day + 1 == length && (WorkDateIsSaturday(calc) || WorkDateIsSunday(calc))) ||
         (day + 2 == length && WorkDateIsSaturday(calc)))
@@ -30,14 +34,14 @@ TDateTime StartingIssueDate(CalcState& calc, TDateTime today)
 }
 
 // The last day of the month after the issue month (the work date), back to a Friday when it
-// falls on a weekend.
+// falls on a day off.
 TDateTime StartingFirstRepaymentDate(CalcState& calc)
 {
     const bool december = calc.WorkMonth == 12;
     const uint16_t month = december ? 1 : static_cast<uint16_t>(calc.WorkMonth + 1);
     const uint16_t year = december ? static_cast<uint16_t>(calc.WorkYear + 1) : calc.WorkYear;
     FillMonthDays(calc, year);
-    return ShiftWeekendBack(calc, BuildDate(calc, calc.MonthDays[month], month, year));
+    return ShiftToWorkingDayBack(calc, BuildDate(calc, calc.MonthDays[month], month, year));
 }
 
 void ClearChangeFlags(CalcState& calc)
@@ -68,10 +72,10 @@ void SpeedButton13Click(TForm1& form)
     form.CheckBox8.SetChecked(true);
     form.CheckBox8.Caption = WeekendCheckOn;
 
-    // The weekend check is on from here, so every date below is moved off weekends.
+    // The weekend check is on from here, so every date below is moved onto a working day.
     const TDateTime issue = StartingIssueDate(calc, form.host.Today());
     form.DateTimePicker1.Date = issue;
-    const TDateTime returnDate = ShiftWeekendForward(calc, issue + StartingTermDays);
+    const TDateTime returnDate = ShiftToWorkingDayForward(calc, issue + StartingTermDays);
     form.DateTimePicker2.Date = returnDate;
     form.Edit5.SetText(FormatGeneral(Round(returnDate - issue)));
 

@@ -17,6 +17,8 @@ namespace {
 void CopyInput(const TForm1& from, TForm1& to)
 {
     CalcState& calc = to.Calc;
+    // A program setting, not the deal's input: every mode pays on the user's working days.
+    calc.Calendar = from.Calc.Calendar;
     calc.FirstTickDone = 1;
     calc.EventsEnabled = 0;
     calc.OptionSyncEnabled = 0;

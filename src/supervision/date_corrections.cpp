@@ -1,7 +1,7 @@
 #include "supervision/date_corrections.h"
 
-#include "core/weekend_shift.h"
 #include "core/work_date.h"
+#include "core/working_day_shift.h"
 #include "platform/number_reading.h"
 #include "platform/rounding.h"
 
@@ -20,6 +20,9 @@ bool WorkDateIsMonthEnd(const CalcState& calc) { return calc.WorkDay == WorkMont
 bool IssueDatePreStep(TForm1& form)
 {
     CalcState& calc = form.Calc;
+    // A calendar's Saturday may be a working day; its forward move alone keeps the edge.
+    if (calc.Calendar)
+        return false;
     const int length = WorkMonthLength(calc);
     const bool saturday = WorkDateIsSaturday(calc);
     const bool weekend = saturday || WorkDateIsSunday(calc);
@@ -32,7 +35,7 @@ bool IssueDatePreStep(TForm1& form)
 
 bool ShiftPickerForward(CalcState& calc, TDateTimePicker& picker)
 {
-    const TDateTime moved = ShiftWeekendForward(calc, picker.Date);
+    const TDateTime moved = ShiftToWorkingDayForward(calc, picker.Date);
     const bool changed = moved != picker.Date;
     picker.Date = moved;
     return changed;
@@ -40,7 +43,7 @@ bool ShiftPickerForward(CalcState& calc, TDateTimePicker& picker)
 
 bool ShiftPickerWithinMonth(CalcState& calc, TDateTimePicker& picker)
 {
-    const uint16_t day = WeekendDayWithinMonth(calc, calc.WorkYear, calc.WorkMonth, calc.WorkDay);
+    const uint16_t day = WorkingDayInMonth(calc, calc.WorkYear, calc.WorkMonth, calc.WorkDay);
     picker.Date += static_cast<int>(day) - static_cast<int>(calc.WorkDay);
     return day != calc.WorkDay;
 }

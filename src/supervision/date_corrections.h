@@ -17,15 +17,16 @@ bool WorkDateIsMonthEnd(const CalcState& calc);
 
 // On the work date: a Saturday two days before the month's end, or a Saturday or Sunday
 // one day before it, would reach the last day on its way to Monday; the issue date goes one
-// day on first. True when it moved.
+// day on first. True when it moved. Never with a production calendar, whose Saturday may
+// be a working day.
 bool IssueDatePreStep(TForm1& form);
 
-// Reads the picker's date into the work date and moves a Saturday or a Sunday to the
-// Monday after. True when it moved.
+// Reads the picker's date into the work date and moves a day off to the next working day
+// (a Saturday or a Sunday to Monday while no calendar is on). True when it moved.
 bool ShiftPickerForward(CalcState& calc, TDateTimePicker& picker);
 
-// On the work date: a Saturday or a Sunday to the Monday after, or to the Friday before when
-// that Monday is in the next month. True when it moved.
+// On the work date: a day off to the next working day, or to the one before when the next
+// is in the next month. True when it moved.
 bool ShiftPickerWithinMonth(CalcState& calc, TDateTimePicker& picker);
 
 // After a weekend move of the return date: three days back when the term passed its limit.

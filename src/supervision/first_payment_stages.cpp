@@ -2,8 +2,8 @@
 
 #include "core/calendar.h"
 #include "core/loan_dates.h"
-#include "core/weekend_shift.h"
 #include "core/work_date.h"
+#include "core/working_day_shift.h"
 #include "options/deal_options.h"
 #include "platform/number_format.h"
 #include "platform/number_reading.h"
@@ -45,13 +45,13 @@ void MoveWorkMonthOn(CalcState& c)
     }
 }
 
-// Cut to the month, and off a weekend without leaving the month when the check is on.
+// Cut to the month, and onto a working day without leaving it when the check is on.
 void SettleWorkDay(TForm1& form, const DealOptions& options)
 {
     CalcState& c = form.Calc;
     c.WorkDay = std::min(c.WorkDay, WorkMonthLength(c));
     if (options.WeekendCheck)
-        c.WorkDay = WeekendDayWithinMonth(c, c.WorkYear, c.WorkMonth, c.WorkDay);
+        c.WorkDay = WorkingDayInMonth(c, c.WorkYear, c.WorkMonth, c.WorkDay);
 }
 
 // The month's payment day in the work month: its last day in month-end mode, else the

@@ -1,6 +1,7 @@
 #include "ui/deal_summary_panel.h"
 
 #include "ui/cost_text.h"
+#include "ui/qt_text.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -50,6 +51,13 @@ DealSummaryPanel::DealSummaryPanel(QWidget* parent) : QWidget(parent)
     }
     for (int column = 1; column < FiguresPerRow * 2; column += 2)
         grid->setColumnStretch(column, 1);
+    calendar_ = new QLabel(this);
+    calendar_->setObjectName("SummaryCalendar");
+    calendar_->setWordWrap(true);
+    calendar_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    calendar_->hide();
+    grid->addWidget(calendar_, (index + FiguresPerRow - 1) / FiguresPerRow, 0, 1,
+                    FiguresPerRow * 2);
 }
 
 void DealSummaryPanel::Show(const DealSummary& s)
@@ -74,6 +82,8 @@ void DealSummaryPanel::Show(const DealSummary& s)
     };
     for (size_t i = 0; i < figures_.size(); ++i)
         figures_[i].Value->setText(values[i]);
+    calendar_->setText(s.Calendar ? ToQt(CalendarNote(*s.Calendar)) : QString());
+    calendar_->setVisible(s.Calendar.has_value());
 }
 
 QStringList DealSummaryPanel::Lines() const
@@ -81,5 +91,7 @@ QStringList DealSummaryPanel::Lines() const
     QStringList lines;
     for (const Figure& f : figures_)
         lines << f.Caption->text() + " " + f.Value->text();
+    if (!calendar_->text().isEmpty())
+        lines << calendar_->text();
     return lines;
 }

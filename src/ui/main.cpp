@@ -2,6 +2,7 @@
 // No command-line argument is read, Qt's own included.
 #include "app/main_form.h"
 #include "ui/box_windows.h"
+#include "ui/calendar_editor_command.h"
 #include "ui/deal_cost_attach.h"
 #include "ui/deal_events_command.h"
 #include "ui/events_report_tab.h"
@@ -32,6 +33,7 @@ int main(int, char** argv)
     MainWindow window(*form, driver);
     CreateBoxWindows(*form, window, driver, host);
     BindDealEventsCommand(*form, window, driver, host);
+    BindCalendarEditorCommand(*form, host, window);
     ReportViewer viewer(window, host);
     viewer.OnReportWindowMade = [&form = *form](ReportWindow& reports) {
         AttachDealCost(reports, form);

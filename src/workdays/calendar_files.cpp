@@ -1,6 +1,9 @@
 #include "workdays/calendar_files.h"
 
+#include "platform/atomic_file.h"
 #include "platform/file_read.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -71,4 +74,33 @@ std::shared_ptr<const ProductionCalendar> CalendarOfSettings(const DataFolders& 
 {
     const CalendarSettings settings = ReadCalendarSettings(folders);
     return settings.On ? LoadProductionCalendar(folders, settings.PresidentDaysOff) : nullptr;
+}
+
+CalendarEdit LoadCalendarEdit(const DataFolders& folders, const CalendarSettings& settings)
+{
+    return CalendarEdit(ParseCalendarText(ReadWholeFile(folders.Documents + ShippedCalendarName)),
+                        ParseCalendarChanges(ReadWholeFile(folders.Report + CalendarChangesName)),
+                        settings.PresidentDaysOff);
+}
+
+namespace {
+
+// An installed copy's data folder may not exist before its first report.
+bool WriteIntoReportFolder(const DataFolders& folders, const char* name, const std::string& bytes)
+{
+    std::error_code error;
+    std::filesystem::create_directories(folders.Report, error);
+    return WriteFileAtomically(folders.Report + name, bytes);
+}
+
+}  // namespace
+
+bool SaveCalendarChanges(const DataFolders& folders, const std::vector<CalendarChange>& changes)
+{
+    return WriteIntoReportFolder(folders, CalendarChangesName, FormatCalendarChanges(changes));
+}
+
+bool SaveCalendarSettings(const DataFolders& folders, const CalendarSettings& settings)
+{
+    return WriteIntoReportFolder(folders, CalendarSettingsName, FormatCalendarSettings(settings));
 }

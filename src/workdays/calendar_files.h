@@ -2,6 +2,7 @@
 // The production calendar's files: the shipped one beside the examples document, and in
 // the folder of the report the user's own changes and the switch.
 #include "platform/data_folders.h"
+#include "workdays/calendar_edit.h"
 #include "workdays/production_calendar.h"
 
 #include <memory>
@@ -38,3 +39,11 @@ std::shared_ptr<const ProductionCalendar> LoadProductionCalendar(const DataFolde
 CalendarSettings ReadCalendarSettings(const DataFolders& folders);
 // The calendar the settings ask for: null while they leave it off.
 std::shared_ptr<const ProductionCalendar> CalendarOfSettings(const DataFolders& folders);
+
+// The editor's start: the shipped file (no year when it cannot be read) and the user's
+// changes, by the settings' treatment of the President's days.
+CalendarEdit LoadCalendarEdit(const DataFolders& folders, const CalendarSettings& settings);
+// Each written whole or not at all into the report's folder; false when that failed and the
+// file keeps what it held.
+bool SaveCalendarChanges(const DataFolders& folders, const std::vector<CalendarChange>& changes);
+bool SaveCalendarSettings(const DataFolders& folders, const CalendarSettings& settings);

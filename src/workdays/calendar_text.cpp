@@ -92,15 +92,16 @@ std::vector<CalendarChange> ParseCalendarChanges(std::string_view text)
     std::vector<CalendarChange> out;
     ForEachDataLine(text, [&out](int, std::string_view line) {
         const std::vector<std::string_view> f = SplitFields(line);
-        if (f.size() != 2)
+        if (f.size() != 2 && f.size() != 3)
             return;
         const auto serial = IsoSerial(f[0]);
         if (!serial)
             return;
+        std::string note(f.size() == 3 ? f[2] : std::string_view{});
         if (f[1] == PlainWord)
-            out.push_back({*serial, std::nullopt});
+            out.push_back({*serial, std::nullopt, std::move(note)});
         else if (const auto kind = DayKindFromWord(f[1]))
-            out.push_back({*serial, *kind});
+            out.push_back({*serial, *kind, std::move(note)});
     });
     return out;
 }
@@ -115,6 +116,8 @@ std::string FormatCalendarChanges(const std::vector<CalendarChange>& changes)
         out += date;
         out += ';';
         out += change.Kind ? DayKindWord(*change.Kind) : PlainWord;
+        if (!change.Note.empty())
+            out += ';' + change.Note;
         out += '\n';
     }
     return out;

@@ -26,10 +26,12 @@ struct CalendarText {
 CalendarText ParseCalendarText(std::string_view text);
 
 // The user's own changes (a day's kind, or none: the plain week's), in the same line form
-// with "plain" for none.
+// with "plain" for none and the user's note as the third field, when there is one.
 struct CalendarChange {
     int64_t Serial = 0;
     std::optional<DayKind> Kind;  // none: the day is as the plain week has it
+    std::string Note;             // one line without ';'
+    bool operator==(const CalendarChange&) const = default;
 };
 
 std::vector<CalendarChange> ParseCalendarChanges(std::string_view text);

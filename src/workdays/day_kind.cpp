@@ -30,3 +30,22 @@ std::optional<DayKind> DayKindFromWord(std::string_view word)
             return kind;
     return std::nullopt;
 }
+
+std::string_view DayKindName(std::optional<DayKind> kind)
+{
+    if (!kind)
+        return "Обычный день недели";
+    switch (*kind) {
+    case DayKind::Holiday:
+        return "Праздничный нерабочий день";
+    case DayKind::DayOff:
+        return "Выходной день (перенесенный)";
+    case DayKind::WorkDay:
+        return "Рабочий день (перенесенный)";
+    case DayKind::Shortened:
+        return "Сокращенный рабочий день";
+    case DayKind::President:
+        return "Нерабочий день по указу Президента";
+    }
+    return {};
+}

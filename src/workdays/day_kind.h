@@ -14,3 +14,5 @@ enum class DayKind : unsigned char {
 // The word of each kind in the calendar's text.
 std::string_view DayKindWord(DayKind kind);
 std::optional<DayKind> DayKindFromWord(std::string_view word);
+// The kind as the editor names it to the user (UTF-8); none: the plain week's day.
+std::string_view DayKindName(std::optional<DayKind> kind);

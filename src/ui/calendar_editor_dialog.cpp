@@ -1,0 +1,278 @@
+#include "ui/calendar_editor_dialog.h"
+
+#include "platform/date_value.h"
+#include "ui/qt_text.h"
+#include "ui/russian_qt.h"
+#include "workdays/day_kind.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextCharFormat>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+// The kinds the user may give a day, in the order of the list; none: the plain week's.
+const std::optional<DayKind> Kinds[] = {
+    std::nullopt,     DayKind::Holiday,   DayKind::DayOff,
+    DayKind::WorkDay, DayKind::Shortened, DayKind::President,
+};
+
+const QColor DayOffColor{0xC0, 0x00, 0x00};
+const QColor UserChangeBackground{0xFF, 0xE0, 0x80};
+
+int64_t SerialOf(const QDate& date)
+{
+    return SerialOfValidDate(date.year(), date.month(), date.day());
+}
+
+QString KindName(std::optional<DayKind> kind) { return QString::fromUtf8(DayKindName(kind)); }
+
+QPushButton* CommandButton(const char* name, const QString& text, const QString& tip,
+                           QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    button->setToolTip(tip);
+    button->setAccessibleDescription(tip);
+    return button;
+}
+
+}  // namespace
+
+CalendarEditorDialog::CalendarEditorDialog(Host& host, const DataFolders& folders, QWidget* parent)
+    : QDialog(parent),
+      host_(host),
+      folders_(folders),
+      settings_(ReadCalendarSettings(folders)),
+      edit_(LoadCalendarEdit(folders, settings_))
+{
+    setObjectName("CalendarEditorDialog");
+    setWindowTitle("Производственный календарь");
+    for (const CalendarDay& day : edit_.Shipped().Days)
+        sources_[day.Serial] = day.Source;
+
+    on_ = new QCheckBox("&Учитывать производственный календарь при проверке выходных дней", this);
+    on_->setObjectName("CalendarOnBox");
+    on_->setChecked(settings_.On);
+    presidentDaysOff_ =
+        new QCheckBox("Нерабочие дни по указу &Президента переносят платежи, как выходные", this);
+    presidentDaysOff_->setObjectName("PresidentDaysOffBox");
+    presidentDaysOff_->setChecked(settings_.PresidentDaysOff);
+    connect(presidentDaysOff_, &QCheckBox::toggled, this, [this](bool daysOff) {
+        edit_.SetPresidentDaysOff(daysOff);
+        MarkShownMonths();
+        ShowSelectedDay();
+    });
+    auto* years = new QLabel(YearsText(), this);
+    years->setObjectName("CalendarYearsLabel");
+    years->setWordWrap(true);
+
+    days_ = new QCalendarWidget(this);
+    days_->setObjectName("CalendarDays");
+    days_->setAccessibleName("Дни месяца");
+    days_->setLocale(RussianLocale());
+    days_->setFirstDayOfWeek(Qt::Monday);
+    days_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    // The marks say which days are off: the plain week's red Saturdays would mislead.
+    QTextCharFormat plain;
+    plain.setForeground(palette().color(QPalette::Text));
+    days_->setWeekdayTextFormat(Qt::Saturday, plain);
+    days_->setWeekdayTextFormat(Qt::Sunday, plain);
+    connect(days_, &QCalendarWidget::currentPageChanged, this, [this] { MarkShownMonths(); });
+    connect(days_, &QCalendarWidget::selectionChanged, this, [this] { ShowSelectedDay(); });
+    // Enter on a day goes on to its kind.
+    connect(days_, &QCalendarWidget::activated, this, [this] { kind_->setFocus(); });
+    auto* legend = new QLabel("<span style='color:#c00000'>Красные</span> — нерабочие дни; "
+                              "<b>жирные</b> — дни поставляемого календаря; "
+                              "<span style='background:#ffe080'>на желтом</span> — ваши изменения",
+                              this);
+    legend->setObjectName("CalendarLegend");
+    legend->setWordWrap(true);
+
+    dayInfo_ = new QLabel(this);
+    dayInfo_->setObjectName("DayInfoLabel");
+    dayInfo_->setWordWrap(true);
+    dayInfo_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    kind_ = new QComboBox(this);
+    kind_->setObjectName("DayKindBox");
+    kind_->setAccessibleName("Вид дня");
+    for (const auto& kind : Kinds)
+        kind_->addItem(KindName(kind));
+    note_ = new QLineEdit(this);
+    note_->setObjectName("DayNoteEdit");
+    note_->setAccessibleName("Примечание к дню");
+    note_->setMaxLength(200);
+    auto* fields = new QFormLayout;
+    auto* kindLabel = new QLabel("&Вид дня:", this);
+    kindLabel->setBuddy(kind_);
+    auto* noteLabel = new QLabel("П&римечание:", this);
+    noteLabel->setBuddy(note_);
+    fields->addRow(kindLabel, kind_);
+    fields->addRow(noteLabel, note_);
+
+    auto* apply = CommandButton("ApplyDayButton", "&Задать день",
+                                "Дать выбранному дню вид и примечание (Enter в их полях)", this);
+    kind_->installEventFilter(this);
+    note_->installEventFilter(this);
+    auto* restore =
+        CommandButton("RestoreShippedButton", "Вос&становить",
+                      "Вернуть дни поставляемого календаря: ваши изменения убираются", this);
+    connect(apply, &QPushButton::clicked, this, [this] { ApplyToSelectedDay(); });
+    connect(restore, &QPushButton::clicked, this, [this] { RestoreShipped(); });
+    auto* commands = new QHBoxLayout;
+    commands->addWidget(apply);
+    commands->addWidget(restore);
+    commands->addStretch(1);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->setObjectName("CalendarButtons");
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(on_);
+    layout->addWidget(presidentDaysOff_);
+    layout->addWidget(years);
+    layout->addWidget(days_, 1);
+    layout->addWidget(legend);
+    layout->addWidget(dayInfo_);
+    layout->addLayout(fields);
+    layout->addLayout(commands);
+    layout->addWidget(buttons);
+    QWidget* order[] = {on_, presidentDaysOff_, days_, kind_, note_, apply, restore, buttons};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    // A long line about the day must not squeeze the month's last week out of sight.
+    days_->setMinimumSize(days_->sizeHint());
+    dayInfo_->setMinimumHeight(dayInfo_->fontMetrics().lineSpacing() * 3);
+    MarkShownMonths();
+    ShowSelectedDay();
+    days_->setFocus();
+}
+
+QString CalendarEditorDialog::YearsText() const
+{
+    const auto& years = edit_.Shipped().Years;
+    if (years.empty())
+        return ToQt("Файла производственного календаря нет (" + folders_.Documents +
+                    ShippedCalendarName + "): включить календарь нельзя.");
+    // The years run without gaps in the shipped file; any other year keeps the Labour
+    // Code's fixed holidays and the plain week.
+    return QString("Календарь на %1–%2 гг.; за другие годы — праздники ст. 112 ТК РФ и "
+                   "выходные субботы и воскресенья.")
+        .arg(years.begin()->first)
+        .arg(years.rbegin()->first);
+}
+
+bool CalendarEditorDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter in the day's own fields sets the day; elsewhere it is the dialog's OK.
+    if ((watched == kind_ || watched == note_) && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ApplyToSelectedDay();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+int64_t CalendarEditorDialog::SelectedSerial() const { return SerialOf(days_->selectedDate()); }
+
+void CalendarEditorDialog::MarkShownMonths()
+{
+    days_->setDateTextFormat(QDate(), QTextCharFormat());
+    // The page shows some days of the months either side.
+    const QDate first = QDate(days_->yearShown(), days_->monthShown(), 1).addMonths(-1);
+    const QDate last = first.addMonths(3);
+    const ProductionCalendar& calendar = edit_.Calendar();
+    for (QDate date = first; date < last; date = date.addDays(1)) {
+        const int64_t serial = SerialOf(date);
+        QTextCharFormat format;
+        format.setForeground(calendar.IsWorkingDay(serial) ? palette().color(QPalette::Text)
+                                                           : DayOffColor);
+        if (calendar.ShippedKindOf(serial))
+            format.setFontWeight(QFont::Bold);
+        if (edit_.ChangeOf(serial)) {
+            format.setBackground(UserChangeBackground);
+            format.setFontUnderline(true);
+        }
+        days_->setDateTextFormat(date, format);
+    }
+}
+
+void CalendarEditorDialog::ShowSelectedDay()
+{
+    const int64_t serial = SelectedSerial();
+    const ProductionCalendar& calendar = edit_.Calendar();
+    const std::optional<DayKind> kind = calendar.KindOf(serial);
+    const std::optional<DayKind> shipped = calendar.ShippedKindOf(serial);
+    QString info = RussianLocale().toString(days_->selectedDate(), "dddd, d MMMM yyyy") + ": " +
+                   KindName(kind).toLower() + ", " +
+                   (calendar.IsWorkingDay(serial) ? "рабочий" : "нерабочий") + ".";
+    const CalendarChange* change = edit_.ChangeOf(serial);
+    if (change) {
+        info += " Ваше изменение; в поставляемом календаре: " + KindName(shipped).toLower() + ".";
+        if (!change->Note.empty())
+            info += " Примечание: " + ToQt(change->Note) + ".";
+    } else if (const auto source = sources_.find(serial); source != sources_.end()) {
+        info += " Основание: " + ToQt(source->second) + ".";
+    }
+    dayInfo_->setText(info);
+    dayInfo_->setAccessibleName(info);
+    const auto at = std::find(std::begin(Kinds), std::end(Kinds), change ? change->Kind : kind);
+    kind_->setCurrentIndex(at == std::end(Kinds) ? 0 : static_cast<int>(at - std::begin(Kinds)));
+    note_->setText(change ? ToQt(change->Note) : QString());
+}
+
+void CalendarEditorDialog::ApplyToSelectedDay()
+{
+    const int index = kind_->currentIndex();
+    if (index < 0 || index >= static_cast<int>(std::size(Kinds)))
+        return;
+    edit_.Set(SelectedSerial(), Kinds[index], note_->text().toStdString());
+    MarkShownMonths();
+    ShowSelectedDay();
+}
+
+void CalendarEditorDialog::RestoreShipped()
+{
+    edit_.Reset();
+    MarkShownMonths();
+    ShowSelectedDay();
+}
+
+void CalendarEditorDialog::accept()
+{
+    const CalendarSettings chosen{on_->isChecked(), presidentDaysOff_->isChecked()};
+    if (chosen.On && edit_.Shipped().Years.empty()) {
+        host_.MessageBox(MsgKind::Error, MsgButtons::Ok, YearsText().toStdString());
+        return;
+    }
+    if (!SaveCalendarChanges(folders_, edit_.Changes())) {
+        host_.MessageBox(MsgKind::Error, MsgButtons::Ok,
+                         "Не удалось записать " + folders_.Report + CalendarChangesName +
+                             ": изменения дней не сохранены.");
+        return;
+    }
+    if (!SaveCalendarSettings(folders_, chosen)) {
+        host_.MessageBox(MsgKind::Error, MsgButtons::Ok,
+                         "Не удалось записать " + folders_.Report + CalendarSettingsName +
+                             ": календарь остается как был.");
+        return;
+    }
+    settings_ = chosen;
+    QDialog::accept();
+}
