@@ -7,6 +7,7 @@
 #include "supervision/typing_pause.h"
 #include "terms/field_bounds.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {

@@ -19,12 +19,12 @@ std::vector<QDate> Monthly(QDate first, int count)
     return dates;
 }
 
-QString Marks(const std::vector<PaymentDateMark>& marks)
+std::string Marks(const std::vector<PaymentDateMark>& marks)
 {
     QStringList shown;
     for (const PaymentDateMark& mark : marks)
         shown << QString::number(mark.Index) + ":" + mark.Label;
-    return shown.join(' ');
+    return shown.join(' ').toStdString();
 }
 
 TEST(PaymentDateMarks, FirstPaymentOfEachStep)
@@ -36,7 +36,7 @@ TEST(PaymentDateMarks, FirstPaymentOfEachStep)
     } cases[] = {
         {Monthly(QDate(2008, 11, 15), 4), 1, "0:11.2008 1:12.2008 2:01.2009 3:02.2009"},
         // The first payment has no mark inside its step: it would crowd the next one.
-        {Monthly(QDate(2008, 11, 15), 8), 3, "1:01.2009 4:04.2009 7:07.2009"},
+        {Monthly(QDate(2008, 11, 15), 8), 3, "2:01.2009 5:04.2009"},
         {Monthly(QDate(2008, 6, 15), 24), 12, "7:2009 19:2010"},
         {Monthly(QDate(2009, 1, 31), 25), 12, "0:2009 12:2010 24:2011"},
         {Monthly(QDate(2008, 6, 15), 60), 24, "19:2010 43:2012"},

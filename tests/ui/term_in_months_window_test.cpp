@@ -4,6 +4,7 @@
 #include "supervision/typing_pause.h"
 #include "ui/main_window.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -31,7 +32,9 @@ TEST(TermInMonthsWindow, TypedMonthsBecomeTheDaysAndTheReturnDate)
     term->selectAll();
     QTest::keyClicks(term, "60");
     EXPECT_EQ(term->text(), "60");
-    QTest::keyClicks(term, "м");
+    // As the window system sends the letter of a Russian keyboard's V key.
+    QKeyEvent letter(QEvent::KeyPress, 0x041C, Qt::NoModifier, "м");
+    QApplication::sendEvent(term, &letter);
     // At once, before the tick: the field never holds the letter.
     EXPECT_EQ(term->text(), "1826");
     host.Clock += TypingPause;
