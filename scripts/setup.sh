@@ -12,6 +12,7 @@ PACKAGES=(
   desktop-file-utils appstream librsvg2-bin dpkg-dev file
   xdg-utils debootstrap git
   python3 python3-jsonschema
+  python3-pyatspi dbus-x11 at-spi2-core
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -40,7 +40,8 @@ void TForm1::ApplyAccessibility()
     LabelField(Label1, Edit1, "Имя заемщика; под этим именем сохраняется запись");
     LabelField(Label4, Edit2, "Сумма в рублях, копейки после запятой");
     LabelField(Label2, DateTimePicker1, dateHint);
-    LabelField(Label7, Edit5, "Целое число дней, от 1 до 9150");
+    LabelField(Label7, Edit5,
+               "Целое число дней, от 1 до 9150; число и буква «м» дают срок в месяцах");
     LabelField(Label3, DateTimePicker2, dateHint);
     LabelField(Label8, DateTimePicker3, dateHint);
     LabelField(Label6, Edit4, "Процентов годовых, от 0 до 100, дробная часть после запятой");
@@ -60,6 +61,12 @@ void TForm1::ApplyAccessibility()
                            &CheckBox6, &CheckBox8})
         box->AccessibleDescription =
             "Дополнительный параметр расчета платежей; пробел включает и выключает";
+
+    // Off, these modes' boxes show no caption.
+    CheckBox1.AccessibleName = "Уплата процентов в конце месяца";
+    CheckBox2.AccessibleName = "Платежи в заданный день месяца";
+    CheckBox5.AccessibleName = "Проценты в конце месяца при платежах в заданный день";
+    Panel2.AccessibleName = "Дополнительные параметры расчета платежей";
 
     StringGrid1.AccessibleName = "Ручной ввод графика платежей";
     StringGrid1.AccessibleDescription = "Номер, дата и сумма каждого платежа; вводится сумма";

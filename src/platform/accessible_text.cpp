@@ -18,10 +18,13 @@ std::string CollapseBlanks(const std::string& text)
 
 std::string AccessibleNameOf(const TControl& control)
 {
+    // A mode's box that is off may show no caption at all; then its set name speaks.
+    if (const auto* box = dynamic_cast<const TCheckBox*>(&control)) {
+        std::string caption = CollapseBlanks(box->Caption);
+        return caption.empty() ? control.AccessibleName : caption;
+    }
     if (!control.AccessibleName.empty())
         return control.AccessibleName;
-    if (const auto* box = dynamic_cast<const TCheckBox*>(&control))
-        return CollapseBlanks(box->Caption);
     if (const auto* button = dynamic_cast<const TSpeedButton*>(&control);
         button && button->Hint.empty())
         return CollapseBlanks(button->Caption);

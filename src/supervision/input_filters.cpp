@@ -4,6 +4,7 @@
 #include "core/record_name_limit.h"
 #include "platform/cp1251.h"
 #include "platform/utf8.h"
+#include "supervision/term_in_months.h"
 
 namespace {
 
@@ -46,7 +47,11 @@ void Edit2KeyPress(TForm1&, char32_t& key) { KeepDigitOrComma(key); }
 void Edit4KeyPress(TForm1&, char32_t& key) { KeepDigitOrComma(key); }
 void Edit7KeyPress(TForm1&, char32_t& key) { KeepDigitOrComma(key); }
 void Edit3KeyPress(TForm1&, char32_t& key) { KeepDigit(key); }
-void Edit5KeyPress(TForm1&, char32_t& key) { KeepDigit(key); }
+void Edit5KeyPress(TForm1& form, char32_t& key)
+{
+    TermMonthsKey(form, key);
+    KeepDigit(key);
+}
 void Edit6KeyPress(TForm1&, char32_t& key) { KeepDigit(key); }
 
 void BindInputFilters(TForm1& form)

@@ -1,13 +1,18 @@
 #include "ui/deal_charts.h"
 
-#include <QBarCategoryAxis>
+#include "ui/chart_date_axes.h"
+#include "ui/cost_text.h"
+#include "ui/qt_text.h"
+
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QDateTime>
 #include <QDateTimeAxis>
 #include <QLineSeries>
 #include <QPainter>
+#include <QScrollArea>
 #include <QStackedBarSeries>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -29,6 +34,8 @@ QChartView* MakeView(const char* name, QWidget* parent)
     view->setObjectName(name);
     view->setRenderHint(QPainter::Antialiasing);
     view->setMinimumHeight(220);
+    // Reached by Tab, a chart is read out: its name and its description in words.
+    view->setFocusPolicy(Qt::StrongFocus);
     return view;
 }
 
@@ -68,8 +75,8 @@ void ShowBalance(QChart& chart, const DealSummary& s)
     chart.addSeries(series);
     auto* time = new QDateTimeAxis;
     time->setFormat("MM.yyyy");
-    time->setTickCount(std::min<int>(static_cast<int>(s.Rows.size()) + 1, 13));
     chart.addAxis(time, Qt::AlignBottom);
+    FitDateTicks(chart, *time, std::min<int>(static_cast<int>(s.Rows.size()) + 1, 13));
     auto* money = RoublesAxis(static_cast<qreal>(s.Amount));
     chart.addAxis(money, Qt::AlignLeft);
     series->attachAxis(time);
@@ -81,26 +88,50 @@ void ShowPayments(QChart& chart, const DealSummary& s)
     chart.setTitle("Платежи: основной долг и проценты");
     auto* principal = new QBarSet("Основной долг");
     auto* interest = new QBarSet("Проценты");
-    QStringList numbers;
+    std::vector<QDate> dates;
     for (const PaymentRow& row : s.Rows) {
         *principal << row.Principal;
         *interest << row.Interest;
-        numbers << QString::number(row.Number);
+        dates.push_back(DateTimeOf(row.Date).date());
     }
     auto* series = new QStackedBarSeries;
     series->append(principal);
     series->append(interest);
     chart.addSeries(series);
-    auto* axis = new QBarCategoryAxis;
-    axis->append(numbers);
-    axis->setTitleText("№ платежа");
-    // Past a few dozen payments the numbers would run into each other.
-    axis->setLabelsVisible(numbers.size() <= 36);
+    auto* axis = new QCategoryAxis;
+    axis->setTitleText("Дата платежа");
     chart.addAxis(axis, Qt::AlignBottom);
+    FitPaymentDates(chart, *axis, std::move(dates));
     auto* money = RoublesAxis(s.LargestPayment);
     chart.addAxis(money, Qt::AlignLeft);
     series->attachAxis(axis);
     series->attachAxis(money);
+}
+
+QString DateText(TDateTime date) { return ToQt(DateToStr(date)); }
+
+// What a screen reader says for each chart: what it shows, its first and its last value.
+QString BalanceDescription(const DealSummary& s)
+{
+    if (s.Rows.empty())
+        return "Остаток основного долга по датам";
+    const PaymentRow& last = s.Rows.back();
+    return "Остаток основного долга по датам: " + RoublesText(s.Amount) + " на " +
+           DateText(s.IssueDate) + ", " + RoublesText(last.Balance - last.Principal) + " на " +
+           DateText(last.Date);
+}
+
+QString PaymentsDescription(const DealSummary& s)
+{
+    if (s.Rows.empty())
+        return "Основной долг и проценты каждого платежа";
+    const auto payment = [](const PaymentRow& row) {
+        return DateText(row.Date) + " — " + RoublesText(row.Principal + row.Interest) +
+               " (основной долг " + MoneyText(row.Principal) + ", проценты " +
+               MoneyText(row.Interest) + ")";
+    };
+    return "Основной долг и проценты каждого платежа, платежей: " + QString::number(s.Rows.size()) +
+           "; первый " + payment(s.Rows.front()) + "; последний " + payment(s.Rows.back());
 }
 
 // Renders a chart into `target`, laid out as on a screen 900 pixels wide and scaled, so
@@ -122,9 +153,19 @@ DealCharts::DealCharts(QWidget* parent)
       payments_(MakeView("PaymentsChart", this))
 {
     setObjectName("DealCharts");
-    auto* layout = new QVBoxLayout(this);
+    // On a short screen, or a large scale, the charts keep their height and scroll.
+    auto* both = new QWidget;
+    auto* layout = new QVBoxLayout(both);
     layout->addWidget(balance_);
     layout->addWidget(payments_);
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(both);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
 }
 
 QChart& DealCharts::BalanceChart() const { return *balance_->chart(); }
@@ -136,6 +177,11 @@ void DealCharts::Show(const DealSummary& summary)
     ShowBalance(BalanceChart(), summary);
     ClearChart(PaymentsChart());
     ShowPayments(PaymentsChart(), summary);
+    for (auto [view, description] : {std::pair{balance_, BalanceDescription(summary)},
+                                     std::pair{payments_, PaymentsDescription(summary)}}) {
+        view->setAccessibleName(view->chart()->title());
+        view->setAccessibleDescription(description);
+    }
 }
 
 void DealCharts::Paint(QPainter& painter, const QRectF& area) const

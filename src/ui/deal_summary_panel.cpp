@@ -80,8 +80,11 @@ void DealSummaryPanel::Show(const DealSummary& s)
         RoublesText(s.LargestPayment),
         RoublesText(s.SmallestPayment),
     };
-    for (size_t i = 0; i < figures_.size(); ++i)
+    for (size_t i = 0; i < figures_.size(); ++i) {
         figures_[i].Value->setText(values[i]);
+        // A screen reader reads the figure with its caption, as one.
+        figures_[i].Value->setAccessibleName(figures_[i].Caption->text() + " " + values[i]);
+    }
     calendar_->setText(s.Calendar ? ToQt(CalendarNote(*s.Calendar)) : QString());
     calendar_->setVisible(s.Calendar.has_value());
 }

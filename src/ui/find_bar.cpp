@@ -13,9 +13,13 @@ FindBar::FindBar(QPlainTextEdit& text, QWidget* parent) : QWidget(parent), text_
     setObjectName("FindBar");
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);
-    layout->addWidget(new QLabel("Найти:", this));
+    auto* label = new QLabel("&Найти:", this);
+    layout->addWidget(label);
     field_ = new QLineEdit(this);
     field_->setObjectName("FindText");
+    label->setBuddy(field_);
+    field_->setAccessibleName("Найти в отчете");
+    field_->setAccessibleDescription("Enter ищет далее, Shift+Enter назад, Escape закрывает");
     layout->addWidget(field_, 1);
     auto* next = new QPushButton("Далее", this);
     auto* previous = new QPushButton("Назад", this);
@@ -24,6 +28,8 @@ FindBar::FindBar(QPlainTextEdit& text, QWidget* parent) : QWidget(parent), text_
     layout->addWidget(previous);
     layout->addWidget(close);
     status_ = new QLabel(this);
+    status_->setObjectName("FindStatus");
+    status_->setAccessibleName("Итог поиска");
     layout->addWidget(status_);
     connect(field_, &QLineEdit::returnPressed, this,
             [this] { Find(QGuiApplication::keyboardModifiers() & Qt::ShiftModifier); });

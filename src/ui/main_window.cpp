@@ -3,6 +3,7 @@
 #include "ui/string_grid_view.h"
 
 #include "ui/screen_placement.h"
+#include "ui/window_accessibility.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -25,6 +26,7 @@ MainWindow::MainWindow(TForm1& form, ModelDriver& driver)
       form_(form),
       driver_(driver)
 {
+    SpeakPlainWindowsAsWindows();
     setObjectName("Form1Window");
     surface_ = new QWidget;
     surface_->setObjectName("Form1");

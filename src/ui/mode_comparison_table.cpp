@@ -31,6 +31,9 @@ QStringList Cells(const ModeOutcome& o)
 ModeComparisonTable::ModeComparisonTable(QWidget* parent) : QTableWidget(parent)
 {
     setObjectName("ModeComparisonTable");
+    setAccessibleName("Режимы расчета");
+    setAccessibleDescription("Проценты, выплаты и ПСК этой сделки в каждом режиме расчета; "
+                             "текущий режим отмечен");
     setColumnCount(static_cast<int>(Headers.size()));
     setHorizontalHeaderLabels(Headers);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -18,6 +18,7 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -58,8 +59,11 @@ ReportWindow::ReportWindow(Host& host, QWidget* owner)
     layout_->setContentsMargins(0, 0, 0, 0);
     tabs_ = new QTabWidget(central);
     tabs_->setTabBarAutoHide(true);
+    tabs_->setAccessibleName("Отчет и его вкладки");
     text_ = new QPlainTextEdit(tabs_);
     text_->setObjectName("ReportText");
+    text_->setAccessibleName("Текст отчета");
+    text_->setAccessibleDescription("Только для чтения; Ctrl+F ищет в тексте");
     text_->setReadOnly(true);
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -87,6 +91,9 @@ void ReportWindow::AddCommands()
     bar->setObjectName("ReportToolBar");
     bar->setMovable(false);
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // In a narrow window the commands that do not fit hide behind this button.
+    if (auto* more = bar->findChild<QToolButton*>("qt_toolbar_ext_button"))
+        more->setAccessibleName("Остальные команды");
     auto command = [this, bar](const char* name, const QString& text,
                                const QList<QKeySequence>& keys, std::function<void()> run,
                                bool onBar = true) {

@@ -1,5 +1,8 @@
 #include "ui/up_down_view.h"
 
+#include "platform/accessible_text.h"
+#include "ui/qt_text.h"
+
 #include <QKeyEvent>
 #include <QToolButton>
 
@@ -52,6 +55,18 @@ void UpDownView::RenderOwn()
         up_->setGeometry(upRect);
     if (down_->geometry() != downRect)
         down_->setGeometry(downRect);
+    NameArrows();
+}
+
+void UpDownView::NameArrows()
+{
+    // A screen reader's pointer reaches the arrows too: each says what it does to which field.
+    const QString field = model_.Associate ? ToQt(AccessibleNameOf(*model_.Associate)) : QString();
+    for (auto [button, verb] : {std::pair{up_, "Увеличить"}, std::pair{down_, "Уменьшить"}}) {
+        const QString name = field.isEmpty() ? QString(verb) : verb + QString(": ") + field;
+        if (button->accessibleName() != name)
+            button->setAccessibleName(name);
+    }
 }
 
 void UpDownView::ShowFocus(bool focused)

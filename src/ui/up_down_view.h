@@ -18,6 +18,7 @@ private:
     void RenderOwn() override;
     void Step(bool up);
     void ShowFocus(bool focused);
+    void NameArrows();
     TUpDown& model_;
     QToolButton* up_;
     QToolButton* down_;

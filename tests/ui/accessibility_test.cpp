@@ -87,3 +87,41 @@ TEST_F(AccessibilityTest, NamesFollowWhatTheControlsShow)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AccessibilityTest, TheWindowIsAFrameAndEveryArrowSaysWhatItDoesToWhichField)
+{
+    driver.RenderAll();
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&window);
+    EXPECT_EQ(frame->role(), QAccessible::Window);
+    EXPECT_EQ(frame->text(QAccessible::Name), ToQt(form->Caption));
+
+    const std::pair<TUpDown*, const char*> spinners[] = {
+        {&form->UpDown2, "Срок кредита в днях"},
+        {&form->UpDown4, "Номер 1-го платежа по возврату основного долга"},
+    };
+    for (const auto& [spinner, field] : spinners)
+        for (const auto& [suffix, verb] :
+             {std::pair{"Up", "Увеличить: "}, {"Down", "Уменьшить: "}}) {
+            auto* arrow = window.findChild<QWidget*>(ToQt(spinner->Name) + suffix);
+            ASSERT_NE(arrow, nullptr) << spinner->Name << suffix;
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(arrow)->text(QAccessible::Name),
+                      verb + QString(field));
+        }
+}
+
+// A mode switched off blanks its box's caption; the box still says which mode it is.
+TEST_F(AccessibilityTest, ABoxWithoutCaptionSaysItsMode)
+{
+    const auto name = [&](const TControl& c) {
+        driver.RenderAll();
+        return QAccessible::queryAccessibleInterface(Widget(c))->text(QAccessible::Name);
+    };
+    form->CheckBox2.Caption = "";
+    EXPECT_EQ(name(form->CheckBox2), "Платежи в заданный день месяца");
+    form->CheckBox2.Caption = "День платежей в районе            числа месяца";
+    EXPECT_EQ(name(form->CheckBox2), "День платежей в районе числа месяца");
+}
+
+}  // namespace

@@ -15,6 +15,7 @@
 #include "ui/mode_comparison_table.h"
 #include "ui/report_viewer.h"
 
+#include <QAccessible>
 #include <QBarSet>
 #include <QChart>
 #include <QImage>
@@ -212,6 +213,52 @@ TEST_F(DealCostWidgetsTest, ReportWindowShowsTheCostBesideTheReport)
     // The window is reused: a second report adds no second set of tabs.
     ASSERT_TRUE(viewer.ShowReportFile(report.string()));
     EXPECT_EQ(window.Tabs().count(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DealCostWidgetsTest, AScreenReaderHearsTheReportWindowsParts)
+{
+    TempFolder folder;
+    QWidget owner;
+    ReportViewer viewer(owner, host);
+    viewer.OnReportWindowMade = [this](ReportWindow& window) { AttachDealCost(window, *form); };
+    const auto report = folder.Path() / "Trenvik.txt";
+    WriteBytes(report, ComposeReportBytes(*form).Bytes());
+    ASSERT_TRUE(viewer.ShowReportFile(report.string()));
+    ReportWindow& window = viewer.Reports();
+    const auto spoken = [&](const char* objectName, QAccessible::Text text) {
+        auto* widget = window.findChild<QWidget*>(objectName);
+        return widget ? QAccessible::queryAccessibleInterface(widget)->text(text) : "<none>";
+    };
+    EXPECT_EQ(spoken("ReportText", QAccessible::Name), "Текст отчета");
+    EXPECT_EQ(spoken("FindText", QAccessible::Name), "Найти в отчете");
+    EXPECT_EQ(spoken("ModeComparisonTable", QAccessible::Name), "Режимы расчета");
+    const auto labels = window.findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](QLabel* label) {
+        return label->buddy() == window.findChild<QWidget*>("FindText");
+    }));
+    // A figure of the summary is read with its caption.
+    EXPECT_EQ(spoken("SummaryCommission", QAccessible::Name), "Комиссия: 10\u00A0000,00 руб.");
+    EXPECT_TRUE(spoken("SummaryFullCost", QAccessible::Name).startsWith("ПСК: "));
+
+    // Each chart in words: what it shows, its first and its last value.
+    const PaymentRow& first = summary.Rows.front();
+    const PaymentRow& last = summary.Rows.back();
+    EXPECT_EQ(spoken("BalanceChart", QAccessible::Name), "Задолженность по кредиту");
+    EXPECT_EQ(spoken("BalanceChart", QAccessible::Description),
+              "Остаток основного долга по датам: 1\u00A0000\u00A0000,00 руб. на 14.05.2008, "
+              "0,00 руб. на " +
+                  QString::fromStdString(DateToStr(last.Date)));
+    const QString payments = spoken("PaymentsChart", QAccessible::Description);
+    EXPECT_TRUE(payments.contains("платежей: " + QString::number(summary.Rows.size())))
+        << payments.toStdString();
+    EXPECT_TRUE(payments.contains("первый " + QString::fromStdString(DateToStr(first.Date))))
+        << payments.toStdString();
+    EXPECT_TRUE(payments.contains("последний " + QString::fromStdString(DateToStr(last.Date))))
+        << payments.toStdString();
 }
 
 }  // namespace
