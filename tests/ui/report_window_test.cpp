@@ -148,6 +148,38 @@ TEST_F(ReportWindowTest, PdfHoldsEveryLineUnderAPageHeading)
               std::string::npos);
 }
 
+TEST_F(ReportWindowTest, EveryPageOfALongTableBeginsWithTheColumnHeads)
+{
+    // The example's second row, over and over: the table runs over several pages.
+    const auto row =
+        std::find(lines.begin(), lines.end(), ReportFixture::SplitLines(ExampleTable)[5]);
+    ASSERT_NE(row, lines.end());
+    const std::string repeated = *row;
+    lines.insert(row, 150, repeated);
+    WriteBytes(report, ReportFixture::ReportBytes(lines));
+    ReportWindow& window = Shown();
+    const fs::path pdf = folder.Path() / "long.pdf";
+    SaveTo(window, pdf);
+    Trigger(window, "PdfAction");
+
+    const std::string headTop = Squeezed(ReportFixture::SplitLines(ExampleTable)[1]);
+    const std::string headBottom = Squeezed(ReportFixture::SplitLines(ExampleTable)[2]);
+    int pagesWithRows = 0;
+    for (int page = 1;; ++page) {
+        const std::string text = Squeezed(PdfText(pdf, page));
+        if (text.empty())
+            break;
+        const size_t firstRow = text.find("15.03.2007");
+        if (firstRow == std::string::npos)
+            continue;
+        ++pagesWithRows;
+        const size_t top = text.find(headTop);
+        EXPECT_LT(top, text.find(headBottom)) << "page " << page;
+        EXPECT_LT(text.find(headBottom), firstRow) << "page " << page;
+    }
+    EXPECT_GE(pagesWithRows, 3);
+}
+
 TEST_F(ReportWindowTest, PagesAddedByOtherPanelsArePrintedAfterTheText)
 {
     ReportWindow& window = Shown();
