@@ -13,11 +13,13 @@
 #include "ui/report_viewer.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -192,6 +194,28 @@ TEST_F(ReportWindowTest, PagesAddedByOtherPanelsArePrintedAfterTheText)
     const std::string text = PdfText(pdf);
     EXPECT_NE(text.find("Итоги сделки"), std::string::npos);
     EXPECT_NE(text.find("Страница 2 из 2"), std::string::npos);
+}
+
+TEST_F(ReportWindowTest, PrintAndSavesSuggestAFileNameWithoutAColon)
+{
+    lines[0] = "Петров П.П. (ООО \"Ромашка\") 12:30";
+    WriteBytes(report, ReportFixture::ReportBytes(lines));
+    ReportWindow& window = Shown();
+    QString printName = "not asked";
+    window.AskPrinter = [&](QPrinter& printer) {
+        printName = printer.docName();
+        return false;
+    };
+    QString savePath;
+    window.AskSavePath = [&](const QString&, const QString& suggested, const QStringList&) {
+        savePath = suggested;
+        return std::optional<ReportWindow::SaveChoice>();
+    };
+    Trigger(window, "PrintAction");
+    Trigger(window, "PdfAction");
+    EXPECT_EQ(printName, "Петров П.П. (ООО _Ромашка_) 12_30.pdf");
+    EXPECT_EQ(QFileInfo(savePath).fileName(), "Петров П.П. (ООО _Ромашка_) 12_30.pdf");
+    EXPECT_TRUE(host.Boxes.empty());
 }
 
 TEST_F(ReportWindowTest, TextIsSavedInUtf8OrAsTheReportFileHoldsIt)
