@@ -121,9 +121,9 @@ TEST(PageLayout, PagesInsideATableBeginWithItsColumnHeads)
     using Pages = std::vector<std::vector<std::string>>;
     std::vector<std::string> lines = ReportFixture::SplitLines(ExampleTable);
     lines.insert(lines.end(), {"", "после"});
-    const std::string& rule = lines[0];
-    const std::string& top = lines[1];
-    const std::string& bottom = lines[2];
+    const std::string rule = lines[0];
+    const std::string top = lines[1];
+    const std::string bottom = lines[2];
     const std::vector<std::string> rows(lines.begin() + 4, lines.begin() + 11);
     EXPECT_EQ(Paginate(lines, 80, 5), (Pages{{rule, top, bottom, rule, rows[0]},
                                              {top, bottom, rule, rows[1], rows[2]},
