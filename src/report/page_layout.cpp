@@ -64,34 +64,34 @@ std::vector<std::vector<std::string>> Paginate(const std::vector<std::string>& l
 {
     const size_t perPage = static_cast<size_t>(std::max(1, linesPerPage));
     const auto width = static_cast<size_t>(std::max(1, columns));
-    // The heads of the table the lines are in, once all of them stand on a page.
+    // The heads of the last table begun, and whether the lines are among its rows.
     std::vector<std::string> heads;
-    size_t headsEnd = 0;
-    std::vector<std::string> nextHeads;
+    size_t rowsFrom = 0;
+    bool inTable = false;
     std::vector<std::vector<std::string>> pages(1);
     auto newPage = [&] {
         pages.emplace_back();
-        if (heads.size() < perPage)
+        if (inTable && heads.size() < perPage)
             pages.back() = heads;
     };
     for (size_t i = 0; i < lines.size(); ++i) {
         if (const size_t count = TableHeadAt(lines, i)) {
+            inTable = false;
             heads.clear();
-            nextHeads.clear();
             for (size_t h = i; h < i + count; ++h)
                 for (std::string& piece : Pieces(lines[h], width))
-                    nextHeads.push_back(std::move(piece));
-            headsEnd = i + count;
+                    heads.push_back(std::move(piece));
+            rowsFrom = i + count;
             // Heads at a page's foot with no row below them move to the next page.
-            const size_t withRow = nextHeads.size() + 1;
+            const size_t withRow = heads.size() + 1;
             if (!pages.back().empty() && pages.back().size() + withRow > perPage &&
                 withRow <= perPage)
                 newPage();
         }
-        if (i == headsEnd)
-            heads = std::move(nextHeads);
+        if (i == rowsFrom && !heads.empty())
+            inTable = true;
         if (lines[i].find_first_not_of(' ') == std::string::npos)
-            heads.clear();
+            inTable = false;
         const bool forced = std::find(pageStarts.begin(), pageStarts.end(), i) != pageStarts.end();
         if (forced && !pages.back().empty())
             newPage();
