@@ -1,6 +1,11 @@
 // The report tool's PDF: each report of a batch of random consistent deals turned into PDF
 // bytes, as the tool does for every record, and a one-line report, whose time is what every
 // document costs whatever its length.
+//
+// Most of a document's time is Qt's font embedding when the painter ends: for each face
+// (the text's and the bold heading's) it looks up every 16-bit code point for the
+// ToUnicode map, and loads each glyph used at full size with TrueType hinting, whatever the
+// font's hinting preference.
 #include "app/main_form.h"
 #include "cli/report_format.h"
 #include "core/deal_checks.h"
