@@ -6,10 +6,14 @@
 #include <string>
 #include <vector>
 
-// The text of the PDF, laid out as on its pages; empty when pdftotext fails.
-inline std::string PdfText(const std::filesystem::path& pdf)
+// The text of the PDF, laid out as on its pages, or of its page `page` (from 1) alone;
+// empty when pdftotext fails.
+inline std::string PdfText(const std::filesystem::path& pdf, int page = 0)
 {
-    const std::string command = "pdftotext -layout '" + pdf.string() + "' - 2>/dev/null";
+    const std::string pages =
+        page > 0 ? "-f " + std::to_string(page) + " -l " + std::to_string(page) + " " : "";
+    const std::string command =
+        "pdftotext -layout " + pages + "'" + pdf.string() + "' - 2>/dev/null";
     std::string text;
     if (FILE* pipe = popen(command.c_str(), "r")) {
         char buffer[4096];

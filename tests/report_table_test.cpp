@@ -116,6 +116,32 @@ TEST(PageLayout, PagesHoldTheirLinesWrapLongOnesAndStartWhereAsked)
     EXPECT_EQ(PageNumberText(2, 5), "Страница 2 из 5");
 }
 
+TEST(PageLayout, PagesInsideATableBeginWithItsColumnHeads)
+{
+    using Pages = std::vector<std::vector<std::string>>;
+    std::vector<std::string> lines = ReportFixture::SplitLines(ExampleTable);
+    lines.insert(lines.end(), {"", "после"});
+    const std::string rule = lines[0];
+    const std::string top = lines[1];
+    const std::string bottom = lines[2];
+    const std::vector<std::string> rows(lines.begin() + 4, lines.begin() + 11);
+    EXPECT_EQ(Paginate(lines, 80, 5), (Pages{{rule, top, bottom, rule, rows[0]},
+                                             {top, bottom, rule, rows[1], rows[2]},
+                                             {top, bottom, rule, rows[3], rows[4]},
+                                             {top, bottom, rule, rows[5], rows[6]},
+                                             {"", "после"}}));
+
+    // The heads never stand at a page's foot without a row below them.
+    lines.insert(lines.begin(), {"а", "б"});
+    const Pages moved = Paginate(lines, 80, 5);
+    EXPECT_EQ(moved[0], (std::vector<std::string>{"а", "б", rule}));
+    EXPECT_EQ(moved[1], (std::vector<std::string>{top, bottom, rule, rows[0], rows[1]}));
+
+    // A page too short for the heads and a row holds the lines alone.
+    const Pages narrow = Paginate(lines, 80, 3);
+    EXPECT_EQ(narrow[2], (std::vector<std::string>{rows[0], rows[1], rows[2]}));
+}
+
 TEST(PageLayout, WrapWordsBreaksAtBlanksAndKeepsLongWordsWhole)
 {
     EXPECT_EQ(WrapWords("один два три четыре", 9),

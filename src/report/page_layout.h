@@ -18,7 +18,9 @@ PageHeading ReportPageHeading(const std::vector<std::string>& lines);
 int PrintColumns(const std::vector<std::string>& lines, int maxColumns);
 
 // The lines in pages of at most `linesPerPage`. A line longer than `columns` characters
-// goes on in the next line. A page also begins at every index of `pageStarts`.
+// goes on in the next line. A page also begins at every index of `pageStarts`. A page that
+// begins inside a table (its rows run from its column heads to the next empty line) begins
+// with those heads again, when the page has room for a row below them.
 std::vector<std::vector<std::string>> Paginate(const std::vector<std::string>& lines, int columns,
                                                int linesPerPage,
                                                const std::vector<size_t>& pageStarts = {});

@@ -1,5 +1,6 @@
 #include "ui/report_window.h"
 
+#include "print/document_file_name.h"
 #include "print/report_painter.h"
 #include "print/report_pdf.h"
 #include "report/report_csv.h"
@@ -39,13 +40,6 @@ std::optional<ReportWindow::SaveChoice> AskWithDialog(QWidget* parent, const QSt
     return ReportWindow::SaveChoice{path, static_cast<int>(filters.indexOf(chosenFilter))};
 }
 
-// A name that is one file name: separators would make it a path.
-QString FileNameSafe(QString name)
-{
-    name.replace('/', '_');
-    return name.trimmed().isEmpty() ? QString("Отчет") : name.trimmed();
-}
-
 }  // namespace
 
 ReportWindow::ReportWindow(Host& host, QWidget* owner)
@@ -82,6 +76,11 @@ ReportWindow::ReportWindow(Host& host, QWidget* owner)
     AskSavePath = [this](const QString& title, const QString& suggested,
                          const QStringList& filters) {
         return AskWithDialog(this, title, suggested, filters);
+    };
+    AskPrinter = [this](QPrinter& printer) {
+        QPrintDialog dialog(&printer, this);
+        dialog.setWindowTitle("Печать");
+        return dialog.exec() == QDialog::Accepted;
     };
 }
 
@@ -240,10 +239,10 @@ void ReportWindow::Print()
 {
     QPrinter printer(QPrinter::HighResolution);
     UseReportPageLayout(printer);
-    printer.setDocName(Active().Title);
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle("Печать");
-    if (dialog.exec() != QDialog::Accepted)
+    // Printing to a file, the dialog suggests the document's name with what follows its last
+    // dot put as ".pdf": given with the extension, a name keeps its own dots (initials).
+    printer.setDocName(DocumentFileName(Active().FileBaseName) + ".pdf");
+    if (!AskPrinter(printer))
         return;
     if (!PaintDocument(printer, Printed()))
         Fail("Не удалось напечатать отчет.\r\nПроверьте принтер и попробуйте еще раз.");
@@ -254,7 +253,7 @@ void ReportWindow::SaveAs(const QString& title, const QString& extension,
                           const std::function<std::string(int filter)>& bytes)
 {
     const QString suggested =
-        QDir(saveFolder_).filePath(FileNameSafe(Active().FileBaseName) + "." + extension);
+        QDir(saveFolder_).filePath(DocumentFileName(Active().FileBaseName) + "." + extension);
     const auto choice = AskSavePath(title, suggested, filters);
     if (!choice)
         return;

@@ -19,6 +19,7 @@
 
 class FindBar;
 class QPlainTextEdit;
+class QPrinter;
 class QTabWidget;
 class QVBoxLayout;
 
@@ -57,6 +58,10 @@ public:
     std::function<std::optional<SaveChoice>(const QString& title, const QString& suggested,
                                             const QStringList& filters)>
         AskSavePath;
+
+    // How Print… asks for the printer: Qt's print dialog, unless replaced (as tests do).
+    // False when cancelled.
+    std::function<bool(QPrinter& printer)> AskPrinter;
 
     // The tool-bar commands. A failure beeps and shows a box; nothing is left half written.
     void Print();

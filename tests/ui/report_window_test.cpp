@@ -13,11 +13,13 @@
 #include "ui/report_viewer.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -148,6 +150,38 @@ TEST_F(ReportWindowTest, PdfHoldsEveryLineUnderAPageHeading)
               std::string::npos);
 }
 
+TEST_F(ReportWindowTest, EveryPageOfALongTableBeginsWithTheColumnHeads)
+{
+    // The example's second row, over and over: the table runs over several pages.
+    const auto row =
+        std::find(lines.begin(), lines.end(), ReportFixture::SplitLines(ExampleTable)[5]);
+    ASSERT_NE(row, lines.end());
+    const std::string repeated = *row;
+    lines.insert(row, 150, repeated);
+    WriteBytes(report, ReportFixture::ReportBytes(lines));
+    ReportWindow& window = Shown();
+    const fs::path pdf = folder.Path() / "long.pdf";
+    SaveTo(window, pdf);
+    Trigger(window, "PdfAction");
+
+    const std::string headTop = Squeezed(ReportFixture::SplitLines(ExampleTable)[1]);
+    const std::string headBottom = Squeezed(ReportFixture::SplitLines(ExampleTable)[2]);
+    int pagesWithRows = 0;
+    for (int page = 1;; ++page) {
+        const std::string text = Squeezed(PdfText(pdf, page));
+        if (text.empty())
+            break;
+        const size_t firstRow = text.find("15.03.2007");
+        if (firstRow == std::string::npos)
+            continue;
+        ++pagesWithRows;
+        const size_t top = text.find(headTop);
+        EXPECT_LT(top, text.find(headBottom)) << "page " << page;
+        EXPECT_LT(text.find(headBottom), firstRow) << "page " << page;
+    }
+    EXPECT_GE(pagesWithRows, 3);
+}
+
 TEST_F(ReportWindowTest, PagesAddedByOtherPanelsArePrintedAfterTheText)
 {
     ReportWindow& window = Shown();
@@ -160,6 +194,28 @@ TEST_F(ReportWindowTest, PagesAddedByOtherPanelsArePrintedAfterTheText)
     const std::string text = PdfText(pdf);
     EXPECT_NE(text.find("Итоги сделки"), std::string::npos);
     EXPECT_NE(text.find("Страница 2 из 2"), std::string::npos);
+}
+
+TEST_F(ReportWindowTest, PrintAndSavesSuggestAFileNameWithoutAColon)
+{
+    lines[0] = "Петров П.П. (ООО \"Ромашка\") 12:30";
+    WriteBytes(report, ReportFixture::ReportBytes(lines));
+    ReportWindow& window = Shown();
+    QString printName = "not asked";
+    window.AskPrinter = [&](QPrinter& printer) {
+        printName = printer.docName();
+        return false;
+    };
+    QString savePath;
+    window.AskSavePath = [&](const QString&, const QString& suggested, const QStringList&) {
+        savePath = suggested;
+        return std::optional<ReportWindow::SaveChoice>();
+    };
+    Trigger(window, "PrintAction");
+    Trigger(window, "PdfAction");
+    EXPECT_EQ(printName, "Петров П.П. (ООО _Ромашка_) 12_30.pdf");
+    EXPECT_EQ(QFileInfo(savePath).fileName(), "Петров П.П. (ООО _Ромашка_) 12_30.pdf");
+    EXPECT_TRUE(host.Boxes.empty());
 }
 
 TEST_F(ReportWindowTest, TextIsSavedInUtf8OrAsTheReportFileHoldsIt)
