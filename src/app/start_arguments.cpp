@@ -1,6 +1,7 @@
 #include "app/start_arguments.h"
 
 #include "records/record_commands.h"
+#include "supervision/supervision_tick.h"
 
 #include <filesystem>
 
@@ -43,6 +44,10 @@ void OpenStartRecord(TForm1& form, const StartArguments& start)
 {
     if (!start.Record)
         return;
+    // The first tick lays the initial conditions down over whatever the fields hold: it
+    // goes first, so that the window keeps the record.
+    if (!form.Calc.FirstTickDone)
+        Timer1Timer(form);
     // The boxes name the path the user can find again, whatever the working folder.
     std::error_code ec;
     const std::filesystem::path full = std::filesystem::absolute(*start.Record, ec);

@@ -12,8 +12,8 @@ inline constexpr const char* StartUsage =
     "\n"
     "Opens the window; with a record, loads it as the open button does.\n"
     "\n"
-    "  --      what follows is the record, even when its name starts with -\n"
-    "  --help  this text\n";
+    "  --          what follows is the record, even when its name starts with -\n"
+    "  -h, --help  this text\n";
 
 struct StartArguments {
     enum class Action { Run, ShowUsage, Refuse };

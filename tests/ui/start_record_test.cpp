@@ -42,9 +42,10 @@ struct StartRecordWindowTest : ::testing::Test, ProgramFolderForm {
 TEST_F(StartRecordWindowTest, TheRecordShowsInTheWindowOnceItRuns)
 {
     StartWith(saved.string());
+    driver.Run([this] { form->Timer1.Tick(); });  // the window's first tick comes after
     EXPECT_EQ(window->findChild<QLineEdit*>("Edit1")->text(), "Иванов");
     EXPECT_EQ(window->findChild<QLineEdit*>("Edit2")->text(), "250000");
-    EXPECT_TRUE(host.Boxes.empty()) << LastBox();
+    EXPECT_EQ(LastBox(), "Запись ~Иванов~ извлечена !");
 }
 
 TEST_F(StartRecordWindowTest, ADamagedRecordIsSaidAndTheWindowStaysOpen)
@@ -56,7 +57,7 @@ TEST_F(StartRecordWindowTest, ADamagedRecordIsSaidAndTheWindowStaysOpen)
               0u)
         << LastBox();
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->findChild<QLineEdit*>("Edit1")->text(), "");
+    EXPECT_EQ(window->findChild<QLineEdit*>("Edit1")->text(), "ООО Начальные условия");
 }
 
 }  // namespace
