@@ -54,24 +54,33 @@ appstreamcli validate --no-net "$scratch/usr/share/metainfo/org.zorvenka.Zorvenk
 
 # The records' type as the desktop builds it from the package alone: a .kvt file, and a
 # record's opening bytes under another name, are records, and the window opens them.
-share="$scratch/usr/share"
-xmllint --noout "$share/mime/packages/org.zorvenka.Zorvenka.xml"
-export XDG_DATA_HOME="$share" XDG_DATA_DIRS="$share" XDG_CONFIG_HOME="$scratch/config" \
-  XDG_CONFIG_DIRS="$scratch/config" XDG_CURRENT_DESKTOP=X-Generic
-update-mime-database "$share/mime"
-update-desktop-database "$share/applications"
-printf '\003\011\004\007\000\002\001\010\r\n' >"$scratch/record-without-extension"
-echo 'no record inside' >"$scratch/named-like-a-record.kvt"
-for sample in "$scratch/record-without-extension" "$scratch/named-like-a-record.kvt"; do
-  type=$(gio info -a standard::content-type "$sample" | sed -n 's/^ *standard::content-type: //p')
-  [ "$type" = application/x-zorvenka-record ] ||
-    { echo "$sample is taken for ${type:-nothing}, not a record" >&2; exit 1; }
-done
-opener=$(xdg-mime query default application/x-zorvenka-record)
-[ "$opener" = org.zorvenka.Zorvenka.desktop ] ||
-  { echo "records open with '${opener}', not the window" >&2; exit 1; }
+(
+  share="$scratch/usr/share"
+  xmllint --noout "$share/mime/packages/org.zorvenka.Zorvenka.xml"
+  # In a subshell: the desktop's variables point at the package alone for these commands.
+  export XDG_DATA_HOME="$share" XDG_DATA_DIRS="$share" XDG_CONFIG_HOME="$scratch/config" \
+    XDG_CONFIG_DIRS="$scratch/config" XDG_CURRENT_DESKTOP=X-Generic
+  update-mime-database "$share/mime"
+  update-desktop-database "$share/applications"
+  printf '\003\011\004\007\000\002\001\010\r\n' >"$scratch/record-without-extension"
+  echo 'no record inside' >"$scratch/named-like-a-record.kvt"
+  for sample in "$scratch/record-without-extension" "$scratch/named-like-a-record.kvt"; do
+    type=$(gio info -a standard::content-type "$sample" | sed -n 's/^ *standard::content-type: //p')
+    [ "$type" = application/x-zorvenka-record ] ||
+      { echo "$sample is taken for ${type:-nothing}, not a record" >&2; exit 1; }
+  done
+  opener=$(xdg-mime query default application/x-zorvenka-record)
+  [ "$opener" = org.zorvenka.Zorvenka.desktop ] ||
+    { echo "records open with '${opener}', not the window" >&2; exit 1; }
+)
 
-# Every tag the lintian of this machine finds is an error unless accepted with its reason.
-lintian --fail-on error,warning --suppress-tags-from-file "$(dirname "$0")/../packaging/lintian-accepted-tags" \
-  "$deb" >&2
+# Every tag the lintian of this machine finds is an error unless accepted with its reason;
+# of its notes, one that a program lacks a hardening feature fails too.
+accepted="$(dirname "$0")/../packaging/lintian-accepted-tags"
+verdict=$(lintian --info --fail-on error,warning --suppress-tags-from-file "$accepted" "$deb") ||
+  { echo "$verdict" >&2; echo "lintian refuses $deb" >&2; exit 1; }
+if grep ' hardening-' <<<"$verdict" >&2; then
+  echo "$deb: the programs are built without the hardening of a Debian build" >&2
+  exit 1
+fi
 echo "$deb: files, dependencies, desktop entry, metainfo, records' type and lintian as expected"

@@ -61,8 +61,8 @@ TEST_F(StartRecordTest, OpensTheRecordAsTheOpenButtonDoes)
     ASSERT_TRUE(fs::is_regular_file(saved));
     Start(saved.string());
     form->Timer1.Tick();  // the window's first tick, after the record
-    EXPECT_EQ(form->Edit1.Text, "Иванов");
-    EXPECT_EQ(form->Edit2.Text, "250000");
+    EXPECT_EQ(form->Edit1.Text(), "Иванов");
+    EXPECT_EQ(form->Edit2.Text(), "250000");
     ASSERT_EQ(host.Boxes.size(), 1u);
     EXPECT_EQ(LastBox(), "Запись ~Иванов~ извлечена !");
 }
@@ -74,7 +74,7 @@ TEST_F(StartRecordTest, ARelativeNameIsTheWorkingFoldersAndNamedWholeInTheBox)
     Start("Иванов.kvt");
     Start("Петров.kvt");
     fs::current_path(before);
-    EXPECT_EQ(form->Edit1.Text, "Иванов");
+    EXPECT_EQ(form->Edit1.Text(), "Иванов");
     ASSERT_EQ(host.Boxes.size(), 2u);
     EXPECT_EQ(LastBox(), "Не могу открыть:\r\n" + (dir.Records() / "Петров.kvt").string() + "\r\n");
 }
@@ -92,7 +92,7 @@ TEST_F(StartRecordTest, AMissingOrDamagedRecordGetsTheUsualBoxAndLeavesTheForm)
     EXPECT_EQ(LastBox().rfind("Файл ~Иванов.kvt~ не является файлом платежей или испорчен !", 0),
               0u)
         << LastBox();
-    EXPECT_EQ(form->Edit1.Text, "ООО Начальные условия");  // as a window started without one
+    EXPECT_EQ(form->Edit1.Text(), "ООО Начальные условия");  // as a window started without one
     EXPECT_EQ(host.Beeps, 2);
 }
 
