@@ -15,7 +15,7 @@ if(ZORVENKA_HARDENING AND NOT ZORVENKA_SANITIZE AND NOT ZORVENKA_FUZZ
         OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
       separate_arguments(flags UNIX_COMMAND "${flags}")
       foreach(flag IN LISTS flags)
-        if(flag MATCHES "^(-D_FORTIFY_SOURCE=|-fstack-protector|-fstack-clash-protection|-fcf-protection|-Werror=format-security)")
+        if(flag MATCHES "^(-D_FORTIFY_SOURCE=|-fstack-protector|-fstack-clash-protection|-fcf-protection|-Wformat$|-Werror=format-security)")
           add_compile_options(${flag})
         elseif(flag MATCHES "^-Wl,-z,")
           add_link_options(${flag})

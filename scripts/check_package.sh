@@ -77,7 +77,7 @@ appstreamcli validate --no-net "$scratch/usr/share/metainfo/org.zorvenka.Zorvenk
 # Every tag the lintian of this machine finds is an error unless accepted with its reason;
 # of its notes, one that a program lacks a hardening feature fails too.
 accepted="$(dirname "$0")/../packaging/lintian-accepted-tags"
-verdict=$(lintian --info --fail-on error,warning --suppress-tags-from-file "$accepted" "$deb") ||
+verdict=$(lintian --display-info --fail-on error,warning --suppress-tags-from-file "$accepted" "$deb") ||
   { echo "$verdict" >&2; echo "lintian refuses $deb" >&2; exit 1; }
 if grep ' hardening-' <<<"$verdict" >&2; then
   echo "$deb: the programs are built without the hardening of a Debian build" >&2

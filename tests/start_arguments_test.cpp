@@ -93,7 +93,7 @@ TEST_F(StartRecordTest, AMissingOrDamagedRecordGetsTheUsualBoxAndLeavesTheForm)
               0u)
         << LastBox();
     EXPECT_EQ(form->Edit1.Text(), "ООО Начальные условия");  // as a window started without one
-    EXPECT_EQ(host.Beeps, 2);
+    EXPECT_EQ(host.Beeps, 1);  // the missing file's: the open button's damaged-record box has none
 }
 
 TEST_F(StartRecordTest, NoRecordOpensNothing)

@@ -25,8 +25,7 @@ StartArguments ReadStartArguments(const std::vector<std::string>& args)
         if (!recordOnly && arg == "--") {
             recordOnly = true;
         } else if (!recordOnly && (arg == "--help" || arg == "-h")) {
-            start.What = StartArguments::Action::ShowUsage;
-            return start;
+            return {StartArguments::Action::ShowUsage, std::nullopt, {}};
         } else if (!recordOnly && arg.size() > 1 && arg[0] == '-') {
             return Refused("unknown option " + arg);
         } else if (start.Record) {

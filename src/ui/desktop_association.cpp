@@ -1,13 +1,28 @@
 #include "ui/desktop_association.h"
 
-#include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
+#include <optional>
 
 namespace {
 
 // The query reads a few small files; this only bounds a query that hangs.
 constexpr int QueryLimitMs = 5000;
+
+// What the query prints, trimmed; nullopt when it fails or does not finish.
+std::optional<QString> Ask(const QString& query, const QStringList& args)
+{
+    QProcess process;
+    process.start(query, args);
+    if (!process.waitForFinished(QueryLimitMs)) {
+        process.kill();
+        process.waitForFinished();
+        return std::nullopt;
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
 
 }  // namespace
 
@@ -16,15 +31,10 @@ bool DesktopHasProgramFor(const QString& file)
     const QString query = QStandardPaths::findExecutable("xdg-mime");
     if (query.isEmpty())
         return true;
-    const QString type = QMimeDatabase().mimeTypeForFile(file).name();
-    QProcess process;
-    process.start(query, {"query", "default", type});
-    if (!process.waitForFinished(QueryLimitMs)) {
-        process.kill();
-        process.waitForFinished();
+    // The type as the desktop's opener takes it, which may differ from Qt's own reading.
+    const std::optional<QString> type = Ask(query, {"query", "filetype", file});
+    if (!type || type->isEmpty())
         return true;
-    }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return true;
-    return !process.readAllStandardOutput().trimmed().isEmpty();
+    const std::optional<QString> program = Ask(query, {"query", "default", *type});
+    return !program || !program->isEmpty();
 }

@@ -123,7 +123,10 @@ TEST_F(QtHostTest, ADocumentNoProgramOpensIsRefusedBeforeTheDesktopGetsIt)
     QTemporaryDir dir;
     const DesktopIn desktop(dir.path());
     const QString report = dir.filePath("Trenvik.txt");
-    QFile(report).open(QIODevice::WriteOnly);
+    QFile text(report);
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("Иванов Иван Иванович\r\n");
+    text.close();
     EXPECT_FALSE(DesktopHasProgramFor(report));
     EXPECT_FALSE(host.OpenDocument(report.toStdString()));
 

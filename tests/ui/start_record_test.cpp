@@ -32,7 +32,7 @@ struct StartRecordWindowTest : ::testing::Test, ProgramFolderForm {
 
     void StartWith(const std::string& record)
     {
-        window->show();
+        window->ShowCentred();
         OpenStartRecordWhenShown(*form, driver, ReadStartArguments({record}));
         EXPECT_EQ(window->findChild<QLineEdit*>("Edit1")->text(), "");  // not before the loop
         QCoreApplication::processEvents();
