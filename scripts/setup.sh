@@ -9,7 +9,8 @@ PACKAGES=(
   qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n
   xvfb xauth x11-utils xdotool imagemagick poppler-utils
   clang libclang-rt-14-dev ccache clang-format clang-tidy
-  desktop-file-utils appstream librsvg2-bin dpkg-dev file
+  desktop-file-utils appstream librsvg2-bin dpkg-dev file lintian
+  shared-mime-info libglib2.0-bin libxml2-utils
   xdg-utils debootstrap git
   python3 python3-jsonschema
   python3-pyatspi dbus-x11 at-spi2-core

@@ -13,19 +13,23 @@ void SpeedButton1Click(TForm1& form)
     dialog.InitialDir = folders.Records.substr(0, folders.Records.size() - 1);
     dialog.FileName = folders.Records + "*.kvt";
     dialog.Filter = "All(*.kvt)|*.kvt";
-    if (!dialog.Execute(form.host))
-        return;
-    const std::filesystem::path chosen(dialog.FileName);
+    if (dialog.Execute(form.host))
+        OpenRecordFile(form, dialog.FileName);
+}
+
+void OpenRecordFile(TForm1& form, const std::string& path)
+{
+    const std::filesystem::path chosen(path);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(chosen, ec)) {
         form.host.Beep();
         form.host.MessageBox(MsgKind::Error, MsgButtons::Ok,
-                             "Не могу открыть:\r\n" + dialog.FileName + "\r\n");
+                             "Не могу открыть:\r\n" + path + "\r\n");
         return;
     }
     // Messages name the bare file; the file itself is read by its full path.
-    if (LoadRecordFile(form, {dialog.FileName, chosen.filename().string()}))
-        OpenRecordEvents(form, dialog.FileName);
+    if (LoadRecordFile(form, {path, chosen.filename().string()}))
+        OpenRecordEvents(form, path);
 }
 
 void BindRecordCommands(TForm1& form)

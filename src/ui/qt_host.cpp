@@ -1,5 +1,6 @@
 #include "ui/qt_host.h"
 
+#include "ui/desktop_association.h"
 #include "ui/message_dialog.h"
 #include "ui/qt_text.h"
 #include "ui/report_viewer.h"
@@ -139,9 +140,10 @@ std::optional<std::string> QtHost::OpenFileDialog(const OpenDialogRequest& reque
 
 bool QtHost::OpenDocument(const std::string& path)
 {
-    // The desktop opener runs detached and cannot report a missing file; check it here.
+    // The desktop opener runs detached and cannot report a missing file or a type no
+    // program opens; both are checked here.
     const QFileInfo file(ToQt(path));
-    if (!file.isFile())
+    if (!file.isFile() || !DesktopHasProgramFor(file.absoluteFilePath()))
         return false;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
 }

@@ -16,6 +16,6 @@ struct ReportContent {
     Cp1251Text OriginalBytes;        // the text as the program's files hold it
     bool HasTable = false;           // one report with its table: CSV is offered
     QString FileBaseName;            // the name a save suggests, without extension
-    // The old hand-over to the desktop; shows its own failure box.
+    // The hand-over to the desktop; shows its own failure box.
     std::function<void()> OpenExternally;
 };

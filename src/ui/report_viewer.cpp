@@ -4,8 +4,8 @@
 #include "examples/examples_text.h"
 #include "platform/cp1251.h"
 #include "report/report_lines.h"
-#include "schedule/report_file.h"
 #include "shell/help_command.h"
+#include "ui/report_hand_over.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -57,10 +57,7 @@ bool ReportViewer::ShowReportFile(const std::string& path)
     content.Title = "Отчет: " + QString::fromStdString(content.Heading.Left);
     content.HasTable = true;
     content.FileBaseName = QString::fromStdString(content.Heading.Left);
-    content.OpenExternally = [this, path] {
-        if (!host_.OpenDocument(path))
-            ShowViewerFailed(host_);
-    };
+    content.OpenExternally = [this, lines = content.Lines] { HandReportToDesktop(host_, lines); };
     Reports().Show(std::move(content));
     return true;
 }

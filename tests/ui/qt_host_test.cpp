@@ -1,7 +1,9 @@
 #include "qt_test_app.h"
+#include "ui/desktop_association.h"
 #include "ui/qt_host.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -89,6 +91,51 @@ TEST_F(QtHostTest, OpeningAMissingDocumentFails)
     QTemporaryDir dir;
     EXPECT_FALSE(host.OpenDocument(dir.filePath("Примеры платежей.doc").toStdString()));
     EXPECT_FALSE(host.OpenDocument(dir.path().toStdString()));  // a folder is no document
+}
+
+// A desktop of nothing but `dir`: its programs, associations and settings, asked the
+// freedesktop way rather than of a running desktop environment.
+struct DesktopIn {
+    static constexpr const char* Names[] = {
+        "XDG_DATA_HOME",       "XDG_DATA_DIRS",   "XDG_CONFIG_HOME",  "XDG_CONFIG_DIRS",
+        "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID"};
+    std::vector<QByteArray> before;
+    explicit DesktopIn(const QString& dir)
+    {
+        for (const char* name : Names) {
+            before.push_back(qgetenv(name));
+            qunsetenv(name);
+        }
+        for (const char* name :
+             {"XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"})
+            qputenv(name, dir.toUtf8());
+        qputenv("XDG_CURRENT_DESKTOP", "X-Generic");
+    }
+    ~DesktopIn()
+    {
+        for (size_t i = 0; i < before.size(); ++i)
+            before[i].isNull() ? qunsetenv(Names[i]) : qputenv(Names[i], before[i]);
+    }
+};
+
+TEST_F(QtHostTest, ADocumentNoProgramOpensIsRefusedBeforeTheDesktopGetsIt)
+{
+    QTemporaryDir dir;
+    const DesktopIn desktop(dir.path());
+    const QString report = dir.filePath("Trenvik.txt");
+    QFile text(report);
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("Иванов Иван Иванович\r\n");
+    text.close();
+    EXPECT_FALSE(DesktopHasProgramFor(report));
+    EXPECT_FALSE(host.OpenDocument(report.toStdString()));
+
+    QDir(dir.path()).mkdir("applications");
+    QFile cache(dir.filePath("applications/mimeinfo.cache"));
+    ASSERT_TRUE(cache.open(QIODevice::WriteOnly));
+    cache.write("[MIME Cache]\ntext/plain=viewer.desktop;\n");
+    cache.close();
+    EXPECT_TRUE(DesktopHasProgramFor(report));
 }
 
 TEST_F(QtHostTest, ProgramFileAndToday)

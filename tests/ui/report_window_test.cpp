@@ -10,6 +10,8 @@
 #include "support/temp_folder.h"
 #include "support/whole_file.h"
 #include "ui/find_bar.h"
+#include "ui/readable_copy.h"
+#include "ui/report_hand_over.h"
 #include "ui/report_viewer.h"
 
 #include <QAction>
@@ -293,15 +295,48 @@ TEST_F(ReportWindowTest, FindSelectsMatchesRoundTheTextAndZoomChangesTheSize)
     EXPECT_EQ(window.Text().font().pointSizeF(), size);
 }
 
-TEST_F(ReportWindowTest, TheExternalHandOverFailsWithTheViewersBox)
+// The user's cache folder moved into the test's folder while it lives.
+struct CacheHomeIn {
+    QByteArray before = qgetenv("XDG_CACHE_HOME");
+    explicit CacheHomeIn(const fs::path& folder) { qputenv("XDG_CACHE_HOME", folder.c_str()); }
+    ~CacheHomeIn()
+    {
+        before.isNull() ? qunsetenv("XDG_CACHE_HOME") : qputenv("XDG_CACHE_HOME", before);
+    }
+};
+
+TEST_F(ReportWindowTest, TheDesktopGetsAReadableCopyAndAFailureNamesIt)
 {
+    const CacheHomeIn cache(folder.Path() / "cache");
     ReportWindow& window = Shown();
+    const std::string copy = ReadableCopyPath();
+    ASSERT_EQ(copy.rfind((folder.Path() / "cache").string() + "/", 0), 0u) << copy;
     Trigger(window, "ExternalAction");
-    EXPECT_EQ(host.OpenedDocuments, std::vector<std::string>{report.string()});
+    ASSERT_EQ(host.OpenedDocuments, std::vector<std::string>{copy});
+    std::string expected;
+    for (const std::string& line : lines)
+        expected += line + "\n";
+    EXPECT_EQ(ReadBytes(copy), expected);
+    EXPECT_EQ(fs::status(copy).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(host.Boxes.empty());
+
     host.OpenDocumentSucceeds = false;
     Trigger(window, "ExternalAction");
     ASSERT_EQ(host.Boxes.size(), 1u);
-    EXPECT_EQ(host.Boxes[0].Text, ViewerFailedMessage);
+    EXPECT_EQ(host.Boxes[0].Text, NoAssociatedProgramMessage + copy + "\r\n");
+    EXPECT_EQ(host.Beeps, 1);
+}
+
+TEST_F(ReportWindowTest, ACopyThatCannotBeWrittenIsSaidAndNothingHandedOver)
+{
+    WriteBytes(folder.Path() / "not-a-folder", "");
+    const CacheHomeIn cache(folder.Path() / "not-a-folder");
+    ReportWindow& window = Shown();
+    Trigger(window, "ExternalAction");
+    EXPECT_TRUE(host.OpenedDocuments.empty());
+    ASSERT_EQ(host.Boxes.size(), 1u);
+    EXPECT_EQ(host.Boxes[0].Text, CopyNotWrittenMessage(ReadableCopyPath()));
     EXPECT_EQ(host.Beeps, 1);
 }
 
