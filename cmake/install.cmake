@@ -15,6 +15,8 @@ install(FILES ${examples_document} ${production_calendar} DESTINATION ${ZORVENKA
 install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/zorvenka)
 
 if(TARGET zorvenka)
+  # Beside the report tool, where the tool looks for it.
+  install(TARGETS zorvenka-report-pdf RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(TARGETS zorvenka RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${CMAKE_SOURCE_DIR}/data/${ZORVENKA_APP_ID}.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
