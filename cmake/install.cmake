@@ -43,6 +43,8 @@ endforeach()
 add_custom_target(packaging_files ALL DEPENDS ${packaging_files})
 
 if(TARGET zorvenka)
+  # Beside the report tool, where the tool looks for it.
+  install(TARGETS zorvenka-report-pdf RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(TARGETS zorvenka RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${CMAKE_SOURCE_DIR}/data/${ZORVENKA_APP_ID}.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

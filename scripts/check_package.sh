@@ -10,6 +10,7 @@ deb=$(ls -t "$BUILD_DIR"/zorvenka_*.deb | head -1)
 
 expected="./usr/bin/zorvenka
 ./usr/bin/zorvenka-report
+./usr/bin/zorvenka-report-pdf
 ./usr/share/applications/org.zorvenka.Zorvenka.desktop
 ./usr/share/doc/zorvenka/README.md
 ./usr/share/doc/zorvenka/changelog.Debian.gz
@@ -49,6 +50,13 @@ dpkg-deb -x "$deb" "$scratch"
 desktop-file-validate "$scratch/usr/share/applications/org.zorvenka.Zorvenka.desktop"
 appstreamcli validate --no-net "$scratch/usr/share/metainfo/org.zorvenka.Zorvenka.metainfo.xml" >/dev/null
 "$scratch/usr/bin/zorvenka-report" --help >/dev/null
+# The tool's own formats load no Qt; its PDFs are painted by the program beside it.
+if ldd "$scratch/usr/bin/zorvenka-report" | grep -q 'libQt'; then
+  echo "$deb: zorvenka-report links Qt" >&2
+  exit 1
+fi
+ldd "$scratch/usr/bin/zorvenka-report-pdf" | grep -q 'libQt6Gui' ||
+  { echo "$deb: zorvenka-report-pdf does not paint with Qt" >&2; exit 1; }
 # The installed tool finds the production calendar the package put in its data folder.
 "$scratch/usr/bin/zorvenka-report" --calendar on --help >/dev/null
 

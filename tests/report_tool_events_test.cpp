@@ -1,6 +1,8 @@
 // The report tool on records with events kept beside them.
 #include "events/events_file.h"
 #include "platform/cp1251.h"
+#include "report/report_csv.h"
+#include "report/report_lines.h"
 #include "report_tool_fixture.h"
 
 namespace {
@@ -43,6 +45,8 @@ TEST_F(ReportToolEventsTest, EveryFormatGivesTheScheduleAfterTheEvents)
     const ToolRun csv = Run("--format csv");
     EXPECT_EQ(csv.Status, 0) << ReadBytes(errors);
     EXPECT_NE(csv.Out.find("0;01.03.2008;0;"), std::string::npos) << csv.Out;
+    EXPECT_EQ(csv.Out,
+              ReportCsv(ReportTableRows(ReportLines(Cp1251Text::FromCodePageBytes(text.Out)))));
 
     const ToolRun json = Run("--format json");
     EXPECT_EQ(json.Status, 0) << ReadBytes(errors);

@@ -69,6 +69,53 @@ TEST_F(ToolFormatsTest, PdfHoldsEveryLineOfTheReport)
     EXPECT_NE(PdfText(pdf).find("Страница 1 из 1"), std::string::npos);
 }
 
+// Several records' PDFs come from the one painting program the run starts.
+TEST_F(ToolFormatsTest, EveryRecordOfABatchGetsItsPdf)
+{
+#ifndef ZORVENKA_PDF
+    GTEST_SKIP() << "a build without Qt writes no PDF";
+#endif
+    const fs::path second = folder.Path() / "zaem" / "Второй.kvt";
+    fs::copy_file(record, second);
+    const fs::path out = folder.Path() / "out";
+    const ToolRun run = Run("--format pdf -o " + Quoted(out) + " " + Quoted(second));
+    EXPECT_EQ(run.Status, 0) << ReadBytes(errors);
+    for (const char* name : {"Иванов Иван Иванович.pdf", "Второй.pdf"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(ReadBytes(out / name).rfind("%PDF-", 0), 0u);
+        EXPECT_EQ(LinesMissingFromPdf(ReportLines(Cp1251Text::FromCodePageBytes(windowReport)),
+                                      out / name),
+                  std::vector<std::string>{});
+    }
+}
+
+// The tool loads no Qt; it looks for its painter beside itself only, never on PATH, and
+// without it only a PDF fails.
+TEST_F(ToolFormatsTest, TheToolLinksNoQtAndFindsItsPainterBesideItself)
+{
+    const std::string tool = BuildBinDir() + "/zorvenka-report";
+    const ToolRun libraries = RunCommand("ldd " + Quoted(tool));
+    EXPECT_NE(libraries.Out.find("libc.so"), std::string::npos) << libraries.Out;
+    EXPECT_EQ(libraries.Out.find("libQt"), std::string::npos) << libraries.Out;
+
+    const fs::path alone = folder.Path() / "alone";
+    fs::create_directory(alone);
+    fs::copy_file(tool, alone / "zorvenka-report");
+    const std::string run = "PATH=" + Quoted(BuildBinDir()) + ":\"$PATH\" " +
+                            Quoted(alone / "zorvenka-report") + " --as-is --today 14.05.2008 ";
+    const std::string redirect = " 2>" + Quoted(errors);
+    EXPECT_EQ(RunCommand(run + Quoted(record) + redirect).Out, windowReport);
+#ifdef ZORVENKA_PDF
+    const ToolRun pdf = RunCommand(run + "--format pdf " + Quoted(record) + redirect);
+    EXPECT_EQ(pdf.Status, 1);
+    EXPECT_EQ(pdf.Out, "");
+    EXPECT_NE(ReadBytes(errors).find("cannot start the PDF painter " +
+                                     (alone / "zorvenka-report-pdf").string()),
+              std::string::npos)
+        << ReadBytes(errors);
+#endif
+}
+
 TEST_F(ToolFormatsTest, SeveralRecordsGiveFilesOfTheFormatAndAnUnknownFormatIsAUsageError)
 {
     const fs::path second = folder.Path() / "zaem" / "Второй.kvt";

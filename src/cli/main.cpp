@@ -1,4 +1,5 @@
 // zorvenka-report: the schedule report of saved records, without a window.
+#include "cli/record_csv.h"
 #include "cli/record_json.h"
 #include "cli/record_payoff.h"
 #include "cli/record_report.h"
@@ -112,6 +113,8 @@ std::optional<std::string> SafeReportOf(RecordReporter& reporter, const std::str
     try {
         if (args.Format == ReportFormat::Json)
             return JsonOfRecord(reporter, record);
+        if (args.Format == ReportFormat::Csv)
+            return CsvOfRecord(reporter, record);
         auto report = reporter.Report(record);
         if (!report)
             return std::nullopt;

@@ -77,25 +77,38 @@ TForm1* RecordReporter::Calculate(const std::string& recordPath)
     return done ? &form : nullptr;
 }
 
-std::optional<Cp1251Text> RecordReporter::Report(const std::string& recordPath)
+bool RecordReporter::UseCalculated(const std::string& recordPath,
+                                   const std::function<void(const CalculatedRecord&)>& use)
 {
     TForm1* form = Calculate(recordPath);
     if (!form)
-        return std::nullopt;
-    std::optional<Cp1251Text> report;
+        return false;
+    bool used = false;
     RunGuardedCommand(*form, [&] {
-        if (events_.empty()) {
-            report = ComposeReportBytes(*form);
-            return;
-        }
         const DealTerms terms = ReadDealTerms(*form, ManualAmountsReading::Skip);
         const CalculatedSchedule& schedule = form->Calc.LastSchedule.value();
+        if (events_.empty()) {
+            use({*form, terms, schedule, nullptr});
+            used = true;
+            return;
+        }
         const EventsResult result = WorkOutEvents(*form, terms, schedule, events_);
         if (!result.Outcome) {
             messages_ << recordPath << ": " << result.Refusal << '\n';
             return;
         }
-        report = ComposeEventReport(*form, terms, schedule, *result.Outcome);
+        use({*form, terms, schedule, &*result.Outcome});
+        used = true;
+    });
+    return used;
+}
+
+std::optional<Cp1251Text> RecordReporter::Report(const std::string& recordPath)
+{
+    std::optional<Cp1251Text> report;
+    UseCalculated(recordPath, [&](const CalculatedRecord& r) {
+        report = r.Events ? ComposeEventReport(r.Form, r.Terms, r.Schedule, *r.Events)
+                          : ComposeReportBytes(r.Form, r.Terms, r.Schedule);
     });
     return report;
 }

@@ -1,11 +1,13 @@
 #pragma once
 #include "cli/console_host.h"
+#include "cost/event_outcome.h"
 #include "form/deal_event.h"
 #include "form/t_form1.h"
 #include "platform/cp1251_text.h"
 #include "platform/date_value.h"
 #include "workdays/production_calendar.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -27,6 +29,14 @@ struct RecordReportOptions {
 bool LoadRecordForReport(TForm1& form, const std::string& recordPath,
                          const RecordReportOptions& options, std::ostream& messages);
 
+// A record's finished calculation, as its report is composed from it.
+struct CalculatedRecord {
+    const TForm1& Form;
+    const DealTerms& Terms;
+    const CalculatedSchedule& Schedule;
+    const EventsOutcome* Events;  // the schedule after the record's events; null without
+};
+
 // Records calculated one after another, each in a window of its own, as the calculate
 // command does before it writes the report. Every box the window would show goes to
 // `messages`; nothing is written anywhere.
@@ -41,6 +51,12 @@ public:
     TForm1* Calculate(const std::string& recordPath);
     // The record's events, as the last Calculate read them.
     const std::vector<DealEvent>& Events() const { return events_; }
+    // Calculates the record and works out its events, then hands the result to `use`, the
+    // way the calculate command composes its report: a field that cannot be read ends it
+    // with the command's box. False when the record, the terms, the balance or an event is
+    // refused, or `use` was ended so.
+    bool UseCalculated(const std::string& recordPath,
+                       const std::function<void(const CalculatedRecord&)>& use);
     // The report of the record's deal, composed in memory: without events, the bytes
     // exactly as the window's calculate command writes them into the report file; with
     // them, the schedule after them. nullopt when the record, the terms, the balance or an

@@ -1,14 +1,10 @@
 #include "cli/report_format.h"
 
+#include "cli/pdf_painter_process.h"
 #include "report/report_csv.h"
 #include "report/report_lines.h"
 
 #include <stdexcept>
-
-#ifdef ZORVENKA_PDF
-#include "print/painting_session.h"
-#include "print/report_pdf.h"
-#endif
 
 std::optional<ReportFormat> ReportFormatNamed(const std::string& name)
 {
@@ -25,10 +21,8 @@ std::optional<ReportFormat> ReportFormatNamed(const std::string& name)
 
 ReportConverter::ReportConverter(ReportFormat format) : format_(format)
 {
-#ifdef ZORVENKA_PDF
     if (format == ReportFormat::Pdf)
-        painting_ = std::make_shared<PaintingSession>();
-#endif
+        painter_ = std::make_shared<PdfPainterProcess>(PdfPainterPath());
 }
 
 std::string ReportConverter::Extension() const
@@ -53,10 +47,7 @@ std::string ReportConverter::Convert(Cp1251Text report) const
         return ReportCsv(ReportTableRows(ReportLines(report)));
     case ReportFormat::Pdf: {
 #ifdef ZORVENKA_PDF
-        std::string pdf = DocumentPdf(ReportPrintDocument(ReportLines(report)));
-        if (pdf.empty())
-            throw std::runtime_error("the PDF could not be painted");
-        return pdf;
+        return painter_->Paint(report);
 #else
         throw std::runtime_error("this build writes no PDF (it was built without Qt)");
 #endif

@@ -3,10 +3,12 @@
 // spreadsheets, the printed pages as PDF, or the deal as JSON (made from the record
 // itself, see record_json.h, not from the report).
 #include "platform/cp1251_text.h"
+
 #include <memory>
 #include <optional>
-
 #include <string>
+
+class PdfPainterProcess;
 
 enum class ReportFormat { Text, Csv, Pdf, Json };
 
@@ -21,10 +23,10 @@ public:
     std::string Extension() const;
     // The report file's bytes in this format (as they are for txt and json). Throws
     // std::runtime_error when the report cannot be put in it (a table that does not read, a PDF
-    // this build cannot paint).
+    // this build or its painting program cannot paint).
     std::string Convert(Cp1251Text report) const;
 
 private:
     ReportFormat format_;
-    std::shared_ptr<void> painting_;  // what painting a PDF needs, held while converting
+    std::shared_ptr<PdfPainterProcess> painter_;  // for PDF: the painting program, once started
 };

@@ -3,83 +3,176 @@
 #include "schedule/report_fields.h"
 
 #include <cstdio>
+#include <string_view>
 
+// The document is written straight into one string, member after member: a document of a
+// long deal has thousands of small values.
 namespace {
 
-std::string Quoted(const std::string& text)
+void AppendQuoted(std::string& out, std::string_view text)
 {
-    std::string out = "\"";
-    for (const char ch : text) {
+    out += '"';
+    size_t plain = 0;  // where the run of characters that pass as they are begins
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
         const auto byte = static_cast<unsigned char>(ch);
-        if (ch == '"' || ch == '\\') {
-            out += '\\';
-            out += ch;
-        } else if (byte < 0x20) {
+        if (ch != '"' && ch != '\\' && byte >= 0x20)
+            continue;  // UTF-8 passes as it is
+        out.append(text, plain, i - plain);
+        plain = i + 1;
+        if (byte < 0x20) {
             char escape[8];
             std::snprintf(escape, sizeof escape, "\\u%04x", byte);
             out += escape;
         } else {
-            out += ch;  // UTF-8 passes as it is
+            out += '\\';
+            out += ch;
         }
     }
-    return out + "\"";
+    out.append(text, plain);
+    out += '"';
 }
 
-std::string Decimal(long double value, int decimals)
+void AppendDecimal(std::string& out, long double value, int decimals)
 {
-    return Quoted(FixedField(value, 0, decimals));
+    out += '"';
+    AppendFixedField(out, value, 0, decimals);
+    out += '"';
 }
 
-std::string Money(long double value) { return Decimal(value, 2); }
+void AppendMoney(std::string& out, double value)
+{
+    out += '"';
+    AppendFixedField(out, value, 0, 2);
+    out += '"';
+}
 
-std::string IsoDate(TDateTime date)
+void AppendWhole(std::string& out, int64_t value) { AppendWholeField(out, value, 0); }
+
+void AppendTwoDigits(std::string& out, int value)
+{
+    out += static_cast<char>('0' + value / 10);
+    out += static_cast<char>('0' + value % 10);
+}
+
+void AppendIsoDate(std::string& out, TDateTime date)
 {
     const DateParts d = DecodeDate(date);
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.Year, d.Month, d.Day);
-    return Quoted(text);
+    if (d.Year < 0 || d.Year > 9999 || d.Month < 0 || d.Month > 99 || d.Day < 0 || d.Day > 99) {
+        char text[40];
+        std::snprintf(text, sizeof text, "\"%04d-%02d-%02d\"", d.Year, d.Month, d.Day);
+        out += text;
+        return;
+    }
+    out += '"';
+    AppendTwoDigits(out, d.Year / 100);
+    AppendTwoDigits(out, d.Year % 100);
+    out += '-';
+    AppendTwoDigits(out, d.Month);
+    out += '-';
+    AppendTwoDigits(out, d.Day);
+    out += '"';
 }
 
-template <typename T>
-std::string OrNull(const std::optional<T>& value, std::string (*show)(T))
+// "name": value pairs of an object, one a line at the given indent; each Next() starts a
+// member and leaves its value to the caller.
+class Members {
+public:
+    Members(std::string& out, std::string_view indent) : out_(out), indent_(indent)
+    {
+        out_ += "{\n";
+    }
+
+    std::string& Next(std::string_view name)
+    {
+        if (!first_)
+            out_ += ",\n";
+        first_ = false;
+        out_ += indent_;
+        out_ += '"';
+        out_ += name;
+        out_ += "\": ";
+        return out_;
+    }
+
+    // The object's closing brace at `closingIndent`.
+    void Close(std::string_view closingIndent)
+    {
+        out_ += '\n';
+        out_ += closingIndent;
+        out_ += '}';
+    }
+
+private:
+    std::string& out_;
+    std::string_view indent_;
+    bool first_ = true;
+};
+
+void AppendPercentOrNull(std::string& out, const std::optional<long double>& value, int decimals)
 {
-    return value ? show(*value) : "null";
+    if (value)
+        AppendDecimal(out, *value, decimals);
+    else
+        out += "null";
 }
 
-// "name": value pairs, one a line at the given indent.
-std::string Members(const std::vector<std::pair<const char*, std::string>>& members,
-                    const std::string& indent)
+void AppendYearList(std::string& out, const std::vector<int>& years)
 {
-    std::string out;
-    for (size_t i = 0; i < members.size(); ++i)
-        out += indent + Quoted(members[i].first) + ": " + members[i].second +
-               (i + 1 < members.size() ? ",\n" : "\n");
-    return out;
+    out += '[';
+    for (size_t i = 0; i < years.size(); ++i) {
+        if (i)
+            out += ", ";
+        AppendWhole(out, years[i]);
+    }
+    out += ']';
 }
 
-std::string YearList(const std::vector<int>& years)
+void AppendCalendar(std::string& out, const CalendarUse& use)
 {
-    std::string out = "[";
-    for (size_t i = 0; i < years.size(); ++i)
-        out += (i ? ", " : "") + std::to_string(years[i]);
-    return out + "]";
+    out += "{\"years\": ";
+    AppendYearList(out, use.Years);
+    out += ", \"not_covered\": ";
+    AppendYearList(out, use.NotCovered);
+    out += '}';
 }
 
-std::string CalendarObject(const CalendarUse& use)
+// The members a schedule row and an events row share, without the closing brace.
+template <typename Row>
+void AppendRowMembers(std::string& out, const Row& row)
 {
-    return "{\"years\": " + YearList(use.Years) + ", \"not_covered\": " + YearList(use.NotCovered) +
-           "}";
+    out += "{\"number\": ";
+    AppendWhole(out, row.Number);
+    out += ", \"date\": ";
+    AppendIsoDate(out, row.Date);
+    out += ", \"days\": ";
+    AppendWhole(out, row.Days);
+    out += ", \"balance\": ";
+    AppendMoney(out, row.Balance);
+    out += ", \"principal\": ";
+    AppendMoney(out, row.Principal);
+    out += ", \"interest\": ";
+    AppendMoney(out, row.Interest);
+    out += ", \"total\": ";
+    AppendMoney(out, row.Total);
 }
 
-std::string Row(const PaymentRow& row)
+void AppendRow(std::string& out, const PaymentRow& row)
 {
-    return "{\"number\": " + std::to_string(row.Number) + ", \"date\": " + IsoDate(row.Date) +
-           ", \"days\": " + std::to_string(row.Days) + ", \"balance\": " + Money(row.Balance) +
-           ", \"principal\": " + Money(row.Principal) + ", \"interest\": " + Money(row.Interest) +
-           ", \"total\": " + Money(row.Total) + "}";
+    AppendRowMembers(out, row);
+    out += '}';
 }
 
-std::string Percent3(long double v) { return Decimal(v, 3); }
+void AppendEventRow(std::string& out, const EventRow& row)
+{
+    AppendRowMembers(out, row);
+    out += ", \"event\": ";
+    if (row.Event < 0)
+        out += "null";
+    else
+        AppendWhole(out, row.Event);
+    out += '}';
+}
 
 const char* KindName(EventKind kind)
 {
@@ -94,68 +187,101 @@ const char* KindName(EventKind kind)
     return "";
 }
 
-std::string EventJson(const DealEvent& e)
+void AppendEvent(std::string& out, const DealEvent& e)
 {
-    std::string out = "{\"date\": " + IsoDate(e.Date) + ", \"kind\": " + Quoted(KindName(e.Kind));
-    if (e.Kind == EventKind::PartialRepayment)
-        out += ", \"amount\": " + Money(e.Amount) + ", \"choice\": " +
-               Quoted(e.Choice == RepaymentChoice::ShorterTerm ? "shorter_term" : "lower_payment");
-    if (e.Kind == EventKind::RateChange)
-        out += ", \"rate\": " + Decimal(e.Rate, 2);
-    return out + "}";
+    out += "{\"date\": ";
+    AppendIsoDate(out, e.Date);
+    out += ", \"kind\": ";
+    AppendQuoted(out, KindName(e.Kind));
+    if (e.Kind == EventKind::PartialRepayment) {
+        out += ", \"amount\": ";
+        AppendDecimal(out, e.Amount, 2);
+        out += ", \"choice\": ";
+        AppendQuoted(out,
+                     e.Choice == RepaymentChoice::ShorterTerm ? "shorter_term" : "lower_payment");
+    }
+    if (e.Kind == EventKind::RateChange) {
+        out += ", \"rate\": ";
+        AppendDecimal(out, e.Rate, 2);
+    }
+    out += '}';
 }
 
-std::string EventRowJson(const EventRow& row)
-{
-    return "{\"number\": " + std::to_string(row.Number) + ", \"date\": " + IsoDate(row.Date) +
-           ", \"days\": " + std::to_string(row.Days) + ", \"balance\": " + Money(row.Balance) +
-           ", \"principal\": " + Money(row.Principal) + ", \"interest\": " + Money(row.Interest) +
-           ", \"total\": " + Money(row.Total) +
-           ", \"event\": " + (row.Event < 0 ? std::string("null") : std::to_string(row.Event)) +
-           "}";
-}
-
-std::string EventSummaryJson(const EventSummary& s, const std::string& indent)
-{
-    return "{\n" +
-           Members({{"total_principal", Money(s.TotalPrincipal)},
-                    {"total_interest", Money(s.TotalInterest)},
-                    {"total_paid", Money(s.TotalPaid)},
-                    {"interest_saved", Money(s.InterestSaved)},
-                    {"payments_saved", std::to_string(s.PaymentsSaved)},
-                    {"last_payment", IsoDate(s.LastPayment)},
-                    {"full_cost_percent", OrNull<long double>(s.FullCostPercent, Percent3)}},
-                   indent + "  ") +
-           indent + "}";
-}
-
+// Items one a line, each two blanks in from the brackets at `indent`; [] when none.
 template <typename T>
-std::string List(const std::vector<T>& items, std::string (*show)(const T&),
-                 const std::string& indent)
+void AppendList(std::string& out, const std::vector<T>& items,
+                void (*append)(std::string&, const T&), std::string_view indent)
 {
-    if (items.empty())
-        return "[]";
-    std::string out = "[\n";
-    for (size_t i = 0; i < items.size(); ++i)
-        out += indent + "  " + show(items[i]) + (i + 1 < items.size() ? ",\n" : "\n");
-    return out + indent + "]";
+    if (items.empty()) {
+        out += "[]";
+        return;
+    }
+    out += "[\n";
+    for (size_t i = 0; i < items.size(); ++i) {
+        out += indent;
+        out += "  ";
+        append(out, items[i]);
+        out += i + 1 < items.size() ? ",\n" : "\n";
+    }
+    out += indent;
+    out += ']';
 }
 
-std::string EventsJson(const EventsOutcome& o)
+void AppendEventSummary(std::string& out, const EventSummary& s, const std::string& indent)
 {
-    std::vector<std::pair<const char*, std::string>> members{
-        {"list", List<DealEvent>(o.Schedule.Events, EventJson, "    ")},
-        {"summary", EventSummaryJson(o.Summary, "    ")},
-        {"rows", List<EventRow>(o.Schedule.Rows, EventRowJson, "    ")}};
-    if (o.ShorterTerm && o.LowerPayment)
-        members.push_back(
-            {"compare",
-             "{\n" +
-                 Members({{"shorter_term", EventSummaryJson(*o.ShorterTerm, "      ")},
-                          {"lower_payment", EventSummaryJson(*o.LowerPayment, "      ")}},
-                         "      ") +
-                 "    }"});
-    return "{\n" + Members(members, "    ") + "  }";
+    const std::string inner = indent + "  ";
+    Members members(out, inner);
+    AppendMoney(members.Next("total_principal"), s.TotalPrincipal);
+    AppendMoney(members.Next("total_interest"), s.TotalInterest);
+    AppendMoney(members.Next("total_paid"), s.TotalPaid);
+    AppendMoney(members.Next("interest_saved"), s.InterestSaved);
+    AppendWhole(members.Next("payments_saved"), s.PaymentsSaved);
+    AppendIsoDate(members.Next("last_payment"), s.LastPayment);
+    AppendPercentOrNull(members.Next("full_cost_percent"), s.FullCostPercent, 3);
+    members.Close(indent);
+}
+
+void AppendEvents(std::string& out, const EventsOutcome& o)
+{
+    Members members(out, "    ");
+    AppendList<DealEvent>(members.Next("list"), o.Schedule.Events, AppendEvent, "    ");
+    AppendEventSummary(members.Next("summary"), o.Summary, "    ");
+    AppendList<EventRow>(members.Next("rows"), o.Schedule.Rows, AppendEventRow, "    ");
+    if (o.ShorterTerm && o.LowerPayment) {
+        Members compare(members.Next("compare"), "      ");
+        AppendEventSummary(compare.Next("shorter_term"), *o.ShorterTerm, "      ");
+        AppendEventSummary(compare.Next("lower_payment"), *o.LowerPayment, "      ");
+        compare.Close("    ");
+    }
+    members.Close("  ");
+}
+
+void AppendSummary(std::string& out, const std::optional<std::string>& mode, const DealSummary& s)
+{
+    Members members(out, "    ");
+    AppendDecimal(members.Next("amount"), s.Amount, 2);
+    AppendIsoDate(members.Next("issue_date"), s.IssueDate);
+    AppendIsoDate(members.Next("return_date"), s.ReturnDate);
+    AppendWhole(members.Next("term_days"), s.TermDays);
+    std::string& modeValue = members.Next("mode");
+    if (mode)
+        AppendQuoted(modeValue, *mode);
+    else
+        modeValue += "null";
+    AppendMoney(members.Next("total_principal"), s.TotalPrincipal);
+    AppendMoney(members.Next("total_interest"), s.TotalInterest);
+    AppendMoney(members.Next("commission"), s.Commission);
+    AppendMoney(members.Next("total_paid"), s.TotalPaid);
+    AppendMoney(members.Next("overpayment"), s.Overpayment);
+    AppendPercentOrNull(members.Next("overpayment_percent"), s.OverpaymentPercent, 2);
+    AppendPercentOrNull(members.Next("full_cost_percent"), s.FullCostPercent, 3);
+    AppendMoney(members.Next("full_cost_amount"), s.FullCostAmount);
+    AppendMoney(members.Next("largest_payment"), s.LargestPayment);
+    AppendMoney(members.Next("smallest_payment"), s.SmallestPayment);
+    // Only when a calendar moved the dates: a document without it stays as it was.
+    if (s.Calendar)
+        AppendCalendar(members.Next("calendar"), *s.Calendar);
+    members.Close("  ");
 }
 
 }  // namespace
@@ -163,38 +289,16 @@ std::string EventsJson(const EventsOutcome& o)
 std::string DealJson(const std::string& borrower, const std::optional<std::string>& mode,
                      const DealSummary& s, const EventsOutcome* events)
 {
-    const auto percent2 = [](long double v) { return Decimal(v, 2); };
-    const auto percent3 = [](long double v) { return Decimal(v, 3); };
-    std::vector<std::pair<const char*, std::string>> summaryMembers{
-        {"amount", Money(s.Amount)},
-        {"issue_date", IsoDate(s.IssueDate)},
-        {"return_date", IsoDate(s.ReturnDate)},
-        {"term_days", std::to_string(s.TermDays)},
-        {"mode", mode ? Quoted(*mode) : "null"},
-        {"total_principal", Money(s.TotalPrincipal)},
-        {"total_interest", Money(s.TotalInterest)},
-        {"commission", Money(s.Commission)},
-        {"total_paid", Money(s.TotalPaid)},
-        {"overpayment", Money(s.Overpayment)},
-        {"overpayment_percent", OrNull<long double>(s.OverpaymentPercent, +percent2)},
-        {"full_cost_percent", OrNull<long double>(s.FullCostPercent, +percent3)},
-        {"full_cost_amount", Money(s.FullCostAmount)},
-        {"largest_payment", Money(s.LargestPayment)},
-        {"smallest_payment", Money(s.SmallestPayment)},
-    };
-    // Only when a calendar moved the dates: a document without it stays as it was.
-    if (s.Calendar)
-        summaryMembers.emplace_back("calendar", CalendarObject(*s.Calendar));
-    const std::string summary = Members(summaryMembers, "    ");
-    std::string rows;
-    for (size_t i = 0; i < s.Rows.size(); ++i)
-        rows += "    " + Row(s.Rows[i]) + (i + 1 < s.Rows.size() ? ",\n" : "\n");
-    std::vector<std::pair<const char*, std::string>> members{
-        {"version", std::to_string(DealJsonVersion)},
-        {"borrower", Quoted(borrower)},
-        {"summary", "{\n" + summary + "  }"},
-        {"rows", s.Rows.empty() ? "[]" : "[\n" + rows + "  ]"}};
+    std::string out;
+    out.reserve(1024 + s.Rows.size() * 160 + (events ? events->Schedule.Rows.size() * 180 : 0));
+    Members members(out, "  ");
+    AppendWhole(members.Next("version"), DealJsonVersion);
+    AppendQuoted(members.Next("borrower"), borrower);
+    AppendSummary(members.Next("summary"), mode, s);
+    AppendList<PaymentRow>(members.Next("rows"), s.Rows, AppendRow, "  ");
     if (events)
-        members.push_back({"events", EventsJson(*events)});
-    return "{\n" + Members(members, "  ") + "}\n";
+        AppendEvents(members.Next("events"), *events);
+    members.Close("");
+    out += '\n';
+    return out;
 }
