@@ -104,8 +104,7 @@ TEST_F(CalculateCommandTest, EvenSplitReportReadsNoAnnuityFigures)
     const double nan = std::numeric_limits<double>::quiet_NaN();
     for (double left : {nan, 0.0, 1e300}) {
         schedule.MonthlyRate = schedule.DiscountFactor = schedule.AnnuityPayment = left;
-        EXPECT_EQ(ComposeReportBytes(f, terms, schedule).Bytes(),
-                  ReportBytes(ExampleReportLines()))
+        EXPECT_EQ(ComposeReportBytes(f, terms, schedule).Bytes(), ReportBytes(ExampleReportLines()))
             << left;
     }
 }
@@ -374,7 +373,9 @@ TEST_F(CalculateCommandTest, WriteFailuresLeaveNoReportAndNoViewer)
         c.restore();
 
         ASSERT_FALSE(host.Boxes.empty());
-        EXPECT_EQ(host.Boxes.back().Text, ReportIoErrorMessage);
+        EXPECT_EQ(host.Boxes.back().Text.rfind(" Произошла ошибка ввода/вывода!\r\n Причина: ", 0),
+                  0u)
+            << host.Boxes.back().Text;
         EXPECT_EQ(host.Beeps, 1);
         EXPECT_FALSE(fs::is_regular_file(Report()));
         EXPECT_TRUE(host.OpenedDocuments.empty());

@@ -3,6 +3,7 @@
 #include "app/main_form.h"
 #include "core/record_name_limit.h"
 #include "platform/data_folders.h"
+#include "platform/file_error_cause.h"
 #include "platform/scripted_host.h"
 #include "records/record_commands.h"
 #include "records/record_file_error.h"
@@ -39,6 +40,9 @@ TEST(FileErrorCause, PlainWordsForTheCausesAUserCanMend)
         {ENOSPC, there, "Причина: на диске не хватает места."},
         {EDQUOT, there, "Причина: на диске не хватает места."},
         {EFBIG, there, "Причина: на диске не хватает места."},
+        {EISDIR, there, "Причина: по этому адресу папка, а не файл."},
+        {ENODEV, there, "Причина: по этому адресу устройство или канал, а не файл."},
+        {ENXIO, there, "Причина: по этому адресу устройство или канал, а не файл."},
         {EIO, there, ""},  // nothing the user can act on: the box as it always was
         {0, there, ""},
     };

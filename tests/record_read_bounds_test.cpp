@@ -77,15 +77,23 @@ TEST_F(RecordReadBoundsTest, OnlyRegularFilesAreReadAndNothingWaits)
 {
     const fs::path fifo = dir.Records() / "fifo.kvt";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    for (const fs::path& file : {fifo, fs::path("/dev/zero"), dir.Records()}) {
+    const std::string device = "Причина: по этому адресу устройство или канал, а не файл.";
+    const std::pair<fs::path, std::string> cases[] = {
+        {fifo, device},
+        {"/dev/zero", device},
+        {dir.Records(), "Причина: по этому адресу папка, а не файл."},
+    };
+    for (const auto& [file, cause] : cases) {
         if (!fs::exists(file))
             continue;
         EXPECT_FALSE(Check(file)) << file;
         EXPECT_EQ(LastBox(),
                   "   При чтении файла по адресу: x.kvt\r\n"
-                  "                Произошла системная ошибка №1 !\r\n"
-                  "\r\nЕсли ошибка будет повторяться, то следует перегрузить систему."
-                  "\r\nПопробуйте так же запустить программу от имени администратора.\r\n")
+                  "                Произошла системная ошибка №1 !\r\n" +
+                      cause +
+                      "\r\n"
+                      "\r\nЕсли ошибка будет повторяться, то следует перегрузить систему."
+                      "\r\nПопробуйте так же запустить программу от имени администратора.\r\n")
             << file;
     }
 }

@@ -27,15 +27,18 @@ struct ReportFileTest : ReportFixture {
                "запустить программу от имени администратора!\r\n";
     }
 
-    void ExpectOnlyIoError()
+    // The box names its cause on the line after the first, when the system tells one.
+    void ExpectOnlyIoError(const std::string& cause)
     {
         ASSERT_EQ(host.Boxes.size(), 1u);
         EXPECT_EQ(host.Boxes[0].Kind, MsgKind::Error);
         EXPECT_EQ(host.Boxes[0].Buttons, MsgButtons::Ok);
         EXPECT_EQ(host.Boxes[0].Text,
-                  " Произошла ошибка ввода/вывода!\r\n Если ошибка будет повторяться, то следует "
-                  "перегрузить систему!\r\n Попробуйте так же запустить программу от имени "
-                  "администратора!");
+                  " Произошла ошибка ввода/вывода!\r\n" +
+                      (cause.empty() ? "" : " " + cause + "\r\n") +
+                      " Если ошибка будет повторяться, то следует "
+                      "перегрузить систему!\r\n Попробуйте так же запустить программу от имени "
+                      "администратора!");
         EXPECT_EQ(host.Beeps, 1);
     }
 };
@@ -71,7 +74,7 @@ TEST_F(ReportFileTest, UndeletablePreviousReportAnsweredOkFailsToWriteOverIt)
     host.Boxes.clear();
 
     EXPECT_FALSE(WriteReportFile(f));
-    ExpectOnlyIoError();
+    ExpectOnlyIoError("Причина: по этому адресу папка, а не файл.");
     // What was there before is not ours to delete.
     EXPECT_TRUE(fs::exists(Report() / "inside"));
 }
@@ -83,7 +86,7 @@ TEST_F(ReportFileTest, FolderThatCannotBeWrittenLeavesNoReport)
     calc.Folders.Report = folder.Dir() + "missing/";
     EXPECT_TRUE(PrepareReportFile(f));
     EXPECT_FALSE(WriteReportFile(f));
-    ExpectOnlyIoError();
+    ExpectOnlyIoError("Причина: нет папки " + folder.Dir() + "missing/");
     EXPECT_FALSE(fs::exists(folder.Path() / "missing"));
 }
 
@@ -96,7 +99,7 @@ TEST_F(ReportFileTest, ReadOnlyFolderLeavesNoReport)
     fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
     EXPECT_FALSE(WriteReportFile(f));
     fs::permissions(folder.Path(), fs::perms::owner_all);
-    ExpectOnlyIoError();
+    ExpectOnlyIoError("Причина: нет прав доступа к файлу или к папке " + folder.Dir());
     EXPECT_FALSE(fs::exists(Report()));
 }
 
@@ -111,7 +114,7 @@ TEST_F(ReportFileTest, FullDiskLeavesNoReportAndNoTemporaryFile)
             const FileSizeLimit limit(room);
             EXPECT_FALSE(WriteReportFile(f));
         }
-        ExpectOnlyIoError();
+        ExpectOnlyIoError("Причина: на диске не хватает места.");
         EXPECT_EQ(fs::directory_iterator(folder.Path()), fs::directory_iterator()) << room;
     }
 }

@@ -7,11 +7,6 @@ inline constexpr const char* ReadingOperation = "   При чтении файл
 inline constexpr const char* WritingOperation = "   При записи файла";
 inline constexpr const char* DeletingOperation = "   При удалении файла";
 
-// One plain line on what the system's error number `error` means for the file at `path`
-// (no folder, no permission, a read-only folder, a name too long, a full disk), or empty
-// when the number tells nothing the user can act on.
-std::string FileErrorCause(int error, const std::string& path);
-
 // The one message of every failed record file step: beep, then an error box naming the
 // operation, the path and the step code, with the cause's line when `error` tells one.
 void ShowFileError(TForm1& form, const std::string& operation, const std::string& path,

@@ -20,7 +20,10 @@ int OpenRegularFile(const std::string& path, size_t& size)
         return -1;
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        // The box names the cause: a folder, or a device or channel that is read forever.
+        const int error = errno != 0 ? errno : S_ISDIR(info.st_mode) ? EISDIR : ENODEV;
         ::close(fd);
+        errno = error;
         return -1;
     }
     size = static_cast<size_t>(info.st_size);
@@ -72,12 +75,16 @@ RecordLines ReadRecordLines(const std::string& path)
     std::string bytes;
     const ReadResult read =
         size > RecordReadLimit ? ReadResult::TooLarge : ReadBounded(fd, size, bytes);
+    const int readError = read == ReadResult::Failed ? errno : 0;
     if (::close(fd) != 0 && read == ReadResult::Done) {
         result.FailedStep = "33";
+        result.Error = errno;
         return result;
     }
-    if (read == ReadResult::Failed)
+    if (read == ReadResult::Failed) {
         result.FailedStep = "KK";
+        result.Error = readError;
+    }
     result.TooLarge = read == ReadResult::TooLarge;
     if (read == ReadResult::Done) {
         result.Lines = SplitLines(bytes);

@@ -20,7 +20,7 @@ struct RecordLines {
     std::string FailedStep;        // "1" open (also: not a regular file), "KK" read, "33" close
     bool TooLarge = false;         // larger than RecordReadLimit; no lines are given
     bool LastLineUnended = false;  // the bytes end inside a line, not after a line feed
-    int Error = 0;                 // the system's error number of a failed open, when known
+    int Error = 0;                 // the system's error number of the failed step, when known
 };
 
 // Reads the whole file at once so that checking and loading see the same bytes. Only a

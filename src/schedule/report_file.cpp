@@ -1,10 +1,12 @@
 #include "schedule/report_file.h"
 
+#include "platform/file_error_cause.h"
 #include "platform/file_write.h"
 
 #include "platform/cp1251.h"
 #include "schedule/report_writer.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,18 +25,30 @@ const char* const ViewerFailedMessage =
 
 namespace {
 
-void ShowReportIoError(TForm1& form)
+void ShowReportIoError(TForm1& form, int error)
 {
     form.host.Beep();
-    form.host.MessageBox(MsgKind::Error, MsgButtons::Ok, ReportIoErrorMessage);
+    form.host.MessageBox(MsgKind::Error, MsgButtons::Ok,
+                         ReportIoErrorText(FileErrorCause(error, ReportPath(form.Calc))));
 }
 
 }  // namespace
 
+std::string ReportIoErrorText(const std::string& cause)
+{
+    std::string text = ReportIoErrorMessage;
+    if (!cause.empty())
+        text.insert(text.find("\r\n") + 2, " " + cause + "\r\n");
+    return text;
+}
+
 bool ReportFile::Create()
 {
     Discard();
-    return file_.Open() || CreateInPlace();
+    if (file_.Open())
+        return true;
+    error_ = file_.Error();
+    return CreateInPlace();
 }
 
 bool ReportFile::CreateInPlace()
@@ -46,6 +60,8 @@ bool ReportFile::CreateInPlace()
         return false;
     inPlaceFd_ = ::open(path_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     pathHoldsPart_ = inPlaceFd_ >= 0;
+    if (!pathHoldsPart_)
+        error_ = errno;
     return pathHoldsPart_;
 }
 
@@ -58,9 +74,16 @@ bool ReportFile::WriteLine(const std::string& utf8Line)
 
 bool ReportFile::WriteBytes(Cp1251View bytes)
 {
-    if (inPlaceFd_ >= 0)
-        return WriteAllBytes(inPlaceFd_, bytes.Bytes());
-    return file_.Write(bytes.Bytes());
+    if (inPlaceFd_ >= 0) {
+        if (WriteAllBytes(inPlaceFd_, bytes.Bytes()))
+            return true;
+        error_ = errno;
+        return false;
+    }
+    if (file_.Write(bytes.Bytes()))
+        return true;
+    error_ = file_.Error();
+    return false;
 }
 
 bool ReportFile::Close()
@@ -69,10 +92,16 @@ bool ReportFile::Close()
         const bool committed = file_.Commit();
         // Renamed into place but not made durable: no report either.
         pathHoldsPart_ = !committed && file_.InPlace();
+        if (!committed)
+            error_ = file_.Error();
         return committed;
     }
     const bool synced = ::fsync(inPlaceFd_) == 0;
+    if (!synced)
+        error_ = errno;
     const bool closed = ::close(inPlaceFd_) == 0;
+    if (synced && !closed)
+        error_ = errno;
     inPlaceFd_ = -1;
     pathHoldsPart_ = !synced || !closed;
     return !pathHoldsPart_;
@@ -110,7 +139,7 @@ bool WriteReportFile(TForm1& form, const DealTerms& terms, const CalculatedSched
     if (file.Create() && file.WriteBytes(ComposeReportBytes(form, terms, schedule)) && file.Close())
         return true;
     file.Discard();
-    ShowReportIoError(form);
+    ShowReportIoError(form, file.Error());
     return false;
 }
 

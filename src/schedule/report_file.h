@@ -1,8 +1,8 @@
 #pragma once
 #include "form/t_form1.h"
-#include "terms/deal_terms.h"
 #include "platform/atomic_file.h"
 #include "platform/cp1251_text.h"
+#include "terms/deal_terms.h"
 
 #include <string>
 
@@ -31,6 +31,8 @@ public:
     // Closes and deletes an unfinished file; failures are ignored. A file this object did
     // not write is never deleted.
     void Discard();
+    // The system's error number of the last failure, 0 when none is known.
+    int Error() const { return error_; }
 
 private:
     bool CreateInPlace();
@@ -39,9 +41,14 @@ private:
     AtomicFile file_;
     int inPlaceFd_ = -1;
     bool pathHoldsPart_ = false;  // what this object put at the path is no finished report
+    int error_ = 0;
 };
 
 std::string ReportPath(const CalcState& calc);
+
+// The report's input/output error box: the cause's line (FileErrorCause), when there is
+// one, follows its first line.
+std::string ReportIoErrorText(const std::string& cause);
 
 // Removes the previous report. When it cannot be removed the user decides whether to
 // write over it; false means stop.
