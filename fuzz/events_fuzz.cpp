@@ -1,10 +1,12 @@
 // An events file's bytes read as the record's events, then worked into a saved deal: the
 // schedule after them, its summary and full cost, the payoff on a date, the report and the
-// JSON. None may crash, and what they give must hold together: the schedule repays the amount.
+// JSON, and the deal under every mode. None may crash, and what they give must hold
+// together: the schedule repays the amount.
 #include "app/form_settle.h"
 #include "app/main_form.h"
 #include "cost/deal_json.h"
 #include "cost/event_report.h"
+#include "cost/mode_comparison.h"
 #include "events/events_file.h"
 #include "platform/convert_error.h"
 #include "platform/scripted_host.h"
@@ -78,6 +80,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             PayoffOn(reading.Events.front().Date, terms, *schedule, reading.Events);
         if (payoff.Amount)
             Require(payoff.Amount->Total >= payoff.Amount->Balance);
+        // The deal under every mode the form allows: each repays what was lent, and the
+        // payments are the principal and the interest.
+        for (const ModeOutcome& mode : CompareModes(*form))
+            if (mode.Summary) {
+                const DealSummary& m = *mode.Summary;
+                Require(std::fabs(m.TotalPrincipal - 120000) < 0.005);
+                Require(std::fabs(m.TotalPaid - m.TotalPrincipal - m.TotalInterest) < 0.005);
+            }
     } catch (const EConvertError&) {
     }
     return 0;
