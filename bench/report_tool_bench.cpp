@@ -1,20 +1,13 @@
 // The report tool over a batch of 10 000 records of random consistent deals in every
 // mode: each record loaded, settled, calculated and its report composed in memory; then
-// the same with each report written as the tool writes a batch (each file synced and
-// renamed into place, the folder listed once and synced once at the end). The batch
+// the same with each report written as the tool writes a batch (every file written, then
+// one sync for all, the renames, and one sync of the folder). The batch
 // lives in /dev/shm (tmpfs) where there is one, so that the disk does not set the pace;
 // the "OnDisk" run writes its reports under the system's temporary folder instead (the
 // records stay in tmpfs).
-#include "app/form_settle.h"
-#include "app/main_form.h"
 #include "cli/record_report.h"
-#include "core/deal_checks.h"
-#include "core/loan_terms.h"
 #include "platform/atomic_batch.h"
-#include "platform/scripted_host.h"
-#include "records/record_format.h"
-#include "records/record_writer.h"
-#include "support/generated_deals.h"
+#include "support/saved_records.h"
 #include "support/temp_folder.h"
 
 #include <benchmark/benchmark.h>
@@ -37,47 +30,6 @@ fs::path ScratchBase(bool tmpfs)
     return tmpfs && fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
 }
 
-// Saves the records of generated deals that the window accepts, until the batch is full.
-std::vector<std::string> SaveBatch(const TempFolder& folder)
-{
-    ScriptedHost host;
-    DealGenerator generator(515);
-    std::vector<std::string> records;
-    while (static_cast<int>(records.size()) < BatchSize) {
-        const fs::path program =
-            folder.Path() / ("p" + std::to_string(records.size() / RecordsPerFolder));
-        fs::create_directories(program / "zaem");
-        host.ProgramFilePath = (program / "zorvenka").string();
-        auto form = CreateMainForm(host);
-        TForm1& f = *form;
-        Deal deal = generator.Next().deal;
-        f.Edit1.SetText("Заемщик " + std::to_string(records.size()));
-        TypeDeal(f, deal);
-        // Saved as the window would show it after its ticks, so that the tool, which lets
-        // the form settle again, finds it as saved.
-        f.Calc.FirstTickDone = 1;
-        f.Calc.EventsEnabled = 1;
-        SettleForm(f);
-        if (deal.HandEntered) {
-            if (!CheckLoanTerms(f, 0))
-                continue;
-            const std::vector<std::string> grid = BalancedGridFor(f, deal);
-            for (size_t row = 0; row < grid.size(); ++row)
-                f.StringGrid1.SetCell(2, static_cast<int>(row) + 1, grid[row]);
-            f.Calc.EventsEnabled = 1;
-            SettleForm(f);
-        }
-        host.Boxes.clear();
-        if (!CheckDealWithMessages(f) || !host.Boxes.empty())
-            continue;
-        const std::string path = RecordPath(f);
-        if (!WriteRecordFile(path, BuildRecord(f)).empty())
-            continue;
-        records.push_back(path);
-    }
-    return records;
-}
-
 // The first message that is not the open command's note of success.
 std::string FirstProblem(const std::string& messages)
 {
@@ -94,7 +46,8 @@ void RunBatch(benchmark::State& state, Output output)
 {
     const TempFolder recordFolder(ScratchBase(true));
     const TempFolder reportFolder(ScratchBase(output != Output::Disk));
-    const std::vector<std::string> records = SaveBatch(recordFolder);
+    const std::vector<std::string> records =
+        SaveGeneratedRecords(recordFolder.Path(), 515, BatchSize, RecordsPerFolder);
     RecordReportOptions options;
     options.Today = EncodeDate(2026, 12, 15);
     std::ostringstream messages;
@@ -111,7 +64,7 @@ void RunBatch(benchmark::State& state, Output output)
                               report->Bytes()))
             ++unwritten;
         next = next + 1 == records.size() ? 0 : next + 1;
-        if (next == 0 && !batch.Finish())
+        if (next == 0 && !batch.Finish().Whole())
             ++unwritten;
     }
     state.SetItemsProcessed(state.iterations());
