@@ -3,7 +3,7 @@
 #include "support/saved_records.h"
 #include "support/temp_folder.h"
 #include "support/test_paths.h"
-#include "support/wholeNowfile.h"
+#include "support/whole_file.h"
 #include "tool_run.h"
 
 #include <gtest/gtest.h>
