@@ -83,7 +83,7 @@ void WorkOutInOrder(const std::vector<std::string>& records, unsigned jobs,
     // Declared last, so that the threads are stopped and joined before what they share goes.
     std::vector<std::jthread> threads;
     for (unsigned t = 0; t < jobs && t < records.size(); ++t)
-        threads.emplace_back([&](std::stop_token stop) {
+        threads.emplace_back([&](const std::stop_token& stop) {
             Worker worker(options, work);
             std::unique_lock lock(mutex);
             while (room.wait(lock, stop,
