@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <sys/stat.h>
 
 namespace {
 
@@ -48,7 +49,7 @@ TEST(AtomicFileBatchTest, WritesEveryFileWholeAndRemovesOnlyTheLeftoversOfItsPat
     for (const auto& [path, bytes] : std::vector<std::pair<fs::path, std::string>>{
              {a, "new a"}, {b, "new b"}, {c, "new c"}, {b, "newer b"}})
         ASSERT_TRUE(batch.Write(path.string(), bytes)) << path;
-    EXPECT_TRUE(batch.Finish());
+    EXPECT_TRUE(batch.Finish().Whole());
 
     EXPECT_EQ(ReadBytes(a), "new a");
     EXPECT_EQ(ReadBytes(b), "newer b");
@@ -59,45 +60,70 @@ TEST(AtomicFileBatchTest, WritesEveryFileWholeAndRemovesOnlyTheLeftoversOfItsPat
     EXPECT_EQ(Names(folder.Path() / "sub"), std::set<std::string>{"c.txt"});
 }
 
+TEST(AtomicFileBatchTest, NothingIsInPlaceBeforeFinishAndADroppedBatchLeavesEveryPath)
+{
+    TempFolder folder;
+    const fs::path a = folder.Path() / "a.txt", b = folder.Path() / "b.txt";
+    Put(a, "former a");
+    {
+        AtomicFileBatch batch;
+        ASSERT_TRUE(batch.Write(a.string(), "new a"));
+        ASSERT_TRUE(batch.Write(b.string(), "new b"));
+        // As a kill here would leave them: the former file, none, and the temporaries.
+        EXPECT_EQ(ReadBytes(a), "former a");
+        EXPECT_FALSE(fs::exists(b));
+        EXPECT_EQ(Names(folder.Path()).size(), 3u);
+
+        EXPECT_TRUE(batch.Finish().Whole());
+        EXPECT_EQ(ReadBytes(a), "new a");
+        EXPECT_EQ(ReadBytes(b), "new b");
+
+        ASSERT_TRUE(batch.Write(a.string(), "dropped"));
+    }
+    EXPECT_EQ(ReadBytes(a), "new a");
+    EXPECT_EQ(Names(folder.Path()), (std::set<std::string>{"a.txt", "b.txt"}));
+}
+
 TEST(AtomicFileBatchTest, AFailedFileKeepsItsFormerBytesAndTheBatchGoesOn)
 {
     TempFolder folder;
     const fs::path a = folder.Path() / "a.txt", b = folder.Path() / "b.txt";
+    const fs::path fifo = folder.Path() / "fifo.txt", gone = folder.Path() / "gone";
     Put(a, "former");
     fs::create_directory(folder.Path() / "busy");
     Put(folder.Path() / "busy" / "inside");
+    fs::create_directory(gone);
 
     AtomicFileBatch batch;
     {
         const FileSizeLimit limit(10);  // a full disk after ten bytes
         EXPECT_FALSE(batch.Write(a.string(), std::string(4096, 'n')));
     }
-    EXPECT_FALSE(
-        batch.Write((folder.Path() / "busy").string(), "y"));  // a rename cannot replace it
     EXPECT_FALSE(batch.Write((folder.Path() / "missing" / "x.txt").string(), "y"));
+    // Failures that only the rename meets: a folder at the path, a path that became a FIFO
+    // and a folder removed since the write.
+    const std::vector<std::string> renamesFail = {(folder.Path() / "busy").string(), fifo.string(),
+                                                  (gone / "x.txt").string()};
+    for (const std::string& path : renamesFail)
+        EXPECT_TRUE(batch.Write(path, "y")) << path;
     EXPECT_TRUE(batch.Write(b.string(), "b"));
     // A folder made after a write into it failed takes the next one.
     fs::create_directory(folder.Path() / "missing");
     EXPECT_TRUE(batch.Write((folder.Path() / "missing" / "x.txt").string(), "x"));
-    EXPECT_TRUE(batch.Finish());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::remove_all(gone);
 
+    const AtomicFileBatch::Outcome outcome = batch.Finish();
+    EXPECT_EQ(outcome.Unwritten, renamesFail);
+    EXPECT_TRUE(outcome.FoldersSynced);
     EXPECT_EQ(ReadBytes(a), "former");
     EXPECT_EQ(ReadBytes(b), "b");
+    EXPECT_TRUE(fs::is_fifo(fifo));
     EXPECT_EQ(ReadBytes(folder.Path() / "missing" / "x.txt"), "x");
-    EXPECT_EQ(Names(folder.Path()), (std::set<std::string>{"a.txt", "b.txt", "busy", "missing"}));
-}
-
-TEST(AtomicFileBatchTest, FinishTellsAFolderThatCouldNotBeSynced)
-{
-    TempFolder folder;
-    const fs::path sub = folder.Path() / "sub";
-    fs::create_directory(sub);
-    AtomicFileBatch batch;
-    ASSERT_TRUE(batch.Write((sub / "x.txt").string(), "x"));
-    fs::remove_all(sub);
-    EXPECT_FALSE(batch.Finish());
-    // Each folder is synced once: a second Finish has nothing left to do.
-    EXPECT_TRUE(batch.Finish());
+    EXPECT_EQ(Names(folder.Path()),
+              (std::set<std::string>{"a.txt", "b.txt", "busy", "fifo.txt", "missing"}));
+    // What Finish has put in place, or given up, is done with.
+    EXPECT_TRUE(batch.Finish().Whole());
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ const Writer Writers[] = {
     {"a batch",
      [](const std::string& path, const std::string& bytes) {
          AtomicFileBatch batch;
-         return batch.Write(path, bytes) && batch.Finish();
+         return batch.Write(path, bytes) && batch.Finish().Whole();
      }},
 };
 

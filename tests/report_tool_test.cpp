@@ -160,6 +160,12 @@ TEST_F(ReportToolTest, UsageErrors)
     EXPECT_EQ(RunTool("--today 31.02.2008 x.kvt", errors).Status, 2);
     EXPECT_EQ(RunTool("a.kvt b.kvt", errors).Status, 2);
     EXPECT_EQ(RunTool("--bogus a.kvt", errors).Status, 2);
+    for (const std::string jobs : {"0", "-1", "2x", "two", "99999999999"}) {
+        EXPECT_EQ(RunTool("-j " + jobs + " a.kvt", errors).Status, 2) << jobs;
+        EXPECT_NE(ReadBytes(errors).find("-j takes a number of threads from 1, not " + jobs),
+                  std::string::npos);
+    }
+    EXPECT_EQ(RunTool("-j", errors).Status, 2);
     EXPECT_EQ(RunTool("--help", errors).Status, 0);
 }
 

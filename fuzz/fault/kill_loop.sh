@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Kills the calculate command and the report tool at random moments while they write their
 # reports, many times, and checks after every kill that each report is the old one, none,
-# or the whole new one, never a part, and that no more than the one temporary file of the
-# killed writer is left (the next write of the same file removes it).
+# or the whole new one, never a part, and that no more than one temporary file of each
+# report is left (the next write of the same file removes it). The report tool writes its
+# batch on one thread and on two by turns; a last run of it, not killed, must leave every
+# report whole and no temporary.
 # Usage: fuzz/fault/kill_loop.sh BIN_DIR [KILLS]    e.g. fuzz/fault/kill_loop.sh build/bin 200
 set -euo pipefail
 bin=$(cd "$1" && pwd)
@@ -54,6 +56,18 @@ check_temporaries() {
     fi
 }
 
+# After a killed batch: at most one temporary of each report in FOLDER (the last writer's).
+check_batch_temporaries() {
+    local left doubled
+    left=$(find "$1" -maxdepth 1 -name '.*.~*' | wc -l)
+    seen[temporaries]=$((seen[temporaries] + left))
+    doubled=$(find "$1" -maxdepth 1 -name '.*.~*' -printf '%f\n' | sed 's/\.~[0-9-]*$//' | sort | uniq -d)
+    if [[ -n $doubled ]]; then
+        echo "more than one temporary file of a report in $1 after a kill:" $doubled
+        faults=$((faults + 1))
+    fi
+}
+
 # Kills PID after a random wait of less than MS milliseconds.
 kill_soon() {
     local wait=$((RANDOM % $2))
@@ -81,21 +95,29 @@ done
 summary "calculate command"
 
 # The report tool, writing a folder of reports over old ones: a whole run takes a second or
-# two, so the kills fall anywhere in it.
-mkdir "$work/records"
+# two, so the kills fall anywhere in it (writing the temporaries, syncing, renaming). The
+# folder is kept from run to run, with what the killed runs left in it.
+mkdir "$work/records" "$work/out"
 for n in $(seq 1 200); do cp "$record" "$work/records/r$n.kvt"; done
 names=()
 for n in $(seq 1 200); do names+=("r$n.txt"); done
 for ((i = 0; i < kills; i++)); do
-    rm -rf "$work/out"
-    mkdir "$work/out"
     for name in "${names[@]}"; do printf %s "$old" >"$work/out/$name"; done
-    "$bin/zorvenka-report" --today 14.05.2008 "$work"/records/*.kvt -o "$work/out" >/dev/null 2>&1 &
+    "$bin/zorvenka-report" -j $((i % 2 + 1)) --today 14.05.2008 "$work"/records/*.kvt \
+        -o "$work/out" >/dev/null 2>&1 &
     kill_soon $! 2000
     check_reports "$work/out" "${names[@]}"
-    check_temporaries "$work/out"
+    check_batch_temporaries "$work/out"
 done
 summary "report tool (200 reports a run)"
+
+# A run to its end puts every report in place and removes what the killed runs left.
+"$bin/zorvenka-report" --today 14.05.2008 "$work"/records/*.kvt -o "$work/out" >/dev/null 2>&1
+check_reports "$work/out" "${names[@]}"
+if ((seen[old] + seen[none] + seen[part] > 0)) || [[ -n $(find "$work/out" -name '.*.~*') ]]; then
+    echo "a run after the kills left a report unwritten or a temporary file"
+    faults=$((faults + 1))
+fi
 
 echo "kill loop: $((2 * kills)) kills, $faults faults"
 [[ $faults == 0 ]]

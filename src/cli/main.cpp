@@ -3,15 +3,17 @@
 #include "cli/record_json.h"
 #include "cli/record_payoff.h"
 #include "cli/record_report.h"
+#include "cli/records_in_order.h"
+#include "cli/report_batch.h"
 #include "cli/report_format.h"
 #include "cli/report_targets.h"
-#include "platform/atomic_batch.h"
 #include "platform/atomic_file.h"
 #include "platform/convert_error.h"
 #include "platform/data_folders.h"
 #include "platform/host.h"
 #include "workdays/calendar_files.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -23,9 +25,9 @@ namespace {
 
 constexpr const char* Usage =
     "Usage: zorvenka-report [--format txt|csv|pdf|json] [--today DD.MM.YYYY] [--as-is]\n"
-    "                       [--calendar on|off] [-o PATH] [--] RECORD.kvt ...\n"
-    "       zorvenka-report --payoff DD.MM.YYYY [--as-is] [--calendar on|off] [--]\n"
-    "                       RECORD.kvt ...\n"
+    "                       [--calendar on|off] [-j N] [-o PATH] [--] RECORD.kvt ...\n"
+    "       zorvenka-report --payoff DD.MM.YYYY [--as-is] [--calendar on|off] [-j N]\n"
+    "                       [--] RECORD.kvt ...\n"
     "\n"
     "Writes the payment schedule report of each saved record (.kvt), byte for byte what\n"
     "the window's calculate command writes into Trenvik.txt (Windows-1251, CR LF).\n"
@@ -54,6 +56,9 @@ constexpr const char* Usage =
     "  --payoff DATE    instead of the report, what repays the deal whole on DATE: the\n"
     "                   debt left and the interest due, one line a record on standard\n"
     "                   output\n"
+    "  -j N             work out N records at a time (default: one a core); the files,\n"
+    "                   the messages and their order are the same for any N (a PDF batch\n"
+    "                   is painted one record at a time)\n"
     "  --               what follows are records, even when a name starts with -\n"
     "  --help           this text\n"
     "\n"
@@ -66,8 +71,9 @@ constexpr const char* Usage =
     "that this changes is said on standard error. Every message box the window would show\n"
     "is written to standard error too.\n"
     "A report file appears whole or not at all, and one written over keeps the former\n"
-    "file's mode. An output that is one of the records, or that exists and is no regular\n"
-    "file (a device, a FIFO; for several records: no folder), is refused.\n"
+    "file's mode; several reports are put in place together once all are written. An\n"
+    "output that is one of the records, or that exists and is no regular file (a device,\n"
+    "a FIFO; for several records: no folder), is refused.\n"
     "Exit status: 0 every report written; 1 a record failed (invalid record, terms or\n"
     "balance refused, report not written); 2 usage error or refused output.\n";
 
@@ -77,26 +83,31 @@ struct Arguments {
     ReportFormat Format = ReportFormat::Text;
     RecordReportOptions Options;
     std::optional<TDateTime> Payoff;
+    unsigned Jobs = DefaultJobs();
 };
 
 // Every record's payoff line on standard output; 1 when any is refused.
 int WritePayoffs(const Arguments& args)
 {
-    RecordReporter reporter(args.Options, std::cerr);
     bool allWritten = true;
-    for (const std::string& record : args.Records) {
-        std::optional<std::string> line;
+    const RecordWork payoff = [&](RecordReporter& reporter, const std::string& record) {
         try {
-            line = PayoffLineOf(reporter, record, *args.Payoff);
+            return PayoffLineOf(reporter, record, *args.Payoff);
         } catch (const std::exception& e) {
-            std::cerr << record << ": " << e.what() << "\n";
+            reporter.Messages() << record << ": " << e.what() << "\n";
         }
-        if (!line) {
-            allWritten = false;
-            continue;
-        }
-        std::cout << (args.Records.size() > 1 ? record + ": " : std::string()) << *line;
-    }
+        return std::optional<std::string>();
+    };
+    WorkOutInOrder(args.Records, args.Jobs, args.Options, payoff, std::cerr,
+                   [&](size_t index, std::optional<std::string> line) {
+                       if (!line) {
+                           allWritten = false;
+                           return;
+                       }
+                       std::cout << (args.Records.size() > 1 ? args.Records[index] + ": "
+                                                             : std::string())
+                                 << *line;
+                   });
     return std::cout.flush() && allWritten ? 0 : 1;
 }
 
@@ -120,7 +131,7 @@ std::optional<std::string> SafeReportOf(RecordReporter& reporter, const std::str
             return std::nullopt;
         return converter.Convert(std::move(*report));
     } catch (const std::exception& e) {
-        std::cerr << record << ": " << e.what() << "\n";
+        reporter.Messages() << record << ": " << e.what() << "\n";
         return std::nullopt;
     }
 }
@@ -135,6 +146,16 @@ std::shared_ptr<const ProductionCalendar> ProgramCalendar()
         ChooseDataFolders(programDir, KeepsFilesBesideProgram(programDir),
                           UserDataHome(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
     return LoadProductionCalendar(folders, ReadCalendarSettings(folders).PresidentDaysOff);
+}
+
+// A number of threads from 1; nullopt for anything else.
+std::optional<unsigned> JobsNamed(const std::string& text)
+{
+    unsigned jobs = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), jobs);
+    if (ec != std::errc() || end != text.data() + text.size() || jobs == 0)
+        return std::nullopt;
+    return jobs;
 }
 
 }  // namespace
@@ -163,6 +184,14 @@ int main(int argc, char** argv)
             if (!format)
                 return UsageError("unknown format " + name);
             args.Format = *format;
+        } else if (arg == "-j") {
+            if (i + 1 >= argc)
+                return UsageError(arg + " needs a value");
+            const std::string value = argv[++i];
+            const auto jobs = JobsNamed(value);
+            if (!jobs)
+                return UsageError("-j takes a number of threads from 1, not " + value);
+            args.Jobs = *jobs;
         } else if (arg == "--payoff") {
             if (i + 1 >= argc)
                 return UsageError(arg + " needs a value");
@@ -223,9 +252,8 @@ int main(int argc, char** argv)
     if (const std::string conflict = OutputConflict(args.Records, targets); !conflict.empty())
         return UsageError(conflict);
 
-    RecordReporter reporter(args.Options, std::cerr);
-    bool allWritten = true;
     if (args.Records.size() == 1) {
+        RecordReporter reporter(args.Options, std::cerr);
         const auto report = SafeReportOf(reporter, args.Records[0], args, converter);
         if (!report)
             return 1;
@@ -241,18 +269,12 @@ int main(int argc, char** argv)
     }
     std::error_code ec;
     fs::create_directories(args.Output, ec);
-    AtomicFileBatch batch;
-    for (size_t i = 0; i < args.Records.size(); ++i) {
-        const std::string& record = args.Records[i];
-        const auto report = SafeReportOf(reporter, record, args, converter);
-        if (!report || !batch.Write(targets[i], *report)) {
-            std::cerr << "no report for " << record << "\n";
-            allWritten = false;
-        }
-    }
-    if (!batch.Finish()) {
-        std::cerr << "cannot sync " << args.Output << "\n";
-        allWritten = false;
-    }
+    // Painting goes through the application object, which belongs to this thread.
+    const unsigned jobs = args.Format == ReportFormat::Pdf ? 1 : args.Jobs;
+    const RecordWork report = [&](RecordReporter& reporter, const std::string& record) {
+        return SafeReportOf(reporter, record, args, converter);
+    };
+    const bool allWritten =
+        WriteReportBatch(args.Records, targets, jobs, args.Options, report, std::cerr, args.Output);
     return allWritten ? 0 : 1;
 }

@@ -10,6 +10,7 @@
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -174,27 +175,35 @@ bool AtomicFile::Write(std::string_view bytes)
     return false;
 }
 
-bool AtomicFile::Commit() { return CommitWithoutFolderSync() && SyncFolder(Split(path_).Folder); }
+bool AtomicFile::Commit()
+{
+    const std::string temporary = HandOver(true);
+    if (temporary.empty())
+        return false;
+    if (::renameat(folderFd_, At(temporary), folderFd_, At(path_)) != 0) {
+        error_ = errno;
+        ::unlinkat(folderFd_, At(temporary), 0);
+        return false;
+    }
+    inPlace_ = true;
+    return SyncFolder(Split(path_).Folder);
+}
 
-bool AtomicFile::CommitWithoutFolderSync()
+std::string AtomicFile::HandOver(bool sync)
 {
     if (fd_ < 0)
-        return false;
-    const bool synced = ::fsync(fd_) == 0;
+        return {};
+    const bool synced = !sync || ::fsync(fd_) == 0;
     error_ = synced ? 0 : errno;
     const bool closed = ::close(fd_) == 0;
     if (!closed && synced)
         error_ = errno;
     fd_ = -1;
-    if (!synced || !closed || ::renameat(folderFd_, At(tempPath_), folderFd_, At(path_)) != 0) {
-        if (synced && closed)
-            error_ = errno;
+    if (!synced || !closed) {
         Discard();
-        return false;
+        return {};
     }
-    tempPath_.clear();
-    inPlace_ = true;
-    return true;
+    return std::exchange(tempPath_, {});
 }
 
 void AtomicFile::Discard()

@@ -40,9 +40,11 @@ public:
     // InPlace() tells whether the new file has replaced the path all the same (the folder
     // sync after the rename failed).
     bool Commit();
-    // Commit without the folder sync, for a writer that syncs the folder once for many
-    // files: the file itself is synced before it replaces the path, so it is whole or absent.
-    bool CommitWithoutFolderSync();
+    // For a writer that syncs many files at once and renames them itself (AtomicFileBatch):
+    // closes the temporary, synced first when `sync`, and hands it over, no longer this
+    // object's to remove. Its path as TemporaryPath() gave it, or empty on a failure (the
+    // temporary is then removed).
+    std::string HandOver(bool sync);
     bool InPlace() const { return inPlace_; }
     // The system's error number of the last failure, 0 when none is known.
     int Error() const { return error_; }

@@ -46,7 +46,8 @@ struct DealTerms {
     // The amount of grid row `row` (from 1); an empty text for a row past those read.
     const FieldNumber& ManualAmount(int row) const
     {
-        static const FieldNumber none;
+        // One a thread: reading its number writes the number into it.
+        static thread_local const FieldNumber none;
         const auto index = static_cast<size_t>(row - 1);
         return row >= 1 && index < ManualAmounts.size() ? ManualAmounts[index] : none;
     }
