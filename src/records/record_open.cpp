@@ -1,3 +1,4 @@
+#include "records/record_changes.h"
 #include "records/record_commands.h"
 #include "records/record_events.h"
 #include "records/record_load.h"
@@ -24,8 +25,10 @@ void SpeedButton1Click(TForm1& form)
         return;
     }
     // Messages name the bare file; the file itself is read by its full path.
-    if (LoadRecordFile(form, {dialog.FileName, chosen.filename().string()}))
+    if (LoadRecordFile(form, {dialog.FileName, chosen.filename().string()})) {
         OpenRecordEvents(form, dialog.FileName);
+        KeepRecordState(form);
+    }
 }
 
 void BindRecordCommands(TForm1& form)
