@@ -6,6 +6,7 @@
 #include "report/report_lines.h"
 #include "ui/find_bar.h"
 #include "ui/save_whole.h"
+#include "ui/window_fitting.h"
 
 #include <QAction>
 #include <QDir>
@@ -68,7 +69,7 @@ ReportWindow::ReportWindow(Host& host, QWidget* owner)
     layout_->addWidget(tabs_, 1);
     findBar_ = new FindBar(*text_, central);
     layout_->addWidget(findBar_);
-    setCentralWidget(central);
+    setCentralWidget(ScrollingWhereSmall(central));
     AddCommands();
     connect(tabs_, &QTabWidget::currentChanged, this, [this] { ActiveChanged(); });
 
