@@ -2,6 +2,7 @@
 // No command-line argument is read, Qt's own included.
 #include "app/main_form.h"
 #include "ui/box_windows.h"
+#include "ui/command_menu.h"
 #include "ui/deal_cost_attach.h"
 #include "ui/deal_events_command.h"
 #include "ui/events_report_tab.h"
@@ -10,6 +11,7 @@
 #include "ui/qt_host.h"
 #include "ui/report_viewer.h"
 #include "ui/russian_qt.h"
+#include "ui/window_fitting.h"
 #include "workdays/calendar_files.h"
 
 #include <QApplication>
@@ -24,6 +26,7 @@ int main(int, char** argv)
     QGuiApplication::setDesktopFileName("org.zorvenka.Zorvenka");
     QApplication::setWindowIcon(QIcon::fromTheme("org.zorvenka.Zorvenka"));
     UseRussianQt(app);
+    FitEveryWindowOnScreen();
 
     QtHost host;
     const auto form = CreateMainForm(host);
@@ -32,6 +35,9 @@ int main(int, char** argv)
     MainWindow window(*form, driver);
     CreateBoxWindows(*form, window, driver, host);
     BindDealEventsCommand(*form, window, driver, host);
+    AddCommandMenu(*form, window, driver,
+                   {{"События сделки…", DealEventsKey,
+                     [&] { driver.Run([&] { EditDealEvents(*form, host, &window); }); }}});
     ReportViewer viewer(window, host);
     viewer.OnReportWindowMade = [&form = *form](ReportWindow& reports) {
         AttachDealCost(reports, form);
