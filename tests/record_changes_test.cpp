@@ -66,7 +66,7 @@ const Command Commands[] = {
     {"exit", &TForm1::SpeedButton5, [](const SavedRecord& t) { return !t.form->Visible; }},
 };
 
-TEST(RecordChangesTest, UneditedFormGoesOnWithoutAQuestionTheTicksNotwithstanding)
+TEST(RecordChangeCommands, UneditedFormGoesOnWithoutAQuestionTheTicksNotwithstanding)
 {
     for (const Command& command : Commands) {
         SavedRecord t;
@@ -76,7 +76,7 @@ TEST(RecordChangesTest, UneditedFormGoesOnWithoutAQuestionTheTicksNotwithstandin
     }
 }
 
-TEST(RecordChangesTest, EditedFormAsksAndTheAnswerDecides)
+TEST(RecordChangeCommands, EditedFormAsksAndTheAnswerDecides)
 {
     struct Answer {
         MsgResult Given;
@@ -105,7 +105,7 @@ TEST(RecordChangesTest, EditedFormAsksAndTheAnswerDecides)
         }
 }
 
-TEST(RecordChangesTest, WhatCountsAsAnEdit)
+TEST(RecordChangeCommands, WhatCountsAsAnEdit)
 {
     struct Case {
         const char* Name;
