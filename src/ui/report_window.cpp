@@ -162,6 +162,10 @@ void ReportWindow::Show(ReportContent content)
     ActiveChanged();
     for (const auto& handler : shownHandlers_)
         handler(content_);
+    // Large enough for the summary and the tabs; where the screen is smaller the window
+    // is fitted to it as it shows, and its content scrolls.
+    if (!isVisible())
+        resize(size().expandedTo(sizeHint()));
     show();
     raise();
     activateWindow();

@@ -93,9 +93,23 @@ void FitWindowInto(QWidget& window, const QRect& available)
         window.move(left, top);
 }
 
+namespace {
+
+// Asks for the room its content needs at least, so that a window sized to its hint shows
+// the content whole where the screen allows; smaller, it scrolls.
+class ContentScrollArea : public QScrollArea {
+public:
+    QSize sizeHint() const override
+    {
+        return widget() ? widget()->minimumSizeHint() : QScrollArea::sizeHint();
+    }
+};
+
+}  // namespace
+
 QScrollArea* ScrollingWhereSmall(QWidget* content)
 {
-    auto* scroll = new QScrollArea;
+    auto* scroll = new ContentScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
