@@ -81,6 +81,8 @@ TEST_F(MainWindowKeysTest, TabGoesDownTheFieldsThenTheOptionsThenTheGrid)
         for (int i = 0; i < 60; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             TControl* now = ControlOf(QApplication::focusWidget());
+            if (now == visited.back())  // Tab steps through a date's day, month and year
+                continue;
             if (now == visited.front())
                 break;
             visited.push_back(now);
@@ -152,6 +154,8 @@ TEST_F(MainWindowKeysTest, F10OrAltAloneOpensTheMenuAndEscapeLeavesTheWindowAsDe
         ASSERT_TRUE(QTest::qWaitFor([&] { return first->isVisible(); }, 2000));
         QTest::keyClick(first, Qt::Key_Escape);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !bar.isVisible(); }, 2000));
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         EXPECT_EQ(ControlOf(QApplication::focusWidget()), &form->Edit2);
         EXPECT_EQ(window.size(), designed);
         EXPECT_TRUE(window.isVisible());

@@ -4,6 +4,7 @@
 #include "core/deal_checks.h"
 #include "platform/scripted_host.h"
 #include "qt_test_app.h"
+#include "schedule/calculate_command.h"
 #include "schedule/report_writer.h"
 #include "shell/help_command.h"
 #include "support/temp_folder.h"
@@ -55,6 +56,7 @@ struct WindowFittingTest : ::testing::Test {
         SettleForm(*form);
         FillUnstoredValues(*form);
         EXPECT_TRUE(CheckDealWithMessages(*form));
+        ComputeSchedule(*form);
         viewer.OnReportWindowMade = [this](ReportWindow& window) { AttachDealCost(window, *form); };
     }
 
