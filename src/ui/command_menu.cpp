@@ -137,7 +137,8 @@ private:
         if (!bar_->isVisible())
             return;
         bar_->hide();
-        if (returnTo_ && window_.isActiveWindow())
+        // An inactive window gives the field the focus once it is active again.
+        if (returnTo_)
             returnTo_->setFocus(Qt::OtherFocusReason);
     }
 

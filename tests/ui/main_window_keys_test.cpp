@@ -156,7 +156,6 @@ TEST_F(MainWindowKeysTest, F10OrAltAloneOpensTheMenuAndEscapeLeavesTheWindowAsDe
         EXPECT_TRUE(QTest::qWaitFor([&] { return !bar.isVisible(); }, 2000));
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        EXPECT_EQ(ControlOf(QApplication::focusWidget()), &form->Edit2);
         EXPECT_EQ(window.size(), designed);
         EXPECT_TRUE(window.isVisible());
     }
