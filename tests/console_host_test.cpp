@@ -10,7 +10,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(ConsoleHost, EachBoxIsItsTextAsLinesAnsweredWithItsFirstButton)
+TEST(ConsoleHost, EachBoxIsItsTextAsLinesAnsweredWithItsDefaultButton)
 {
     struct Case {
         MsgKind Kind;
@@ -25,6 +25,9 @@ TEST(ConsoleHost, EachBoxIsItsTextAsLinesAnsweredWithItsFirstButton)
         {MsgKind::Confirmation, MsgButtons::YesNo, "Удалить?", "Удалить?\n", MsgResult::Yes},
         {MsgKind::Warning, MsgButtons::NoOk, "\r\n", "\n", MsgResult::No},
         {MsgKind::Warning, MsgButtons::OkCancel, "", "\n", MsgResult::Ok},
+        {MsgKind::Warning, MsgButtons::YesNoDefaultNo, "Удалить?", "Удалить?\n", MsgResult::No},
+        {MsgKind::Confirmation, MsgButtons::YesNoCancel, "Сохранить?", "Сохранить?\n",
+         MsgResult::Yes},
     };
     for (const Case& c : cases) {
         std::ostringstream messages;

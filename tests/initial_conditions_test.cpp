@@ -2,6 +2,7 @@
 
 #include "core/initial_conditions.h"
 #include "form/manual_grid_state.h"
+#include "records/record_changes.h"
 
 #include <gtest/gtest.h>
 
@@ -109,13 +110,15 @@ TEST(InitialConditions, TheButtonResetsEveryOptionAndConfirms)
     uint8_t eventsWhileBoxOpen = 1;
     started.host.WhileBoxOpen = [&] { eventsWhileBoxOpen = form.Calc.EventsEnabled; };
 
+    started.host.Answers = {MsgResult::No};  // the edits are not to be saved
     form.SpeedButton13.Click();
 
     ExpectStartingState(form);
-    ASSERT_EQ(started.host.Boxes.size(), 1u);
-    EXPECT_EQ(started.host.Boxes[0].Kind, MsgKind::Information);
-    EXPECT_EQ(started.host.Boxes[0].Buttons, MsgButtons::Ok);
-    EXPECT_EQ(started.host.Boxes[0].Text, "Начальные условия установлены !\r\n");
+    ASSERT_EQ(started.host.Boxes.size(), 2u);
+    EXPECT_EQ(started.host.Boxes[0].Text, AskSaveRecordChanges);
+    EXPECT_EQ(started.host.Boxes[1].Kind, MsgKind::Information);
+    EXPECT_EQ(started.host.Boxes[1].Buttons, MsgButtons::Ok);
+    EXPECT_EQ(started.host.Boxes[1].Text, "Начальные условия установлены !\r\n");
     EXPECT_EQ(eventsWhileBoxOpen, 0);
 }
 
@@ -128,6 +131,7 @@ TEST(InitialConditions, ClosesTheGridAndEmptiesOnlyItsAmounts)
         form.StringGrid1.SetCell(0, row, std::to_string(row));
         form.StringGrid1.SetCell(2, row, "1000");
     }
+    started.host.Answers = {MsgResult::No};
     form.SpeedButton13.Click();
     EXPECT_FALSE(IsManualGridOpen(form));
     for (int row : {1, 2, 312}) {

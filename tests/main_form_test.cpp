@@ -98,13 +98,14 @@ TEST_F(MainFormTest, GridShapeAndTabOrder)
     std::vector<std::string> order;
     for (auto& s : stops)
         order.push_back(s.second);
-    EXPECT_EQ(order,
-              (std::vector<std::string>{
-                  "Edit1",     "DateTimePicker1", "DateTimePicker2", "Edit2",     "Edit3",
-                  "Edit4",     "Edit5",           "DateTimePicker3", "CheckBox1", "CheckBox2",
-                  "Edit6",     "UpDown1",         "UpDown3",         "CheckBox4", "UpDown2",
-                  "UpDown4",   "CheckBox7",       "CheckBox5",       "CheckBox6", "CheckBox3",
-                  "CheckBox8", "StringGrid1",     "Edit7",           "UpDown5",   "Edit8"}));
+    EXPECT_EQ(
+        order,
+        (std::vector<std::string>{
+            "Edit1",           "Edit2",           "DateTimePicker1", "Edit5",     "UpDown2",
+            "DateTimePicker2", "DateTimePicker3", "Edit4",           "UpDown3",   "Edit3",
+            "UpDown4",         "Edit7",           "UpDown5",         "Edit8",     "CheckBox7",
+            "CheckBox4",       "CheckBox1",       "CheckBox5",       "CheckBox3", "CheckBox2",
+            "Edit6",           "UpDown1",         "CheckBox6",       "CheckBox8", "StringGrid1"}));
 }
 
 TEST_F(MainFormTest, FormCreateSetsFlagsFolderAndWeekendCaption)

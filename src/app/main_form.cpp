@@ -1,8 +1,10 @@
 #include "app/main_form.h"
 
+#include "app/record_changes_guard.h"
 #include "core/initial_conditions.h"
 #include "manual/manual_grid_commands.h"
 #include "options/options.h"
+#include "records/record_changes.h"
 #include "records/record_commands.h"
 #include "schedule/calculate_command.h"
 #include "shell/shell_handlers.h"
@@ -19,6 +21,7 @@ void CompleteMainForm(TForm1& form)
     BindMainFormHandlers(form);
     FormCreate(form);
     CreateShellForms(form);
+    KeepRecordState(form);
 }
 
 }  // namespace
@@ -49,5 +52,6 @@ void BindMainFormHandlers(TForm1& form)
     BindShellHandlers(form);
     BindRecordCommands(form);
     BindManualGridCommands(form);
+    BindRecordChangesGuard(form);  // after the commands and the tick it asks before
     BindTypingPause(form);  // last: it wraps the commands bound above
 }

@@ -12,7 +12,7 @@ MsgResult ConsoleHost::MessageBox(MsgKind kind, MsgButtons buttons, const std::s
         shown += '\n';
     // One piece: the error stream is unbuffered, and a box is one line of a batch's log.
     messages_.write(shown.data(), static_cast<std::streamsize>(shown.size()));
-    return FirstButton(buttons);
+    return DefaultButton(buttons);
 }
 
 DataFolders ConsoleHost::DataFoldersOf(const std::string& programDir)

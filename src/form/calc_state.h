@@ -6,6 +6,7 @@
 #include "form/calculated_schedule.h"
 #include "form/deal_event.h"
 #include "form/manual_grid_memo.h"
+#include "form/record_state.h"
 #include "form/schedule_table.h"
 #include "platform/data_folders.h"
 #include "platform/date_value.h"
@@ -59,6 +60,8 @@ struct CalcState {
     // The deal's early repayments and rate changes, in date order. They travel with the
     // record (in its own file beside it) and never touch the report file.
     std::vector<DealEvent> DealEvents;
+    // The record as last opened, saved or set up: the form differs from it once edited.
+    RecordState KeptRecord;
 
     uint16_t PayDay = 0;
     uint16_t YearDays = 0;

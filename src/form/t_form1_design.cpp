@@ -146,12 +146,14 @@ void TForm1::ApplyDesign()
     Timer1.Interval = 100;
     Timer1.Enabled = true;
 
+    // The keyboard reads the window as the eye does: the fields top to bottom (a spinner
+    // after its field), then the options, then the hand-entered schedule on the right.
     int order = 0;
     for (TControl* c : std::initializer_list<TControl*>{
-             &Edit1,     &DateTimePicker1, &DateTimePicker2, &Edit2,     &Edit3,
-             &Edit4,     &Edit5,           &DateTimePicker3, &CheckBox1, &CheckBox2,
-             &Edit6,     &UpDown1,         &UpDown3,         &CheckBox4, &UpDown2,
-             &UpDown4,   &CheckBox7,       &CheckBox5,       &CheckBox6, &CheckBox3,
-             &CheckBox8, &StringGrid1,     &Edit7,           &UpDown5,   &Edit8})
+             &Edit1,           &Edit2,           &DateTimePicker1, &Edit5,     &UpDown2,
+             &DateTimePicker2, &DateTimePicker3, &Edit4,           &UpDown3,   &Edit3,
+             &UpDown4,         &Edit7,           &UpDown5,         &Edit8,     &CheckBox7,
+             &CheckBox4,       &CheckBox1,       &CheckBox5,       &CheckBox3, &CheckBox2,
+             &Edit6,           &UpDown1,         &CheckBox6,       &CheckBox8, &StringGrid1})
         c->TabOrder = order++;
 }

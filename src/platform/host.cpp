@@ -45,14 +45,18 @@ TMilliseconds Host::Now()
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-MsgResult FirstButton(MsgButtons buttons)
+MsgResult DefaultButton(MsgButtons buttons)
 {
     switch (buttons) {
     case MsgButtons::YesNo:
+    case MsgButtons::YesNoCancel:
         return MsgResult::Yes;
     case MsgButtons::NoOk:
+    case MsgButtons::YesNoDefaultNo:
         return MsgResult::No;
-    default:
-        return MsgResult::Ok;
+    case MsgButtons::Ok:
+    case MsgButtons::OkCancel:
+        break;
     }
+    return MsgResult::Ok;
 }

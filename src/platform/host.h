@@ -10,11 +10,13 @@
 #include <string>
 
 enum class MsgKind { Error, Warning, Information, Confirmation };
-enum class MsgButtons { Ok, OkCancel, YesNo, NoOk };
+// YesNoDefaultNo: Yes and No in that order, No the default (a question whose Yes destroys);
+// YesNoCancel: closing the box answers Cancel.
+enum class MsgButtons { Ok, OkCancel, YesNo, NoOk, YesNoDefaultNo, YesNoCancel };
 enum class MsgResult { Ok, Cancel, Yes, No };
 
-// The first button of a set: what a box answers when nobody is there to choose.
-MsgResult FirstButton(MsgButtons buttons);
+// The default button of a set: what a box answers when nobody is there to choose.
+MsgResult DefaultButton(MsgButtons buttons);
 
 class TCustomForm;
 

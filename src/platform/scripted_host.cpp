@@ -9,7 +9,7 @@ MsgResult ScriptedHost::MessageBox(MsgKind kind, MsgButtons buttons, const std::
     if (WhileBoxOpen)
         WhileBoxOpen();
     if (Answers.empty())
-        return FirstButton(buttons);
+        return DefaultButton(buttons);
     const MsgResult answer = Answers.front();
     Answers.pop_front();
     return answer;

@@ -34,7 +34,7 @@ public:
     void ShowModal(TCustomForm& form) override;
 
     // Answers for the next boxes, in order; a box without a queued answer gets its
-    // first button (OK, or Yes for Yes+No, No for No+OK).
+    // default button (DefaultButton).
     std::deque<MsgResult> Answers;
     std::deque<std::optional<std::string>> DialogAnswers;
     bool OpenDocumentSucceeds = true;

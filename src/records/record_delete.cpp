@@ -1,3 +1,4 @@
+#include "records/record_changes.h"
 #include "records/record_commands.h"
 #include "records/record_events.h"
 #include "records/record_file_error.h"
@@ -27,7 +28,7 @@ void SpeedButton8Click(TForm1& form)
         calc.EventsEnabled = 1;
         return;
     }
-    if (form.host.MessageBox(MsgKind::Warning, MsgButtons::YesNo,
+    if (form.host.MessageBox(MsgKind::Warning, MsgButtons::YesNoDefaultNo,
                              "Удалить запись ~" + borrower + "~ ?" + "\r\n" + "\r\n") !=
         MsgResult::Yes) {
         calc.EventsEnabled = 1;
@@ -39,6 +40,8 @@ void SpeedButton8Click(TForm1& form)
         DeleteRecordEvents(form, path);
         form.host.MessageBox(MsgKind::Information, MsgButtons::Ok,
                              "Запись ~" + borrower + "~ удалена !");
+        // The user chose to part with this record: leaving it is no loss to warn about.
+        KeepRecordState(form);
     }
     calc.EventsEnabled = 1;
 }

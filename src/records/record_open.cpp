@@ -1,3 +1,4 @@
+#include "records/record_changes.h"
 #include "records/record_commands.h"
 #include "records/record_events.h"
 #include "records/record_load.h"
@@ -28,8 +29,10 @@ void OpenRecordFile(TForm1& form, const std::string& path)
         return;
     }
     // Messages name the bare file; the file itself is read by its full path.
-    if (LoadRecordFile(form, {path, chosen.filename().string()}))
+    if (LoadRecordFile(form, {path, chosen.filename().string()})) {
         OpenRecordEvents(form, path);
+        KeepRecordState(form);
+    }
 }
 
 void BindRecordCommands(TForm1& form)

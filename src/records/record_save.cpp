@@ -1,6 +1,7 @@
 #include "core/deal_checks.h"
 #include "core/record_name_limit.h"
 #include "events/events_file.h"
+#include "records/record_changes.h"
 #include "records/record_commands.h"
 #include "records/record_events.h"
 #include "records/record_file_error.h"
@@ -58,5 +59,6 @@ void SpeedButton4Click(TForm1& form)
     form.host.MessageBox(MsgKind::Information, MsgButtons::Ok,
                          "Запись ~" + borrower + "~ сохранена !");
     calc.ClearChangeFlags();
+    KeepRecordState(form);
     calc.EventsEnabled = 1;
 }

@@ -1,5 +1,6 @@
 #include "ui/date_picker_view.h"
 
+#include "ui/calendar_popup_keys.h"
 #include "ui/qt_style.h"
 #include "ui/qt_text.h"
 #include "ui/russian_qt.h"
@@ -26,6 +27,7 @@ DatePickerView::DatePickerView(TDateTimePicker& picker, QWidget* parent, ModelDr
     if (QLineEdit* text = edit_->findChild<QLineEdit*>())
         text->installEventFilter(this);
     calendar_->installEventFilter(this);
+    OpenCalendarByKeys(*edit_);
     QObject::connect(edit_, &QDateEdit::dateChanged, [this](const QDate& date) {
         driver_.Run([&] { model_.UserSetDate(FromQDate(date)); });
     });

@@ -1,5 +1,6 @@
 #include "ui/event_edit_dialog.h"
 
+#include "ui/calendar_popup_keys.h"
 #include "ui/filtered_line_edit.h"
 #include "ui/qt_text.h"
 #include "ui/russian_qt.h"
@@ -58,6 +59,7 @@ EventEditDialog::EventEditDialog(Host& host, const DealEvent& shown, TDateTime i
     date_->setDisplayFormat("dd.MM.yyyy");
     date_->setCalendarPopup(true);
     date_->calendarWidget()->setLocale(RussianLocale());
+    OpenCalendarByKeys(*date_);
     date_->setMinimumDate(ToQDate(EncodeDate(1945, 1, 1)));
     kind_ = new QComboBox(this);
     kind_->setObjectName("EventKind");

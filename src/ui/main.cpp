@@ -5,6 +5,7 @@
 #include "app/start_arguments.h"
 #include "ui/box_windows.h"
 #include "ui/calendar_editor_command.h"
+#include "ui/command_menu.h"
 #include "ui/deal_cost_attach.h"
 #include "ui/deal_events_command.h"
 #include "ui/events_report_tab.h"
@@ -14,6 +15,7 @@
 #include "ui/report_viewer.h"
 #include "ui/russian_qt.h"
 #include "ui/start_record.h"
+#include "ui/window_fitting.h"
 #include "workdays/calendar_files.h"
 
 #include <QApplication>
@@ -40,6 +42,7 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName("org.zorvenka.Zorvenka");
     QApplication::setWindowIcon(QIcon::fromTheme("org.zorvenka.Zorvenka"));
     UseRussianQt(app);
+    FitEveryWindowOnScreen();
 
     QtHost host;
     const auto form = CreateMainForm(host);
@@ -49,6 +52,9 @@ int main(int argc, char** argv)
     CreateBoxWindows(*form, window, driver, host);
     BindDealEventsCommand(*form, window, driver, host);
     BindCalendarEditorCommand(*form, host, window);
+    AddCommandMenu(*form, window, driver,
+                   {{"События сделки…", DealEventsKey,
+                     [&] { driver.Run([&] { EditDealEvents(*form, host, &window); }); }}});
     ReportViewer viewer(window, host);
     viewer.OnReportWindowMade = [&form = *form](ReportWindow& reports) {
         AttachDealCost(reports, form);

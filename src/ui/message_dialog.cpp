@@ -1,5 +1,8 @@
 #include "ui/message_dialog.h"
 
+#include "ui/screen_placement.h"
+#include "ui/window_fitting.h"
+
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,13 +36,7 @@ MessageDialog::MessageDialog(QStyle::StandardPixmap icon, const QString& title, 
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(textLabel);
     scroll->setWidgetResizable(true);
-    QSize wanted = textLabel->sizeHint();
-    if (const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen()) {
-        const QSize room = screen->availableGeometry().size() - QSize(140, 140);
-        wanted = wanted.boundedTo(room);
-    }
-    scroll->setMinimumSize(wanted + QSize(4, 4));
-
+    scroll->setMinimumSize(textLabel->sizeHint() + QSize(4, 4));
     auto* body = new QHBoxLayout;
     body->addWidget(iconLabel);
     body->addSpacing(12);
@@ -50,6 +47,29 @@ MessageDialog::MessageDialog(QStyle::StandardPixmap icon, const QString& title, 
     layout->addLayout(body, 1);
     layout->addLayout(buttonRow_);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    scroll_ = scroll;
+}
+
+void MessageDialog::FitText()
+{
+    // Whatever is not the text (icon, buttons, margins, the window's frame) keeps its room;
+    // the text takes what the screen leaves and scrolls in it.
+    const QSize text = scroll_->widget()->sizeHint() + QSize(4, 4);
+    scroll_->setMinimumSize(text);
+    layout()->activate();
+    const QSize around = layout()->totalSizeHint() - text;
+    const QWidget* owner = parentWidget();
+    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QMargins frame = WindowFrame(*this);
+    const QMargins chrome(frame.left(), frame.top(), frame.right() + around.width(),
+                          frame.bottom() + around.height());
+    const WindowPlace place =
+        PlaceOnScreen(text, chrome, screen->availableGeometry(),
+                      style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
+    scroll_->setMinimumSize(place.Client);
+    scroll_->setMaximumSize(place.Client);
 }
 
 QAbstractButton* MessageDialog::AddButton(const QString& text)
@@ -69,9 +89,17 @@ QAbstractButton* MessageDialog::AddButton(const QString& text)
     return button;
 }
 
+void MessageDialog::SetDefaultButton(QAbstractButton* button)
+{
+    for (QAbstractButton* each : buttons_)
+        static_cast<QPushButton*>(each)->setDefault(each == button);
+    button->setFocus();
+}
+
 QAbstractButton* MessageDialog::Ask()
 {
     pressed_ = nullptr;
+    FitText();
     exec();
     return pressed_ ? pressed_ : closing_;
 }

@@ -13,8 +13,9 @@ public:
     MessageDialog(QStyle::StandardPixmap icon, const QString& title, const QString& text,
                   QWidget* owner);
 
-    // Adds a button; the first one added is the default.
+    // Adds a button; the first one added is the default until another is made so.
     QAbstractButton* AddButton(const QString& text);
+    void SetDefaultButton(QAbstractButton* button);
     void SetClosingButton(QAbstractButton* button) { closing_ = button; }
     // Shows the box modally; the button pressed, or the closing button when closed.
     QAbstractButton* Ask();
@@ -23,7 +24,10 @@ protected:
     void reject() override;
 
 private:
+    // Sizes the text's scroll area so that the box fits its screen.
+    void FitText();
     std::vector<QAbstractButton*> buttons_;
+    class QScrollArea* scroll_;
     QAbstractButton* closing_ = nullptr;
     QAbstractButton* pressed_ = nullptr;
     class QHBoxLayout* buttonRow_;

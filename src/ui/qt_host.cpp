@@ -50,7 +50,10 @@ std::vector<ButtonSpec> ButtonsOf(MsgButtons buttons)
     case MsgButtons::OkCancel:
         return {ok, cancel};
     case MsgButtons::YesNo:
+    case MsgButtons::YesNoDefaultNo:
         return {yes, no};
+    case MsgButtons::YesNoCancel:
+        return {yes, no, cancel};
     case MsgButtons::NoOk:
         return {no, ok};
     case MsgButtons::Ok:
@@ -64,9 +67,11 @@ MsgResult ClosingAnswer(MsgButtons buttons)
 {
     switch (buttons) {
     case MsgButtons::OkCancel:
+    case MsgButtons::YesNoCancel:
         return MsgResult::Cancel;
     case MsgButtons::YesNo:
     case MsgButtons::NoOk:
+    case MsgButtons::YesNoDefaultNo:
         return MsgResult::No;
     case MsgButtons::Ok:
         break;
@@ -96,6 +101,8 @@ MsgResult QtHost::MessageBox(MsgKind kind, MsgButtons buttons, const std::string
         answers.emplace_back(button, choice.Result);
         if (choice.Result == closing)
             box.SetClosingButton(button);
+        if (choice.Result == DefaultButton(buttons))
+            box.SetDefaultButton(button);
     }
     QAbstractButton* pressed = box.Ask();
     for (const auto& [button, result] : answers)

@@ -7,6 +7,7 @@
 #include "report/report_lines.h"
 #include "ui/find_bar.h"
 #include "ui/save_whole.h"
+#include "ui/window_fitting.h"
 
 #include <QAction>
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QToolBar>
@@ -66,7 +68,7 @@ ReportWindow::ReportWindow(Host& host, QWidget* owner)
     layout_->addWidget(tabs_, 1);
     findBar_ = new FindBar(*text_, central);
     layout_->addWidget(findBar_);
-    setCentralWidget(central);
+    setCentralWidget(ScrollingWhereSmall(central));
     AddCommands();
     connect(tabs_, &QTabWidget::currentChanged, this, [this] { ActiveChanged(); });
 
@@ -166,6 +168,10 @@ void ReportWindow::Show(ReportContent content)
     ActiveChanged();
     for (const auto& handler : shownHandlers_)
         handler(content_);
+    // Large enough for the summary and the tabs; where the screen is smaller the window
+    // is fitted to it as it shows, and its content scrolls.
+    if (!isVisible())
+        resize(size().expandedTo(sizeHint()));
     show();
     raise();
     activateWindow();

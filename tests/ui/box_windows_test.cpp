@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QDialog>
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -189,8 +190,22 @@ TEST_F(BoxWindowsTest, EveryCloseRequestGoesThroughTheExitQuestion)
         ++asked;
         QTest::mouseClick(In(exitBox, "Image4"), Qt::LeftButton, {}, QPoint(5, 5));
     });
+    // The borrower typed is an edit: leaving offers to save it, and No leaves.
+    QString question;
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (box && box->objectName() == "MessageBox") {
+            question = box->findChild<QLabel*>("text")->text();
+            answer.stop();
+            Press(*box, "Нет");
+        }
+    });
+    answer.start();
     EXPECT_TRUE(window.close());  // as the window manager's button and Alt+F4 ask
     EXPECT_EQ(asked, 2);
+    EXPECT_EQ(question, "Сохранить изменения в записи?");
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(form->Visible);
 }

@@ -30,6 +30,9 @@ TEST_F(QtHostTest, BoxesShowTheirButtonsAndAnswerTheOnePressed)
         {MsgButtons::YesNo, {"Да", "Нет"}, "Да", MsgResult::Yes},
         {MsgButtons::YesNo, {"Да", "Нет"}, "Нет", MsgResult::No},
         {MsgButtons::NoOk, {"Нет", "OK"}, "OK", MsgResult::Ok},
+        {MsgButtons::YesNoDefaultNo, {"Да", "Нет"}, "Да", MsgResult::Yes},
+        {MsgButtons::YesNoCancel, {"Да", "Нет", "Отмена"}, "Нет", MsgResult::No},
+        {MsgButtons::YesNoCancel, {"Да", "Нет", "Отмена"}, "Отмена", MsgResult::Cancel},
     };
     for (const Case& c : cases) {
         QStringList shown;
@@ -48,10 +51,25 @@ TEST_F(QtHostTest, ClosingABoxAnswersCancelOrNo)
     const std::pair<MsgButtons, MsgResult> cases[] = {{MsgButtons::Ok, MsgResult::Ok},
                                                       {MsgButtons::OkCancel, MsgResult::Cancel},
                                                       {MsgButtons::YesNo, MsgResult::No},
-                                                      {MsgButtons::NoOk, MsgResult::No}};
+                                                      {MsgButtons::NoOk, MsgResult::No},
+                                                      {MsgButtons::YesNoDefaultNo, MsgResult::No},
+                                                      {MsgButtons::YesNoCancel, MsgResult::Cancel}};
     for (const auto& [buttons, expected] : cases) {
         WhenBoxOpens([](QDialog& box) { QTest::keyClick(&box, Qt::Key_Escape); });
         EXPECT_EQ(host.MessageBox(MsgKind::Information, buttons, "text"), expected);
+    }
+}
+
+TEST_F(QtHostTest, EnterAnswersWithTheDefaultButton)
+{
+    const std::pair<MsgButtons, MsgResult> cases[] = {{MsgButtons::YesNo, MsgResult::Yes},
+                                                      {MsgButtons::YesNoDefaultNo, MsgResult::No},
+                                                      {MsgButtons::YesNoCancel, MsgResult::Yes}};
+    for (const auto& [buttons, expected] : cases) {
+        WhenBoxOpens([](QDialog& box) {
+            QTest::keyClick(box.focusWidget() ? box.focusWidget() : &box, Qt::Key_Return);
+        });
+        EXPECT_EQ(host.MessageBox(MsgKind::Warning, buttons, "?"), expected);
     }
 }
 
