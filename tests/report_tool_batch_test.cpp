@@ -155,6 +155,8 @@ TEST_F(ReportToolBatchTest, AFullDiskLeavesEachReportFormerWholeOrAbsent)
         return n;
     };
     EXPECT_EQ(count(ReadBytes(errors)), count(whole.errors) + notWhole);
+    // The disk's own reason, not a bare refusal.
+    EXPECT_NE(ReadBytes(errors).find(": No space left on device"), std::string::npos);
 }
 
 }  // namespace

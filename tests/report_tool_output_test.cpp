@@ -1,5 +1,6 @@
 // Where the report tool's reports go: standard output ("-" too), a file, or a folder, and
 // never over a node that is no regular file. Records may be named like options after "--".
+#include "file_size_limit.h"
 #include "option_test_support.h"
 #include "records/record_commands.h"
 #include "support/generated_deals.h"
@@ -97,6 +98,21 @@ TEST_F(ReportToolOutputTest, DashIsStandardOutputAndRecordsMayLookLikeOptionsAft
     EXPECT_EQ(RunCommand(tool + "-x.kvt 2>/dev/null").Status, 2);  // taken for an option
     // After "--" even "-o" is a record: three records, and no folder for them.
     EXPECT_EQ(RunCommand(tool + "-- -x.kvt -o out.txt 2>/dev/null").Status, 2);
+}
+
+// A write the disk refuses names the system's reason; nothing is left at the path.
+TEST_F(ReportToolOutputTest, AFailedWriteSaysWhy)
+{
+    const fs::path out = dir.Path() / "out.txt";
+    ToolRun run;
+    {
+        const FileSizeLimit limit(1000);  // the report is larger; the message is not
+        run = RunTool(Quoted(record) + " -o " + Quoted(out), errors);
+    }
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_NE(Errors().find("cannot write " + out.string() + ": File too large"), std::string::npos)
+        << Errors();
+    EXPECT_FALSE(fs::exists(out));
 }
 
 }  // namespace

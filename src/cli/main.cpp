@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <system_error>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -261,8 +262,12 @@ int main(int argc, char** argv)
             std::cout.write(report->data(), static_cast<std::streamsize>(report->size()));
             return std::cout.flush() ? 0 : 1;
         }
-        if (!WriteFileAtomically(args.Output, *report)) {
-            std::cerr << "cannot write " << args.Output << "\n";
+        AtomicFile output(args.Output);
+        if (!output.Open() || !output.Write(*report) || !output.Commit()) {
+            std::cerr << "cannot write " << args.Output;
+            if (output.Error() != 0)
+                std::cerr << ": " << std::generic_category().message(output.Error());
+            std::cerr << "\n";
             return 1;
         }
         return 0;

@@ -3,6 +3,7 @@
 #include "platform/atomic_batch.h"
 
 #include <map>
+#include <system_error>
 
 bool WriteReportBatch(const std::vector<std::string>& records,
                       const std::vector<std::string>& targets, unsigned jobs,
@@ -11,14 +12,20 @@ bool WriteReportBatch(const std::vector<std::string>& records,
 {
     AtomicFileBatch batch;
     bool allWritten = true;
-    const auto fail = [&](const std::string& record) {
-        messages << "no report for " << record << "\n";
+    // With the system's reason when it tells one: a full disk, a folder without rights.
+    const auto fail = [&](const std::string& record, int error = 0) {
+        messages << "no report for " << record;
+        if (error != 0)
+            messages << ": " << std::generic_category().message(error);
+        messages << "\n";
         allWritten = false;
     };
     WorkOutInOrder(records, jobs, options, work, messages,
                    [&](size_t index, std::optional<std::string> report) {
-                       if (!report || !batch.Write(targets[index], *report))
+                       if (!report)
                            fail(records[index]);
+                       else if (!batch.Write(targets[index], *report))
+                           fail(records[index], batch.LastError());
                    });
     const AtomicFileBatch::Outcome outcome = batch.Finish();
     std::map<std::string, size_t> recordOf;

@@ -88,8 +88,11 @@ bool AtomicFileBatch::Write(const std::string& path, std::string_view bytes)
 {
     const std::string folderPath = FolderOf(path);
     Folder& folder = Listed(folderPath);
-    if (!Opened(folderPath, folder))
+    lastError_ = 0;
+    if (!Opened(folderPath, folder)) {
+        lastError_ = errno;
         return false;
+    }
     std::erase_if(folder.HiddenNames, [&](const std::string& name) {
         if (!IsLeftoverOf(path, name))
             return false;
@@ -97,11 +100,15 @@ bool AtomicFileBatch::Write(const std::string& path, std::string_view bytes)
         return true;
     });
     AtomicFile file(path, folder.Fd, writer_);
-    if (!file.OpenWithoutCleanup() || !file.Write(bytes))
+    if (!file.OpenWithoutCleanup() || !file.Write(bytes)) {
+        lastError_ = file.Error();
         return false;
+    }
     const std::string temporary = file.HandOver(!folder.SyncedWhole);
-    if (temporary.empty())
+    if (temporary.empty()) {
+        lastError_ = file.Error();
         return false;
+    }
     pending_.push_back({&folder, path, temporary, folderPath.size()});
     return true;
 }

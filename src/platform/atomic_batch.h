@@ -29,6 +29,8 @@ public:
     // The whole of `bytes` as the file at `path` once Finish is through; false when its
     // temporary could not be written (the path keeps its former file).
     bool Write(const std::string& path, std::string_view bytes);
+    // The system's error number of the last Write that failed, 0 when none is known.
+    int LastError() const { return lastError_; }
 
     struct Outcome {
         // The paths written since the last Finish that kept their former file, or stayed
@@ -65,4 +67,5 @@ private:
     std::map<std::string, Folder> folders_;
     std::vector<Pending> pending_;
     pid_t writer_;
+    int lastError_ = 0;
 };
