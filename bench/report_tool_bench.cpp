@@ -44,7 +44,7 @@ void RunBatch(benchmark::State& state, Output output)
                               report->Bytes()))
             ++unwritten;
         next = next + 1 == records.size() ? 0 : next + 1;
-        if (next == 0 && !batch.Finish())
+        if (next == 0 && !batch.Finish().Whole())
             ++unwritten;
     }
     state.SetItemsProcessed(state.iterations());
