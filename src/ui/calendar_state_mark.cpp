@@ -23,7 +23,7 @@ void CalendarStateMark::ShowState(bool calendarOn)
 {
     on_ = calendarOn;
     Place();
-    setVisible(on_ && weekendCheck_.isVisible());
+    setVisible(on_ && !weekendCheck_.isHidden());
     raise();
 }
 

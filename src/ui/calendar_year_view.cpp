@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -226,13 +227,25 @@ void CalendarYearView::SelectDate(const QDate& date)
     QTableWidget& table = MonthTable(date.month());
     if (hadFocus && !previous_->hasFocus() && !next_->hasFocus())
         table.setFocus(Qt::OtherFocusReason);
-    for (QWidget* up = parentWidget(); up; up = up->parentWidget())
-        if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
-            scroll->ensureWidgetVisible(&table);
-            break;
-        }
+    RevealSelectedMonth();
     if (OnSelectionChanged)
         OnSelectionChanged();
+}
+
+void CalendarYearView::RevealSelectedMonth()
+{
+    for (QWidget* up = parentWidget(); up; up = up->parentWidget())
+        if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
+            scroll->ensureWidgetVisible(&MonthTable(selected_.month()));
+            return;
+        }
+}
+
+void CalendarYearView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The scroll area knows its size only once the dialog is up.
+    QTimer::singleShot(0, this, [this] { RevealSelectedMonth(); });
 }
 
 bool CalendarYearView::MoveByKey(int key, Qt::KeyboardModifiers modifiers)

@@ -49,11 +49,14 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void ShowYear(int year);
     void ApplyLook(QTableWidgetItem& item, const QDate& date) const;
     bool MoveByKey(int key, Qt::KeyboardModifiers modifiers);
+    // Scrolls the selected month into sight where the grid sits in a scroll area.
+    void RevealSelectedMonth();
 
     std::function<DayLook(const QDate&)> look_;
     std::array<QTableWidget*, 12> months_{};

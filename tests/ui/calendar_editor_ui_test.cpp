@@ -112,7 +112,7 @@ TEST_F(CalendarEditorTest, KeysAndClicksWalkTheDaysAcrossMonthsAndYears)
     CalendarYearView& days = Child<CalendarYearView>(dialog, "CalendarDays");
     const struct {
         QDate from;
-        int key;
+        Qt::Key key;
         Qt::KeyboardModifiers modifiers;
         QDate to;
     } walks[] = {
