@@ -4,19 +4,21 @@
 #include "ui/calendar_year_view.h"
 #include "ui/qt_text.h"
 #include "ui/russian_qt.h"
-#include "ui/window_fitting.h"
 #include "workdays/day_kind.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -151,8 +153,12 @@ CalendarEditorDialog::CalendarEditorDialog(Host& host, const DataFolders& folder
     contentLayout->addWidget(years);
     contentLayout->addLayout(middle, 1);
     // A screen smaller than the editor scrolls it; OK and Cancel stay in sight below.
-    QScrollArea* scroll = ScrollingWhereSmall(content);
+    auto* scroll = new QScrollArea(this);
     scroll->setObjectName("CalendarScroll");
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(scroll, 1);
     layout->addWidget(buttons);
@@ -169,7 +175,25 @@ CalendarEditorDialog::CalendarEditorDialog(Host& host, const DataFolders& folder
     dayInfo_->setMinimumWidth(dayInfo_->fontMetrics().averageCharWidth() * 40);
     days_->SetLook([this](const QDate& date) { return LookOf(date); });
     ShowSelectedDay();
+    FitScreen(content->sizeHint(), buttons->sizeHint().height());
     days_->MonthTable(days_->SelectedDate().month()).setFocus();
+}
+
+void CalendarEditorDialog::FitScreen(QSize content, int buttonsHeight)
+{
+    const QMargins margins = layout()->contentsMargins();
+    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QSize wanted(content.width() + margins.left() + margins.right() + extent,
+                       content.height() + margins.top() + margins.bottom() + layout()->spacing() +
+                           buttonsHeight + extent);
+    const QScreen* shown = parentWidget() ? parentWidget()->screen() : screen();
+    if (!shown)
+        shown = QGuiApplication::primaryScreen();
+    // The window manager's frame and title are not known before the window shows.
+    constexpr int FrameAllowance = 40;
+    const QSize room =
+        shown->availableGeometry().size() - QSize(FrameAllowance / 2, FrameAllowance);
+    resize(wanted.boundedTo(room));
 }
 
 QString CalendarEditorDialog::YearsText() const

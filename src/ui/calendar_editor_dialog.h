@@ -40,6 +40,8 @@ private:
     int64_t SelectedSerial() const;
     DayLook LookOf(const QDate& date) const;
     void MarkShownMonths();
+    // content: the scrolled part's wish; the editor takes no more than the screen has.
+    void FitScreen(QSize content, int buttonsHeight);
     void ShowSelectedDay();
     QString YearsText() const;
 
