@@ -2,6 +2,8 @@
 
 #include "supervision/calendar_switch.h"
 #include "ui/calendar_editor_dialog.h"
+#include "ui/calendar_state_mark.h"
+#include "ui/main_window.h"
 
 void EditProductionCalendar(TForm1& form, Host& host, QWidget* owner)
 {
@@ -10,9 +12,14 @@ void EditProductionCalendar(TForm1& form, Host& host, QWidget* owner)
         SwitchCalendar(form, CalendarOfSettings(form.Calc.Folders));
 }
 
-void BindCalendarEditorCommand(TForm1& form, Host& host, QWidget& window)
+void BindCalendarEditorCommand(TForm1& form, Host& host, MainWindow& window)
 {
-    form.SpeedButton11.OnClick = [&form, &host, &window] {
+    FormView& view = window.View();
+    auto* mark = new CalendarStateMark(*view.ViewOf(form.CheckBox8)->Widget(),
+                                       *view.ViewOf(form.Label12)->Widget());
+    mark->ShowState(form.Calc.Calendar != nullptr);
+    form.SpeedButton11.OnClick = [&form, &host, &window, mark] {
         EditProductionCalendar(form, host, &window);
+        mark->ShowState(form.Calc.Calendar != nullptr);
     };
 }

@@ -1,21 +1,25 @@
 #include "ui/calendar_editor_dialog.h"
 
 #include "platform/date_value.h"
+#include "ui/calendar_year_view.h"
 #include "ui/qt_text.h"
 #include "ui/russian_qt.h"
 #include "workdays/day_kind.h"
 
-#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTextCharFormat>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -78,21 +82,12 @@ CalendarEditorDialog::CalendarEditorDialog(Host& host, const DataFolders& folder
     years->setObjectName("CalendarYearsLabel");
     years->setWordWrap(true);
 
-    days_ = new QCalendarWidget(this);
+    days_ = new CalendarYearView(this);
     days_->setObjectName("CalendarDays");
-    days_->setAccessibleName("Дни месяца");
-    days_->setLocale(RussianLocale());
-    days_->setFirstDayOfWeek(Qt::Monday);
-    days_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    // The marks say which days are off: the plain week's red Saturdays would mislead.
-    QTextCharFormat plain;
-    plain.setForeground(palette().color(QPalette::Text));
-    days_->setWeekdayTextFormat(Qt::Saturday, plain);
-    days_->setWeekdayTextFormat(Qt::Sunday, plain);
-    connect(days_, &QCalendarWidget::currentPageChanged, this, [this] { MarkShownMonths(); });
-    connect(days_, &QCalendarWidget::selectionChanged, this, [this] { ShowSelectedDay(); });
+    days_->setAccessibleName("Дни года");
+    days_->OnSelectionChanged = [this] { ShowSelectedDay(); };
     // Enter on a day goes on to its kind.
-    connect(days_, &QCalendarWidget::activated, this, [this] { kind_->setFocus(); });
+    days_->OnActivated = [this] { kind_->setFocus(); };
     auto* legend = new QLabel("<span style='color:#c00000'>Красные</span> — нерабочие дни; "
                               "<b>жирные</b> — дни поставляемого календаря; "
                               "<span style='background:#ffe080'>на желтом</span> — ваши изменения",
@@ -140,26 +135,65 @@ CalendarEditorDialog::CalendarEditorDialog(Host& host, const DataFolders& folder
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    // The day's own fields stand beside the year, so that the whole fits a laptop's screen.
+    auto* side = new QVBoxLayout;
+    side->addWidget(legend);
+    side->addWidget(dayInfo_);
+    side->addLayout(fields);
+    side->addLayout(commands);
+    side->addStretch(1);
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(days_);
+    middle->addLayout(side, 1);
+    auto* content = new QWidget;
+    auto* contentLayout = new QVBoxLayout(content);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    contentLayout->addWidget(on_);
+    contentLayout->addWidget(presidentDaysOff_);
+    contentLayout->addWidget(years);
+    contentLayout->addLayout(middle, 1);
+    // A screen smaller than the editor scrolls it; OK and Cancel stay in sight below.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName("CalendarScroll");
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(on_);
-    layout->addWidget(presidentDaysOff_);
-    layout->addWidget(years);
-    layout->addWidget(days_, 1);
-    layout->addWidget(legend);
-    layout->addWidget(dayInfo_);
-    layout->addLayout(fields);
-    layout->addLayout(commands);
+    layout->addWidget(scroll, 1);
     layout->addWidget(buttons);
-    QWidget* order[] = {on_, presidentDaysOff_, days_, kind_, note_, apply, restore, buttons};
+    QWidget* order[] = {on_, presidentDaysOff_,
+                        days_->findChild<QPushButton*>("PreviousYearButton"),
+                        days_->findChild<QPushButton*>("NextYearButton"), &days_->MonthTable(1)};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
+    QWidget* after[] = {&days_->MonthTable(12), kind_, note_, apply, restore, buttons};
+    for (size_t i = 1; i < std::size(after); ++i)
+        setTabOrder(after[i - 1], after[i]);
 
-    // A long line about the day must not squeeze the month's last week out of sight.
-    days_->setMinimumSize(days_->sizeHint());
-    dayInfo_->setMinimumHeight(dayInfo_->fontMetrics().lineSpacing() * 3);
-    MarkShownMonths();
+    dayInfo_->setMinimumHeight(dayInfo_->fontMetrics().lineSpacing() * 4);
+    dayInfo_->setMinimumWidth(dayInfo_->fontMetrics().averageCharWidth() * 40);
+    days_->SetLook([this](const QDate& date) { return LookOf(date); });
     ShowSelectedDay();
-    days_->setFocus();
+    FitScreen(content->sizeHint(), buttons->sizeHint().height());
+    days_->MonthTable(days_->SelectedDate().month()).setFocus();
+}
+
+void CalendarEditorDialog::FitScreen(QSize content, int buttonsHeight)
+{
+    const QMargins margins = layout()->contentsMargins();
+    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QSize wanted(content.width() + margins.left() + margins.right() + extent,
+                       content.height() + margins.top() + margins.bottom() + layout()->spacing() +
+                           buttonsHeight + extent);
+    const QScreen* shown = parentWidget() ? parentWidget()->screen() : screen();
+    if (!shown)
+        shown = QGuiApplication::primaryScreen();
+    // The window manager's frame and title are not known before the window shows.
+    constexpr int FrameAllowance = 40;
+    const QSize room =
+        shown->availableGeometry().size() - QSize(FrameAllowance / 2, FrameAllowance);
+    resize(wanted.boundedTo(room));
 }
 
 QString CalendarEditorDialog::YearsText() const
@@ -189,29 +223,25 @@ bool CalendarEditorDialog::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-int64_t CalendarEditorDialog::SelectedSerial() const { return SerialOf(days_->selectedDate()); }
+int64_t CalendarEditorDialog::SelectedSerial() const { return SerialOf(days_->SelectedDate()); }
 
-void CalendarEditorDialog::MarkShownMonths()
+DayLook CalendarEditorDialog::LookOf(const QDate& date) const
 {
-    days_->setDateTextFormat(QDate(), QTextCharFormat());
-    // The page shows some days of the months either side.
-    const QDate first = QDate(days_->yearShown(), days_->monthShown(), 1).addMonths(-1);
-    const QDate last = first.addMonths(3);
+    const int64_t serial = SerialOf(date);
     const ProductionCalendar& calendar = edit_.Calendar();
-    for (QDate date = first; date < last; date = date.addDays(1)) {
-        const int64_t serial = SerialOf(date);
-        QTextCharFormat format;
-        format.setForeground(calendar.IsWorkingDay(serial) ? palette().color(QPalette::Text)
-                                                           : DayOffColor);
-        if (calendar.ShippedKindOf(serial))
-            format.setFontWeight(QFont::Bold);
-        if (edit_.ChangeOf(serial)) {
-            format.setBackground(UserChangeBackground);
-            format.setFontUnderline(true);
-        }
-        days_->setDateTextFormat(date, format);
-    }
+    const bool working = calendar.IsWorkingDay(serial);
+    const bool changed = edit_.ChangeOf(serial) != nullptr;
+    return {.Foreground = working ? palette().color(QPalette::Text) : DayOffColor,
+            .Background = changed ? QBrush(UserChangeBackground) : QBrush(),
+            .Bold = calendar.ShippedKindOf(serial).has_value(),
+            .Underline = changed,
+            .Description = RussianLocale().toString(date, "d MMMM, dddd") + ": " +
+                           KindName(calendar.KindOf(serial)).toLower() + ", " +
+                           (working ? "рабочий" : "нерабочий") +
+                           (changed ? ", ваше изменение" : "")};
 }
+
+void CalendarEditorDialog::MarkShownMonths() { days_->Refresh(); }
 
 void CalendarEditorDialog::ShowSelectedDay()
 {
@@ -219,7 +249,7 @@ void CalendarEditorDialog::ShowSelectedDay()
     const ProductionCalendar& calendar = edit_.Calendar();
     const std::optional<DayKind> kind = calendar.KindOf(serial);
     const std::optional<DayKind> shipped = calendar.ShippedKindOf(serial);
-    QString info = RussianLocale().toString(days_->selectedDate(), "dddd, d MMMM yyyy") + ": " +
+    QString info = RussianLocale().toString(days_->SelectedDate(), "dddd, d MMMM yyyy") + ": " +
                    KindName(kind).toLower() + ", " +
                    (calendar.IsWorkingDay(serial) ? "рабочий" : "нерабочий") + ".";
     const CalendarChange* change = edit_.ChangeOf(serial);

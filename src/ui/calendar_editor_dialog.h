@@ -1,5 +1,5 @@
 #pragma once
-// «Производственный календарь»: the month's days marked by kind (days off in red, the
+// «Производственный календарь»: the year's days marked by kind (days off in red, the
 // shipped calendar's days in bold, the user's own changes on yellow), a day's kind and note
 // set from the keyboard, «Восстановить» for the shipped days, and the switches. OK writes
 // the user's changes and the switches into the report's folder; Cancel and Escape drop them.
@@ -7,11 +7,13 @@
 #include "platform/host.h"
 #include "workdays/calendar_files.h"
 
+#include <QDate>
 #include <QDialog>
 #include <map>
 #include <string>
 
-class QCalendarWidget;
+class CalendarYearView;
+struct DayLook;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -36,7 +38,10 @@ protected:
 
 private:
     int64_t SelectedSerial() const;
+    DayLook LookOf(const QDate& date) const;
     void MarkShownMonths();
+    // content: the scrolled part's wish; the editor takes no more than the screen has.
+    void FitScreen(QSize content, int buttonsHeight);
     void ShowSelectedDay();
     QString YearsText() const;
 
@@ -47,7 +52,7 @@ private:
     std::map<int64_t, std::string> sources_;  // the act behind each shipped day
     QCheckBox* on_;
     QCheckBox* presidentDaysOff_;
-    QCalendarWidget* days_;
+    CalendarYearView* days_;
     QLabel* dayInfo_;
     QComboBox* kind_;
     QLineEdit* note_;
