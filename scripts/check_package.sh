@@ -25,6 +25,7 @@ expected="./usr/bin/zorvenka
 ./usr/share/icons/hicolor/64x64/apps/org.zorvenka.Zorvenka.png
 ./usr/share/icons/hicolor/scalable/apps/org.zorvenka.Zorvenka.svg
 ./usr/share/man/man1/zorvenka-report.1.gz
+./usr/share/man/man1/zorvenka-report-pdf.1.gz
 ./usr/share/man/man1/zorvenka.1.gz
 ./usr/share/metainfo/org.zorvenka.Zorvenka.metainfo.xml
 ./usr/share/mime/packages/org.zorvenka.Zorvenka.xml
@@ -51,11 +52,13 @@ desktop-file-validate "$scratch/usr/share/applications/org.zorvenka.Zorvenka.des
 appstreamcli validate --no-net "$scratch/usr/share/metainfo/org.zorvenka.Zorvenka.metainfo.xml" >/dev/null
 "$scratch/usr/bin/zorvenka-report" --help >/dev/null
 # The tool's own formats load no Qt; its PDFs are painted by the program beside it.
-if ldd "$scratch/usr/bin/zorvenka-report" | grep -q 'libQt'; then
+# (ldd's list is read whole: grep -q stops at its first match, and pipefail would count the
+# cut-off ldd as a failure.)
+if grep -q 'libQt' <<<"$(ldd "$scratch/usr/bin/zorvenka-report")"; then
   echo "$deb: zorvenka-report links Qt" >&2
   exit 1
 fi
-ldd "$scratch/usr/bin/zorvenka-report-pdf" | grep -q 'libQt6Gui' ||
+grep -q 'libQt6Gui' <<<"$(ldd "$scratch/usr/bin/zorvenka-report-pdf")" ||
   { echo "$deb: zorvenka-report-pdf does not paint with Qt" >&2; exit 1; }
 # The installed tool finds the production calendar the package put in its data folder.
 "$scratch/usr/bin/zorvenka-report" --calendar on --help >/dev/null
@@ -87,7 +90,12 @@ ldd "$scratch/usr/bin/zorvenka-report-pdf" | grep -q 'libQt6Gui' ||
 accepted="$(dirname "$0")/../packaging/lintian-accepted-tags"
 verdict=$(lintian --display-info --fail-on error,warning --suppress-tags-from-file "$accepted" "$deb") ||
   { echo "$verdict" >&2; echo "lintian refuses $deb" >&2; exit 1; }
-if grep ' hardening-' <<<"$verdict" >&2; then
+# The PDF painter hands everything to Qt and calls no C library function that fortify
+# guards, so lintian finds no fortified call in it: there is none to make.
+unhardened=$(grep ' hardening-' <<<"$verdict" |
+  grep -v -F 'hardening-no-fortify-functions [usr/bin/zorvenka-report-pdf]' || true)
+if [ -n "$unhardened" ]; then
+  echo "$unhardened" >&2
   echo "$deb: the programs are built without the hardening of a Debian build" >&2
   exit 1
 fi
