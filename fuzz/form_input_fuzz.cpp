@@ -13,15 +13,19 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 namespace {
 
-void Require(bool holds)
+// A broken promise names its line, so that a finding says which field broke it.
+void Require(bool holds, unsigned line = __builtin_LINE())
 {
-    if (!holds)
-        std::abort();
+    if (holds)
+        return;
+    std::fprintf(stderr, "form_input_fuzz.cpp:%u: the settled form breaks its promise\n", line);
+    std::abort();
 }
 
 // The characters a byte stands for: the keys of a Russian keyboard and what pastes bring
@@ -50,7 +54,18 @@ class Session {
 public:
     Session() { Tick(); }
 
+    // A step as the window takes it: a field that cannot be read, met by a command's own
+    // tick, is told in a box, after which the form works again.
     void Step(Input& in)
+    {
+        try {
+            Act(in);
+        } catch (const EConvertError&) {
+            f.Calc.EventsEnabled = 1;
+        }
+    }
+
+    void Act(Input& in)
     {
         switch (in.Next() % 10) {
         case 0:
@@ -92,6 +107,10 @@ public:
         for (int i = 0; i < 3; ++i)
             if (!Tick())
                 return;
+        // A field that cannot be read stops the cleaning where it stands, told once and
+        // then quietly on every tick, till the user mends it.
+        if (!f.Calc.ReportedTickFailure.empty())
+            return;
         for (const TEdit* edit :
              {&f.Edit1, &f.Edit2, &f.Edit3, &f.Edit4, &f.Edit5, &f.Edit6, &f.Edit7, &f.Edit8})
             for (const char c : edit->Text())
