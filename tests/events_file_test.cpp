@@ -80,15 +80,15 @@ TEST(EventsFileTest, WrittenBesideTheRecordRemovedWhenEmptyAndReadBack)
     EXPECT_EQ(ReadEventsFile(path).Damage, "");
 
     int error = 0;
-    ASSERT_TRUE(WriteEventsFile(path, SomeEvents, &error)) << error;
+    ASSERT_TRUE(WriteEventsFile(path, SomeEvents, {}, &error)) << error;
     EXPECT_EQ(ReadEventsFile(path).Events, SomeEvents);
     struct stat st {};
     ASSERT_EQ(stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);  // a loan's events are the user's alone
 
-    ASSERT_TRUE(WriteEventsFile(path, {}, &error));
+    ASSERT_TRUE(WriteEventsFile(path, {}, {}, &error));
     EXPECT_FALSE(fs::exists(path));
-    ASSERT_TRUE(WriteEventsFile(path, {}, &error));  // nothing to remove is no failure
+    ASSERT_TRUE(WriteEventsFile(path, {}, {}, &error));  // nothing to remove is no failure
 
     fs::create_directory(path);
     EXPECT_EQ(ReadEventsFile(path).Damage, "файл не открывается");

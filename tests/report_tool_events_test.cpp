@@ -27,7 +27,7 @@ struct ReportToolEventsTest : ReportToolTest {
 TEST_F(ReportToolEventsTest, EveryFormatGivesTheScheduleAfterTheEvents)
 {
     int error = 0;
-    ASSERT_TRUE(WriteEventsFile(events, {repay}, &error));
+    ASSERT_TRUE(WriteEventsFile(events, {repay}, {}, &error));
 
     const ToolRun text = Run("");
     EXPECT_EQ(text.Status, 0) << ReadBytes(errors);
@@ -62,7 +62,7 @@ TEST_F(ReportToolEventsTest, PayoffOnADateCountsTheEvents)
     const ToolRun before = Run("--payoff 01.03.2008");
     EXPECT_EQ(before.Status, 0) << ReadBytes(errors);
     int error = 0;
-    ASSERT_TRUE(WriteEventsFile(events, {repay}, &error));
+    ASSERT_TRUE(WriteEventsFile(events, {repay}, {}, &error));
     const ToolRun after = Run("--payoff 02.03.2008");
     EXPECT_EQ(after.Status, 0) << ReadBytes(errors);
     ASSERT_EQ(before.Out.rfind("Полное погашение на 01.03.2008: ", 0), 0u) << before.Out;
@@ -98,7 +98,7 @@ TEST_F(ReportToolEventsTest, ARefusedEventWritesNothing)
     int error = 0;
     ASSERT_TRUE(WriteEventsFile(
         events,
-        {{EncodeDate(2009, 1, 1), EventKind::RateChange, 0, 10, RepaymentChoice::ShorterTerm}},
+        {{EncodeDate(2009, 1, 1), EventKind::RateChange, 0, 10, RepaymentChoice::ShorterTerm}}, {},
         &error));
     const fs::path out = dir.Path() / "out.txt";
     const ToolRun run = Run("-o " + Quoted(out));

@@ -1,6 +1,7 @@
 #include "cli/record_csv.h"
 
 #include "core/single_payment.h"
+#include "report/csv_column.h"
 #include "report/report_csv.h"
 #include "report/report_lines.h"
 #include "schedule/report_rows.h"
@@ -48,16 +49,37 @@ std::optional<std::string> CsvOfCalculated(const CalculatedRecord& record)
     return figures ? ReportCsv(*figures) : std::nullopt;
 }
 
+std::optional<std::vector<double>> FeesOfRows(const CalculatedRecord& record)
+{
+    if (record.Form.Calc.Charges.Fees.empty())
+        return std::nullopt;
+    const DealSummary summary = record.Events ? record.Events->Plain
+                                              : SummarizeDeal(record.Form, record.Schedule);
+    if (!summary.Charges.Fees)
+        return std::nullopt;
+    if (!record.Events)
+        return summary.Charges.Fees->ByRow;
+    std::vector<TDateTime> dates;
+    for (const EventRow& row : record.Events->Schedule.Rows)
+        dates.push_back(row.Date);
+    return FeesByRow(summary.Charges.Fees->Flows, dates);
+}
+
 std::optional<std::string> CsvOfRecord(RecordReporter& reporter, const std::string& recordPath)
 {
     std::optional<std::string> csv;
-    const bool calculated = reporter.UseCalculated(
-        recordPath, [&](const CalculatedRecord& r) { csv = CsvOfCalculated(r); });
+    std::optional<std::vector<double>> fees;
+    const bool calculated = reporter.UseCalculated(recordPath, [&](const CalculatedRecord& r) {
+        csv = CsvOfCalculated(r);
+        fees = FeesOfRows(r);
+    });
     if (!calculated)
         return std::nullopt;
     // A figure the table cannot hold in its column: the report's reader says what it reads.
     if (!csv)
-        return CsvOfRecordReport(reporter, recordPath);
+        csv = CsvOfRecordReport(reporter, recordPath);
+    if (csv && fees)
+        return WithAmountColumn(*csv, FeesColumnHead, *fees);
     return csv;
 }
 

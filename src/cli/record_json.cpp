@@ -25,7 +25,8 @@ std::optional<std::string> JsonOfRecord(RecordReporter& reporter, const std::str
         return DealJson(form->Edit1.Text(),
                         mode ? std::optional<std::string>(CalculationModeName(*mode))
                              : std::nullopt,
-                        SummarizeDeal(*form, schedule), events ? &*events : nullptr);
+                        SummarizeDeal(*form, schedule), events ? &*events : nullptr,
+                        form->Calc.Charges.Fees);
     } catch (const EConvertError& e) {
         reporter.Messages() << recordPath << ": " << e.what() << '\n';
         return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "app/form_settle.h"
 #include "app/main_form.h"
+#include "cli/charges_check.h"
 #include "cli/stored_values.h"
 #include "core/command_guard.h"
 #include "cost/event_report.h"
@@ -67,12 +68,13 @@ TForm1* RecordReporter::Calculate(const std::string& recordPath)
     if (!reading.Damage.empty())
         messages_ << DamagedEventsMessage(eventsPath, reading.Damage) << '\n';
     events_ = std::move(reading.Events);
+    form.Calc.Charges = std::move(reading.Charges);
     bool done = false;
     RunGuardedCommand(form, [&] {
         if (!CheckAndComputeSchedule(form, ReadDealTerms(form)))
             return;
         form.Calc.EventsEnabled = 1;
-        done = true;
+        done = CheckRecordCharges(form, recordPath, messages_);
     });
     return done ? &form : nullptr;
 }

@@ -62,8 +62,9 @@ void SpeedButton13Click(TForm1& form)
     CalcState& calc = form.Calc;
     calc.EventsEnabled = 0;
     CloseManualGrid(form);
-    // A new deal starts with none of the former one's repayments or rate changes.
+    // A new deal starts with none of the former one's repayments, rate changes or fees.
     calc.DealEvents.clear();
+    calc.Charges = {};
 
     form.CheckBox3.SetChecked(false);
     form.CheckBox3.Caption = LastDayIssueForbidden;

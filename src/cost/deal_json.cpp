@@ -208,9 +208,10 @@ void AppendEvent(std::string& out, const DealEvent& e)
 }
 
 // Items one a line, each two blanks in from the brackets at `indent`; [] when none.
-template <typename T>
-void AppendList(std::string& out, const std::vector<T>& items,
-                void (*append)(std::string&, const T&), std::string_view indent)
+// `append(out, item, index)` writes one.
+template <typename T, typename Append>
+void AppendIndexedList(std::string& out, const std::vector<T>& items, Append append,
+                       std::string_view indent)
 {
     if (items.empty()) {
         out += "[]";
@@ -220,11 +221,84 @@ void AppendList(std::string& out, const std::vector<T>& items,
     for (size_t i = 0; i < items.size(); ++i) {
         out += indent;
         out += "  ";
-        append(out, items[i]);
+        append(out, items[i], i);
         out += i + 1 < items.size() ? ",\n" : "\n";
     }
     out += indent;
     out += ']';
+}
+
+template <typename T>
+void AppendList(std::string& out, const std::vector<T>& items,
+                void (*append)(std::string&, const T&), std::string_view indent)
+{
+    AppendIndexedList(
+        out, items, [append](std::string& o, const T& item, size_t) { append(o, item); }, indent);
+}
+
+const char* ScheduleWord(FeeSchedule schedule)
+{
+    switch (schedule) {
+    case FeeSchedule::OneOff:
+        return "one_off";
+    case FeeSchedule::Yearly:
+        return "yearly";
+    case FeeSchedule::Monthly:
+        return "monthly";
+    case FeeSchedule::BalancePercent:
+        return "balance_percent";
+    }
+    return "";
+}
+
+void AppendFee(std::string& out, const DealFee& fee)
+{
+    out += "{\"schedule\": ";
+    AppendQuoted(out, ScheduleWord(fee.Schedule));
+    out += ", \"date\": ";
+    AppendIsoDate(out, fee.Date);
+    if (fee.Schedule == FeeSchedule::BalancePercent) {
+        out += ", \"percent\": ";
+        AppendDecimal(out, fee.Amount, 3);
+    } else {
+        out += ", \"amount\": ";
+        AppendDecimal(out, fee.Amount, 2);
+    }
+    out += ", \"payee\": ";
+    AppendQuoted(out, fee.Payee == FeePayee::Lender ? "lender" : "third_party");
+    out += ", \"in_full_cost\": ";
+    out += fee.InFullCost ? "true" : "false";
+    out += ", \"reason\": ";
+    AppendQuoted(out, fee.Reason);
+    out += '}';
+}
+
+void AppendFees(std::string& out, const FeesSummary& f, const std::vector<DealFee>& fees)
+{
+    Members members(out, "      ");
+    AppendList<DealFee>(members.Next("list"), fees, AppendFee, "      ");
+    AppendMoney(members.Next("total"), f.Total);
+    AppendMoney(members.Next("in_full_cost"), f.Counted);
+    AppendMoney(members.Next("to_lender"), f.ToLender);
+    AppendPercentOrNull(members.Next("full_cost_percent"), f.FullCostPercent, 3);
+    AppendMoney(members.Next("full_cost_amount"), f.FullCostAmount);
+    members.Close("    ");
+}
+
+void AppendBoolean(std::string& out, bool value) { out += value ? "true" : "false"; }
+
+void AppendCap(std::string& out, const CapCheck& c)
+{
+    Members members(out, "      ");
+    AppendDecimal(members.Next("market_percent"), c.MarketPercent, 3);
+    AppendDecimal(members.Next("cap_percent"), c.CapPercent, 3);
+    AppendPercentOrNull(members.Next("margin_percent"), c.Margin, 3);
+    AppendBoolean(members.Next("over_cap"), c.OverCap);
+    AppendBoolean(members.Next("within_year"), c.WithinYear);
+    AppendMoney(members.Next("charges"), c.Charges);
+    AppendMoney(members.Next("charges_limit"), c.ChargesLimit);
+    AppendBoolean(members.Next("over_charges"), c.OverCharges);
+    members.Close("    ");
 }
 
 void AppendEventSummary(std::string& out, const EventSummary& s, const std::string& indent)
@@ -256,7 +330,8 @@ void AppendEvents(std::string& out, const EventsOutcome& o)
     members.Close("  ");
 }
 
-void AppendSummary(std::string& out, const std::optional<std::string>& mode, const DealSummary& s)
+void AppendSummary(std::string& out, const std::optional<std::string>& mode, const DealSummary& s,
+                   const std::vector<DealFee>& fees)
 {
     Members members(out, "    ");
     AppendDecimal(members.Next("amount"), s.Amount, 2);
@@ -281,21 +356,38 @@ void AppendSummary(std::string& out, const std::optional<std::string>& mode, con
     // Only when a calendar moved the dates: a document without it stays as it was.
     if (s.Calendar)
         AppendCalendar(members.Next("calendar"), *s.Calendar);
+    // Only with fees or a market value entered, likewise.
+    if (s.Charges.Fees)
+        AppendFees(members.Next("fees"), *s.Charges.Fees, fees);
+    if (s.Charges.Cap)
+        AppendCap(members.Next("cap"), *s.Charges.Cap);
     members.Close("  ");
 }
 
 }  // namespace
 
 std::string DealJson(const std::string& borrower, const std::optional<std::string>& mode,
-                     const DealSummary& s, const EventsOutcome* events)
+                     const DealSummary& s, const EventsOutcome* events,
+                     const std::vector<DealFee>& fees)
 {
     std::string out;
     out.reserve(1024 + s.Rows.size() * 160 + (events ? events->Schedule.Rows.size() * 180 : 0));
     Members members(out, "  ");
     AppendWhole(members.Next("version"), DealJsonVersion);
     AppendQuoted(members.Next("borrower"), borrower);
-    AppendSummary(members.Next("summary"), mode, s);
-    AppendList<PaymentRow>(members.Next("rows"), s.Rows, AppendRow, "  ");
+    AppendSummary(members.Next("summary"), mode, s, fees);
+    if (s.Charges.Fees)
+        AppendIndexedList(
+            members.Next("rows"), s.Rows,
+            [&byRow = s.Charges.Fees->ByRow](std::string& o, const PaymentRow& row, size_t i) {
+                AppendRowMembers(o, row);
+                o += ", \"fees\": ";
+                AppendMoney(o, byRow[i]);
+                o += '}';
+            },
+            "  ");
+    else
+        AppendList<PaymentRow>(members.Next("rows"), s.Rows, AppendRow, "  ");
     if (events)
         AppendEvents(members.Next("events"), *events);
     members.Close("");

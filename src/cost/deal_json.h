@@ -9,11 +9,15 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 inline constexpr int DealJsonVersion = 1;
 
 // One JSON object, UTF-8, ending with a line end. `mode` is the calculation mode's name,
 // none for a hand-entered schedule. With `events`, an "events" member holds the deal's
-// events, the schedule after them and what they save; without, there is none.
+// events, the schedule after them and what they save; without, there is none. A summary
+// with fees (`fees`, the deal's list) or a cap has them in "fees" and "cap", and each row
+// the fees of its period; without, neither is there.
 std::string DealJson(const std::string& borrower, const std::optional<std::string>& mode,
-                     const DealSummary& summary, const EventsOutcome* events = nullptr);
+                     const DealSummary& summary, const EventsOutcome* events = nullptr,
+                     const std::vector<DealFee>& fees = {});

@@ -64,5 +64,6 @@ DealSummary SummarizeDeal(const TForm1& form, const CalculatedSchedule& schedule
     s.FullCostAmount = Roubles(interest + commission);
     if (const auto percent = FullCostPercent(flows, s.IssueDate))
         s.FullCostPercent = RoundFullCostPercent(*percent);
+    s.Charges = SummarizeCharges(s, form.Calc.Charges);
     return s;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What the calculated deal costs the borrower, from the finished calculation: the totals
 // of the report's table, the commission, the overpayment and the full cost of credit.
+#include "cost/charges_summary.h"
 #include "form/t_form1.h"
 #include "schedule/report_rows.h"
 #include "workdays/calendar_use.h"
@@ -22,8 +23,10 @@ struct DealSummary {
     double LargestPayment = 0, SmallestPayment = 0;  // the first, largest and smallest
     std::vector<PaymentRow> Rows;
     std::optional<CalendarUse> Calendar;  // none when no production calendar moved the dates
+    ChargesSummary Charges;  // the deal's fees and caps; empty without them
 };
 
-// The summary of `schedule`, calculated from the window's current input. Throws
+// The summary of `schedule`, calculated from the window's current input and the deal's
+// charges. Throws
 // EConvertError when the amount or the term cannot be read.
 DealSummary SummarizeDeal(const TForm1& form, const CalculatedSchedule& schedule);

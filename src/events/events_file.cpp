@@ -2,6 +2,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/number_format.h"
+#include "platform/utf8.h"
 
 #include <cerrno>
 #include <charconv>
@@ -10,10 +11,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 namespace {
 
 constexpr std::string_view Header = "Zorvenka events 1";
+constexpr std::string_view ChargesHeader = "Zorvenka events 2";
 constexpr std::string_view LineEnd = "\r\n";
 // Far more events than any deal has; a larger file is no events file.
 constexpr size_t MaxFileBytes = 1 << 20;
@@ -35,11 +38,11 @@ std::string Hex(uint64_t value)
     return text;
 }
 
-// Two decimals with a point, exact for the kopecks a repayment holds.
-std::string Decimal(long double value)
+// Two decimals with a point, exact for the kopecks a repayment holds; three for a per cent.
+std::string Decimal(long double value, int decimals = 2)
 {
     char text[64];
-    std::snprintf(text, sizeof text, "%.2Lf", value);
+    std::snprintf(text, sizeof text, "%.*Lf", decimals, value);
     return text;
 }
 
@@ -124,6 +127,70 @@ bool ParseEvent(std::string_view line, DealEvent& e)
     return false;
 }
 
+constexpr std::pair<FeeSchedule, std::string_view> ScheduleWords[] = {
+    {FeeSchedule::OneOff, "once"},
+    {FeeSchedule::Yearly, "yearly"},
+    {FeeSchedule::Monthly, "monthly"},
+    {FeeSchedule::BalancePercent, "balance"},
+};
+
+int FeeDecimals(const DealFee& fee) { return fee.Schedule == FeeSchedule::BalancePercent ? 3 : 2; }
+
+std::string FeeLine(const DealFee& fee)
+{
+    std::string line = "fee;";
+    for (const auto& [schedule, word] : ScheduleWords)
+        if (schedule == fee.Schedule)
+            line += word;
+    line += ";" + DateToStr(fee.Date) + ";" + Decimal(fee.Amount, FeeDecimals(fee)) + ";";
+    line += fee.Payee == FeePayee::Lender ? "lender;" : "third;";
+    line += fee.InFullCost ? "in;" : "out;";
+    return line + fee.Reason;
+}
+
+bool IsPrintableText(std::string_view text)
+{
+    bool printable = true;
+    ForEachCodePoint(text, [&](char32_t ch) {
+        printable = printable && ch >= 0x20 && ch != 0x7F && ch != 0xFFFD;
+    });
+    return printable;
+}
+
+// A fee line; its reason runs to the line's end and may hold the separator.
+bool ParseFee(std::string_view line, DealFee& fee)
+{
+    const std::vector<std::string_view> f = Split(line, ';');
+    if (f.size() < 7 || f[0] != "fee" || !ParseDate(f[2], fee.Date) ||
+        !ParseAmount(f[3], fee.Amount))
+        return false;
+    bool known = false;
+    for (const auto& [schedule, word] : ScheduleWords)
+        if (f[1] == word) {
+            fee.Schedule = schedule;
+            known = true;
+        }
+    if (!known || (f[4] != "lender" && f[4] != "third") || (f[5] != "in" && f[5] != "out"))
+        return false;
+    fee.Payee = f[4] == "lender" ? FeePayee::Lender : FeePayee::ThirdParty;
+    fee.InFullCost = f[5] == "in";
+    size_t reasonAt = 0;
+    for (size_t i = 0; i < 6; ++i)
+        reasonAt += f[i].size() + 1;
+    fee.Reason = std::string(line.substr(reasonAt));
+    return IsPrintableText(fee.Reason);
+}
+
+bool ParseMarket(std::string_view line, DealCharges& charges)
+{
+    const std::vector<std::string_view> f = Split(line, ';');
+    long double percent = 0;
+    if (f.size() != 2 || f[0] != "market" || charges.MarketPercent || !ParseAmount(f[1], percent))
+        return false;
+    charges.MarketPercent = percent;
+    return true;
+}
+
 }  // namespace
 
 std::string EventsPathOf(const std::string& recordPath)
@@ -137,12 +204,20 @@ std::string EventsPathOf(const std::string& recordPath)
            ".events";
 }
 
-std::string EventsFileBytes(const std::vector<DealEvent>& events)
+std::string EventsFileBytes(const std::vector<DealEvent>& events, const DealCharges& charges)
 {
-    std::string bytes(Header);
+    std::string bytes(charges.Empty() ? Header : ChargesHeader);
     bytes += LineEnd;
     for (const DealEvent& e : events) {
         bytes += EventLine(e);
+        bytes += LineEnd;
+    }
+    for (const DealFee& fee : charges.Fees) {
+        bytes += FeeLine(fee);
+        bytes += LineEnd;
+    }
+    if (charges.MarketPercent) {
+        bytes += "market;" + Decimal(*charges.MarketPercent, 3);
         bytes += LineEnd;
     }
     return SealedEventsFile(std::move(bytes));
@@ -168,18 +243,25 @@ EventsReading ParseEventsFile(std::string_view bytes)
         lastStart = start;
     }
     if (start != bytes.size())
-        return {{}, "файл обрывается посреди строки"};
-    if (lines.size() < 2 || lines.front() != Header)
-        return {{}, "это не файл событий этой версии"};
+        return {{}, {}, "файл обрывается посреди строки"};
+    const bool charges = lines.size() >= 2 && lines.front() == ChargesHeader;
+    if (lines.size() < 2 || (lines.front() != Header && !charges))
+        return {{}, {}, "это не файл событий этой версии"};
     // The sum seals every byte before its own line.
     const std::string_view seal = lines.back();
     if (seal.substr(0, 4) != "sum;" || seal.substr(4) != Hex(Fnv1a(bytes.substr(0, lastStart))))
-        return {{}, "контрольная сумма не сходится"};
+        return {{}, {}, "контрольная сумма не сходится"};
+    // The events come first, then the fees and the market value.
     for (size_t i = 1; i + 1 < lines.size(); ++i) {
         DealEvent e;
-        if (!ParseEvent(lines[i], e))
-            return {{}, "строка " + std::to_string(i + 1) + " не читается"};
-        reading.Events.push_back(e);
+        DealFee fee;
+        const bool read = reading.Charges.Empty() && ParseEvent(lines[i], e);
+        if (read)
+            reading.Events.push_back(e);
+        else if (charges && !reading.Charges.MarketPercent && ParseFee(lines[i], fee))
+            reading.Charges.Fees.push_back(std::move(fee));
+        else if (!charges || !ParseMarket(lines[i], reading.Charges))
+            return {{}, {}, "строка " + std::to_string(i + 1) + " не читается"};
     }
     return reading;
 }
@@ -191,19 +273,20 @@ EventsReading ReadEventsFile(const std::string& path)
         return {};
     std::ifstream in(path, std::ios::binary);
     if (!in || !std::filesystem::is_regular_file(path, missing))
-        return {{}, "файл не открывается"};
+        return {{}, {}, "файл не открывается"};
     std::string bytes;
     bytes.resize(MaxFileBytes + 1);
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     bytes.resize(static_cast<size_t>(in.gcount()));
     if (bytes.size() > MaxFileBytes)
-        return {{}, "файл слишком велик"};
+        return {{}, {}, "файл слишком велик"};
     return ParseEventsFile(bytes);
 }
 
-bool WriteEventsFile(const std::string& path, const std::vector<DealEvent>& events, int* error)
+bool WriteEventsFile(const std::string& path, const std::vector<DealEvent>& events,
+                     const DealCharges& charges, int* error)
 {
-    if (events.empty()) {
+    if (events.empty() && charges.Empty()) {
         // A folder that is no folder holds no events file, nor can a name too long for the
         // file system be one (the longest record names leave no room for ".events").
         if (std::remove(path.c_str()) == 0 || errno == ENOENT || errno == ENOTDIR ||
@@ -215,7 +298,7 @@ bool WriteEventsFile(const std::string& path, const std::vector<DealEvent>& even
     }
     AtomicFile file(path);
     file.SetNewFileMode(0600);
-    if (file.Open() && file.Write(EventsFileBytes(events)) && file.Commit())
+    if (file.Open() && file.Write(EventsFileBytes(events, charges)) && file.Commit())
         return true;
     if (error)
         *error = file.Error();
@@ -225,5 +308,5 @@ bool WriteEventsFile(const std::string& path, const std::vector<DealEvent>& even
 std::string DamagedEventsMessage(const std::string& path, const std::string& damage)
 {
     return "Файл событий сделки поврежден (" + damage + "):\r\n" + path +
-           "\r\nЗапись открыта без досрочных погашений и изменений ставки.";
+           "\r\nЗапись открыта без досрочных погашений, изменений ставки и платежей по договору.";
 }

@@ -5,6 +5,7 @@
 // wrap.
 #include "form/calculated_schedule.h"
 #include "form/deal_event.h"
+#include "form/deal_fee.h"
 #include "form/manual_grid_memo.h"
 #include "form/record_state.h"
 #include "form/schedule_table.h"
@@ -60,6 +61,8 @@ struct CalcState {
     // The deal's early repayments and rate changes, in date order. They travel with the
     // record (in its own file beside it) and never touch the report file.
     std::vector<DealEvent> DealEvents;
+    // The deal's fees and the market value its cap is drawn from, kept as its events are.
+    DealCharges Charges;
     // The record as last opened, saved or set up: the form differs from it once edited.
     RecordState KeptRecord;
 

@@ -15,6 +15,7 @@ RecordState CurrentRecordState(TForm1& form)
     }
     form.Calc.ManualRowCount = rows;
     state.Events = form.Calc.DealEvents;
+    state.Charges = form.Calc.Charges;
     return state;
 }
 

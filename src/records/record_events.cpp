@@ -34,7 +34,7 @@ bool SaveRecordEvents(TForm1& form, const std::string& recordPath)
 {
     const std::string path = EventsPathOf(recordPath);
     int error = 0;
-    if (WriteEventsFile(path, form.Calc.DealEvents, &error))
+    if (WriteEventsFile(path, form.Calc.DealEvents, form.Calc.Charges, &error))
         return true;
     form.Calc.IoStep = EventsFileStep;
     ShowFileError(form, WritingOperation, path, form.Calc.IoStep, error);
@@ -46,6 +46,7 @@ void OpenRecordEvents(TForm1& form, const std::string& recordPath)
     const std::string path = EventsPathOf(recordPath);
     EventsReading reading = ReadEventsFile(path);
     form.Calc.DealEvents = InDateOrder(std::move(reading.Events));
+    form.Calc.Charges = std::move(reading.Charges);
     if (!reading.Damage.empty())
         form.host.MessageBox(MsgKind::Information, MsgButtons::Ok,
                              DamagedEventsMessage(path, reading.Damage));
@@ -55,6 +56,6 @@ void DeleteRecordEvents(TForm1& form, const std::string& recordPath)
 {
     const std::string path = EventsPathOf(recordPath);
     int error = 0;
-    if (!WriteEventsFile(path, {}, &error))
+    if (!WriteEventsFile(path, {}, {}, &error))
         ShowFileError(form, DeletingOperation, path, EventsFileStep, error);
 }
