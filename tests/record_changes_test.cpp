@@ -123,6 +123,13 @@ TEST(RecordChangeCommands, WhatCountsAsAnEdit)
         {"an option", [](TForm1& f) { f.CheckBox8.Click(); }, true},
         {"an event", [](TForm1& f) { f.Calc.DealEvents.push_back({f.DateTimePicker1.Date + 40}); },
          true},
+        {"a fee",
+         [](TForm1& f) {
+             f.Calc.Charges.Fees.push_back(
+                 {FeeSchedule::OneOff, f.DateTimePicker1.Date, 100, FeePayee::Lender, true, ""});
+         },
+         true},
+        {"a market value", [](TForm1& f) { f.Calc.Charges.MarketPercent = 20; }, true},
         {"the focus moved and nothing typed", [](TForm1& f) { f.Edit2.UserLeft(); }, false},
     };
     for (const Case& c : cases) {
@@ -149,6 +156,31 @@ TEST_F(RecordChangesTest, AFailedSaveStopsTheCommandAndAnOpenedRecordIsTheNewSta
     EXPECT_EQ(form->Edit2.Text(), "100000");
     Ticks();
     EXPECT_FALSE(RecordChanged(*form));
+}
+
+TEST_F(RecordChangesTest, SavingTheEditsAsksNoMoreWhetherToWriteOverTheirOwnRecord)
+{
+    const auto overwriteAsked = [this] { return BoxShown("У Вас уже имеется запись"); };
+    form->Edit2.SetText("250000");
+    Ticks();
+    host.Answers = {MsgResult::Yes};
+    form->SpeedButton13.Click();
+    EXPECT_TRUE(Asked());
+    EXPECT_FALSE(overwriteAsked());
+    EXPECT_NE(ReadBytes(RecordFile()).find("250000"), std::string::npos);
+
+    // Another borrower's record that the edits would replace is still asked about.
+    form->Edit1.SetText("Петров");
+    form->Edit2.SetText("300000");
+    SpeedButton4Click(*form);
+    form->Edit1.SetText("Иванов");
+    Ticks();
+    host.Boxes.clear();
+    host.Answers = {MsgResult::Yes, MsgResult::No};
+    form->SpeedButton13.Click();
+    EXPECT_TRUE(Asked());
+    EXPECT_TRUE(overwriteAsked());
+    EXPECT_NE(ReadBytes(RecordFile()).find("250000"), std::string::npos);
 }
 
 TEST_F(RecordChangesTest, DeleteQuestionDefaultsToNo)

@@ -35,7 +35,8 @@ void BindRecordChangesGuard(TForm1& form)
     form.Timer1.OnTimer = [&form, run = std::move(form.Timer1.OnTimer)] {
         const bool unedited = !RecordChanged(form);
         run();
+        // The tick's own settling is no edit, and the record stays the file it came from.
         if (unedited)
-            KeepRecordState(form);
+            KeepRecordState(form, form.Calc.KeptRecordPath);
     };
 }

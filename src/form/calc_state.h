@@ -65,6 +65,8 @@ struct CalcState {
     DealCharges Charges;
     // The record as last opened, saved or set up: the form differs from it once edited.
     RecordState KeptRecord;
+    // The record file the kept state was opened from or saved to; empty when it was set up.
+    std::string KeptRecordPath;
 
     uint16_t PayDay = 0;
     uint16_t YearDays = 0;

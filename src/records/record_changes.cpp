@@ -19,7 +19,11 @@ RecordState CurrentRecordState(TForm1& form)
     return state;
 }
 
-void KeepRecordState(TForm1& form) { form.Calc.KeptRecord = CurrentRecordState(form); }
+void KeepRecordState(TForm1& form, const std::string& path)
+{
+    form.Calc.KeptRecord = CurrentRecordState(form);
+    form.Calc.KeptRecordPath = path;
+}
 
 bool RecordChanged(TForm1& form) { return CurrentRecordState(form) != form.Calc.KeptRecord; }
 
@@ -30,7 +34,10 @@ bool SaveRecordChangesFirst(TForm1& form)
     switch (form.host.MessageBox(MsgKind::Confirmation, MsgButtons::YesNoCancel,
                                  AskSaveRecordChanges)) {
     case MsgResult::Yes:
-        SpeedButton4Click(form);
+        // Saving into the file the edits came from was just asked for: no second question.
+        SaveRecord(form, RecordPath(form) == form.Calc.KeptRecordPath
+                             ? OverwriteQuestion::Skipped
+                             : OverwriteQuestion::Asked);
         return !RecordChanged(form);
     case MsgResult::No:
         return true;

@@ -8,8 +8,9 @@ inline constexpr const char* AskSaveRecordChanges = "Сохранить изме
 
 // The record the save would write from the form now, with the deal's events.
 RecordState CurrentRecordState(TForm1& form);
-// The form as it is counts as the record from now on.
-void KeepRecordState(TForm1& form);
+// The form as it is counts as the record from now on: the one at `path` when it was just
+// opened from or saved to that file.
+void KeepRecordState(TForm1& form, const std::string& path = {});
 bool RecordChanged(TForm1& form);
 
 // Before a command that would lose the form's edits: asks whether to save them first.

@@ -31,7 +31,7 @@ void OpenRecordFile(TForm1& form, const std::string& path)
     // Messages name the bare file; the file itself is read by its full path.
     if (LoadRecordFile(form, {path, chosen.filename().string()})) {
         OpenRecordEvents(form, path);
-        KeepRecordState(form);
+        KeepRecordState(form, path);
     }
 }
 

@@ -10,7 +10,9 @@
 
 #include <filesystem>
 
-void SpeedButton4Click(TForm1& form)
+void SpeedButton4Click(TForm1& form) { SaveRecord(form, OverwriteQuestion::Asked); }
+
+void SaveRecord(TForm1& form, OverwriteQuestion overwrite)
 {
     CalcState& calc = form.Calc;
     const std::string borrower = form.Edit1.Text();
@@ -27,7 +29,7 @@ void SpeedButton4Click(TForm1& form)
         return;
     }
     std::error_code ec;
-    if (std::filesystem::exists(path, ec)) {
+    if (overwrite == OverwriteQuestion::Asked && std::filesystem::exists(path, ec)) {
         form.host.Beep();
         const MsgResult answer =
             form.host.MessageBox(MsgKind::Warning, MsgButtons::YesNo,
@@ -59,6 +61,6 @@ void SpeedButton4Click(TForm1& form)
     form.host.MessageBox(MsgKind::Information, MsgButtons::Ok,
                          "Запись ~" + borrower + "~ сохранена !");
     calc.ClearChangeFlags();
-    KeepRecordState(form);
+    KeepRecordState(form, path);
     calc.EventsEnabled = 1;
 }
