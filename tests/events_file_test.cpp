@@ -38,7 +38,7 @@ TEST(EventsFileTest, DamageIsNamedAndGivesNoEvents)
     flipped[25] ^= 0x01;
     std::string cut = good.substr(0, good.size() - 3);
     std::string otherVersion = good;
-    otherVersion[16] = '2';
+    otherVersion[16] = '3';
     struct Case {
         const char* what;
         std::string bytes;
