@@ -55,7 +55,7 @@ TEST(DealChargesTest, YearlyInsuranceOfOnePerCentOnATwelveMonthAnnuity)
     // root is 13.913 %.
     const DealSummary plain = TwelveMonthAnnuity();
     const ChargesSummary c =
-        SummarizeCharges(plain, {{Fee(FeeSchedule::Yearly, 1000)}, std::nullopt});
+        SummarizeCharges(ChargesBasisOf(plain), {{Fee(FeeSchedule::Yearly, 1000)}, std::nullopt});
     ASSERT_TRUE(c.Fees) << c.Refusal;
     ASSERT_EQ(c.Fees->Flows.size(), 1u);
     EXPECT_EQ(c.Fees->Flows[0].Date, Issue);
@@ -76,8 +76,9 @@ TEST(DealChargesTest, APerCentOfTheDebtIsTakenOnTheBalanceBeforeEachPayment)
     // 0.125 % of the debt from the third payment on: 15.04.2027 has 100 000 - 7 884.88 -
     // 7 963.73 = 84 151.39 before it, 0.125 % of which is 105.189 -> 105.19.
     const DealSummary plain = TwelveMonthAnnuity();
-    const ChargesSummary c = SummarizeCharges(
-        plain, {{Fee(FeeSchedule::BalancePercent, 0.125L, EncodeDate(2027, 4, 15))}, {}});
+    const ChargesSummary c =
+        SummarizeCharges(ChargesBasisOf(plain),
+                         {{Fee(FeeSchedule::BalancePercent, 0.125L, EncodeDate(2027, 4, 15))}, {}});
     ASSERT_TRUE(c.Fees) << c.Refusal;
     ASSERT_EQ(c.Fees->Flows.size(), 10u);
     EXPECT_EQ(plain.Rows[2].Balance, 84151.39);
@@ -97,9 +98,9 @@ TEST(DealChargesTest, MonthlyAndYearlyFeesFallWithinTheDeal)
     DealSummary plain = TwelveMonthAnnuity();
     plain.ReturnDate = EncodeDate(2029, 3, 1);  // a longer debt, for a second year's fee
     const ChargesSummary c = SummarizeCharges(
-        plain, {{Fee(FeeSchedule::Monthly, 50, EncodeDate(2027, 11, 1)),
-                 Fee(FeeSchedule::Yearly, 300, EncodeDate(2027, 1, 31))},
-                {}});
+        ChargesBasisOf(plain), {{Fee(FeeSchedule::Monthly, 50, EncodeDate(2027, 11, 1)),
+                                 Fee(FeeSchedule::Yearly, 300, EncodeDate(2027, 1, 31))},
+                                {}});
     ASSERT_TRUE(c.Fees) << c.Refusal;
     // 31.01.2027, 31.01.2028, 31.01.2029 (before 01.03.2029); the 15th of Nov, Dec and Jan.
     EXPECT_EQ(c.Fees->Total, 3 * 300 + 3 * 50);
@@ -112,7 +113,8 @@ TEST(DealChargesTest, AFeeLeftOutOfTheFullCostChangesNothingInIt)
 {
     const DealSummary plain = TwelveMonthAnnuity();
     const ChargesSummary c = SummarizeCharges(
-        plain, {{Fee(FeeSchedule::OneOff, 2500, Issue, FeePayee::ThirdParty, false)}, {}});
+        ChargesBasisOf(plain),
+        {{Fee(FeeSchedule::OneOff, 2500, Issue, FeePayee::ThirdParty, false)}, {}});
     ASSERT_TRUE(c.Fees) << c.Refusal;
     EXPECT_EQ(c.Fees->Total, 2500);
     EXPECT_EQ(c.Fees->Counted, 0);
@@ -137,7 +139,7 @@ TEST(DealChargesTest, TheCapIsTheLowerOf292AndTheMarketValueAndItsThird)
     for (const Case& c : cases) {
         DealSummary plain = TwelveMonthAnnuity();
         plain.FullCostPercent = c.FullCost;
-        plain.Charges = SummarizeCharges(plain, {{}, c.Market});
+        plain.Charges = SummarizeCharges(ChargesBasisOf(plain), {{}, c.Market});
         ASSERT_TRUE(plain.Charges.Cap) << plain.Charges.Refusal;
         const CapCheck& cap = *plain.Charges.Cap;
         EXPECT_EQ(cap.CapPercent, c.Cap) << c.Market;
@@ -148,12 +150,13 @@ TEST(DealChargesTest, TheCapIsTheLowerOf292AndTheMarketValueAndItsThird)
     }
     // With fees the cap weighs the full cost that counts them: 13.913 % against 13.867 %.
     DealSummary plain = TwelveMonthAnnuity();
-    plain.Charges = SummarizeCharges(plain, {{Fee(FeeSchedule::Yearly, 1000)}, 10.4L});
+    plain.Charges =
+        SummarizeCharges(ChargesBasisOf(plain), {{Fee(FeeSchedule::Yearly, 1000)}, 10.4L});
     ASSERT_TRUE(plain.Charges.Cap);
     EXPECT_TRUE(plain.Charges.Cap->OverCap);
-    EXPECT_EQ(CapWarnings(plain), std::vector<std::string>{
-                                      "ПСК 13,913 % годовых выше предельного значения 13,867 % "
-                                      "годовых."});
+    EXPECT_EQ(CapWarnings(plain),
+              std::vector<std::string>{"ПСК 13,913 % годовых выше предельного значения 13,867 % "
+                                       "годовых."});
 }
 
 TEST(DealChargesTest, ChargesOfADealUpToAYearKeepWithin130PerCentOfItsAmount)
@@ -176,10 +179,11 @@ TEST(DealChargesTest, ChargesOfADealUpToAYearKeepWithin130PerCentOfItsAmount)
         plain.ReturnDate = c.Return;
         plain.TotalInterest = c.Interest;
         plain.Commission = 500;
-        plain.Charges = SummarizeCharges(
-            plain, {{Fee(FeeSchedule::OneOff, 600, Issue, FeePayee::Lender, false),
-                     Fee(FeeSchedule::OneOff, 5000, Issue, FeePayee::ThirdParty, true)},
-                    500});
+        plain.Charges =
+            SummarizeCharges(ChargesBasisOf(plain),
+                             {{Fee(FeeSchedule::OneOff, 600, Issue, FeePayee::Lender, false),
+                               Fee(FeeSchedule::OneOff, 5000, Issue, FeePayee::ThirdParty, true)},
+                              500});
         ASSERT_TRUE(plain.Charges.Cap) << c.Name << plain.Charges.Refusal;
         const CapCheck& cap = *plain.Charges.Cap;
         EXPECT_EQ(cap.WithinYear, c.WithinYear) << c.Name;
@@ -189,12 +193,12 @@ TEST(DealChargesTest, ChargesOfADealUpToAYearKeepWithin130PerCentOfItsAmount)
     }
     DealSummary plain = TwelveMonthAnnuity();
     plain.TotalInterest = 130000.01;
-    plain.Charges = SummarizeCharges(plain, {{}, 500});
+    plain.Charges = SummarizeCharges(ChargesBasisOf(plain), {{}, 500});
     EXPECT_EQ(CapWarnings(plain),
               std::vector<std::string>{"Начисления по кредиту на срок до года 130000,01 руб. "
                                        "выше 130 % суммы кредита (130000,00 руб.)."});
     plain.TotalInterest = 130000;
-    plain.Charges = SummarizeCharges(plain, {{}, 500});
+    plain.Charges = SummarizeCharges(ChargesBasisOf(plain), {{}, 500});
     EXPECT_TRUE(CapWarnings(plain).empty());
 }
 
@@ -221,7 +225,8 @@ TEST(DealChargesTest, BadInputIsRefusedWithItsReason)
         {entry(FeeSchedule::Monthly, ""), "Введите сумму платежа."},
         {entry(FeeSchedule::Monthly, "1,005"), "Не больше 2 знаков после запятой: '1,005'."},
         {entry(FeeSchedule::OneOff, "сто"), "'сто' не является числом."},
-        {entry(FeeSchedule::OneOff, "0"), "Платеж «разовый» 15.01.2027: сумма должна быть больше нуля"},
+        {entry(FeeSchedule::OneOff, "0"),
+         "Платеж «разовый» 15.01.2027: сумма должна быть больше нуля"},
     };
     for (const Case& c : cases) {
         const FeeEntryReading read = ReadFeeEntry(c.Typed, Issue, ret);
@@ -244,10 +249,11 @@ TEST(DealChargesTest, BadInputIsRefusedWithItsReason)
 
     // A fee the deal no longer holds (its dates moved after it was entered) is refused.
     DealSummary plain = TwelveMonthAnnuity();
-    const ChargesSummary c =
-        SummarizeCharges(plain, {{Fee(FeeSchedule::OneOff, 10, EncodeDate(2029, 1, 1))}, 20});
+    const ChargesSummary c = SummarizeCharges(
+        ChargesBasisOf(plain), {{Fee(FeeSchedule::OneOff, 10, EncodeDate(2029, 1, 1))}, 20});
     EXPECT_FALSE(c.Fees || c.Cap);
-    EXPECT_EQ(c.Refusal, "Платеж «разовый» 01.01.2029: дата позже даты возврата кредита 15.01.2028");
+    EXPECT_EQ(c.Refusal,
+              "Платеж «разовый» 01.01.2029: дата позже даты возврата кредита 15.01.2028");
 }
 
 }  // namespace

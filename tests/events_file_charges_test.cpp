@@ -11,8 +11,7 @@ const DealEvent Repay{EncodeDate(2027, 3, 1), EventKind::PartialRepayment, 5000,
 const DealCharges SomeCharges{
     {{FeeSchedule::Yearly, EncodeDate(2027, 1, 15), 1000, FeePayee::ThirdParty, true,
       "страхование жизни; обязательное по договору"},
-     {FeeSchedule::BalancePercent, EncodeDate(2027, 2, 15), 0.125L, FeePayee::Lender, false,
-      ""},
+     {FeeSchedule::BalancePercent, EncodeDate(2027, 2, 15), 0.125L, FeePayee::Lender, false, ""},
      {FeeSchedule::OneOff, EncodeDate(2027, 1, 15), 0.01L, FeePayee::Lender, true, "выписка"},
      {FeeSchedule::Monthly, EncodeDate(2027, 1, 15), 99.9L, FeePayee::ThirdParty, true, "смс"}},
     20.125L};
@@ -59,8 +58,8 @@ TEST(EventsFileChargesTest, ALineOutOfItsPlaceOrShapeIsDamageEvenUnderARightSum)
         {"2", "fee;once;15.01.2027;10.00;lender;in;\xD0\r\n"},  // a cut UTF-8 character
         {"2", "market;20.000;1\r\n"},
         {"2", "market;20.000\r\nmarket;21.000\r\n"},
-        {"2", "market;20.000\r\n" + fee},                          // fees come before it
-        {"2", fee + "repay;01.03.2027;5000.00;payment\r\n"},       // events come first
+        {"2", "market;20.000\r\n" + fee},                     // fees come before it
+        {"2", fee + "repay;01.03.2027;5000.00;payment\r\n"},  // events come first
     };
     for (const Case& c : cases) {
         const std::string bytes =

@@ -11,10 +11,15 @@ struct ReportToolChargesTest : ReportToolTest {
     std::string plainReport =
         SaveDeal("Сидоров", DealOptions{.PaymentDay = true, .WeekendCheck = true}, false);
     fs::path events = EventsPathOf(Record("Сидоров").string());
-    const DealFee insurance{FeeSchedule::Yearly, EncodeDate(2007, 12, 20), 120.05L,
-                            FeePayee::ThirdParty, true, "страхование жизни"};
-    const DealFee service{FeeSchedule::Monthly, EncodeDate(2008, 1, 1), 10, FeePayee::Lender,
-                          false, "смс-информирование; по желанию"};
+    const DealFee insurance{
+        FeeSchedule::Yearly, EncodeDate(2007, 12, 20), 120.05L, FeePayee::ThirdParty, true,
+        "страхование жизни"};
+    const DealFee service{FeeSchedule::Monthly,
+                          EncodeDate(2008, 1, 1),
+                          10,
+                          FeePayee::Lender,
+                          false,
+                          "смс-информирование; по желанию"};
 
     ToolRun Run(const std::string& options, const DealCharges& charges)
     {
@@ -68,6 +73,11 @@ TEST_F(ReportToolChargesTest, ADealPastACapIsReportedWithAWarning)
     EXPECT_NE(within.Out.find("\"cap_percent\": \"266.667\""), std::string::npos) << within.Out;
     EXPECT_NE(within.Out.find("\"over_cap\": false"), std::string::npos);
     EXPECT_NE(within.Out.find("\"within_year\": true"), std::string::npos);
+    // Fees, caps and the rows' fees as the schema describes them.
+    const fs::path json = dir.Path() / "within.json";
+    ASSERT_EQ(Run("--format json -o " + Quoted(json), {{insurance, service}, 200}).Status, 0);
+    const ToolRun check = CheckJson(json);
+    EXPECT_EQ(check.Status, 0) << check.Out;
 
     const ToolRun past = Run("", {{insurance}, 1});
     EXPECT_EQ(past.Status, 0);

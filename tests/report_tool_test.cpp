@@ -173,15 +173,6 @@ TEST_F(ReportToolTest, UsageErrors)
 
 namespace {
 
-// Validates the tool's JSON against the schema; Out holds the figures it printed,
-// "principal interest paid rows mode", or the validator's complaint.
-ToolRun CheckJson(const fs::path& json)
-{
-    return RunCommand(std::string("python3 '") + SourceDir() +
-                      "/tests/tools/check_report_json.py' '" + SourceDir() +
-                      "/docs/report.schema.json' '" + json.string() + "' 2>&1");
-}
-
 // The grand total line of a report's bytes, as "principal interest paid".
 std::string GrandTotalFigures(const std::string& reportBytes)
 {

@@ -37,3 +37,12 @@ inline ToolRun RunTool(const std::string& arguments, const std::filesystem::path
 }
 
 inline std::string Quoted(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+
+// Validates the tool's JSON against the schema; Out holds the figures it printed,
+// "principal interest paid rows mode", or the validator's complaint.
+inline ToolRun CheckJson(const std::filesystem::path& json)
+{
+    return RunCommand(std::string("python3 '") + SourceDir() +
+                      "/tests/tools/check_report_json.py' '" + SourceDir() +
+                      "/docs/report.schema.json' '" + json.string() + "' 2>&1");
+}

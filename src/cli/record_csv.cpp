@@ -53,8 +53,8 @@ std::optional<std::vector<double>> FeesOfRows(const CalculatedRecord& record)
 {
     if (record.Form.Calc.Charges.Fees.empty())
         return std::nullopt;
-    const DealSummary summary = record.Events ? record.Events->Plain
-                                              : SummarizeDeal(record.Form, record.Schedule);
+    const DealSummary summary =
+        record.Events ? record.Events->Plain : SummarizeDeal(record.Form, record.Schedule);
     if (!summary.Charges.Fees)
         return std::nullopt;
     if (!record.Events)

@@ -2,7 +2,6 @@
 
 #include "core/money.h"
 #include "core/months_after.h"
-#include "cost/deal_summary.h"
 #include "cost/full_cost_rate.h"
 #include "events/fee_rules.h"
 
@@ -23,13 +22,13 @@ std::string WithComma(long double value, int decimals)
     return result;
 }
 
-FeesSummary SummarizeFees(const DealSummary& plain, const std::vector<DealFee>& fees)
+FeesSummary SummarizeFees(const ChargesBasis& plain, const std::vector<DealFee>& fees)
 {
     FeesSummary s;
-    s.Flows = FeeFlowsOf(fees, plain.ReturnDate, plain.Rows);
+    s.Flows = FeeFlowsOf(fees, plain.ReturnDate, *plain.Rows);
     std::vector<CashFlow> flows{{plain.IssueDate, -plain.Amount},
                                 {plain.IssueDate, plain.Commission}};
-    for (const PaymentRow& row : plain.Rows)
+    for (const PaymentRow& row : *plain.Rows)
         if (row.Total != 0)
             flows.push_back({row.Date, row.Total});
     long double total = 0, counted = 0, toLender = 0;  // in kopecks
@@ -51,14 +50,14 @@ FeesSummary SummarizeFees(const DealSummary& plain, const std::vector<DealFee>& 
     if (const auto percent = FullCostPercent(flows, plain.IssueDate))
         s.FullCostPercent = RoundFullCostPercent(*percent);
     std::vector<TDateTime> dates;
-    dates.reserve(plain.Rows.size());
-    for (const PaymentRow& row : plain.Rows)
+    dates.reserve(plain.Rows->size());
+    for (const PaymentRow& row : *plain.Rows)
         dates.push_back(row.Date);
     s.ByRow = FeesByRow(s.Flows, dates);
     return s;
 }
 
-CapCheck CheckCaps(const DealSummary& plain, const std::optional<FeesSummary>& fees,
+CapCheck CheckCaps(const ChargesBasis& plain, const std::optional<FeesSummary>& fees,
                    long double market)
 {
     CapCheck c;
@@ -81,7 +80,7 @@ CapCheck CheckCaps(const DealSummary& plain, const std::optional<FeesSummary>& f
 
 }  // namespace
 
-ChargesSummary SummarizeCharges(const DealSummary& plain, const DealCharges& charges)
+ChargesSummary SummarizeCharges(const ChargesBasis& plain, const DealCharges& charges)
 {
     ChargesSummary s;
     for (const DealFee& fee : charges.Fees)
@@ -101,24 +100,26 @@ ChargesSummary SummarizeCharges(const DealSummary& plain, const DealCharges& cha
     return s;
 }
 
-std::optional<long double> CheckedFullCostPercent(const DealSummary& summary)
+std::optional<long double> CheckedFullCostPercent(const ChargesSummary& charges,
+                                                  const std::optional<long double>& plainPercent)
 {
-    return summary.Charges.Fees ? summary.Charges.Fees->FullCostPercent : summary.FullCostPercent;
+    return charges.Fees ? charges.Fees->FullCostPercent : plainPercent;
 }
 
-std::vector<std::string> CapWarnings(const DealSummary& summary)
+std::vector<std::string> CapWarnings(const ChargesSummary& charges,
+                                     const std::optional<long double>& plainPercent)
 {
     std::vector<std::string> warnings;
-    const std::optional<CapCheck>& cap = summary.Charges.Cap;
+    const std::optional<CapCheck>& cap = charges.Cap;
     if (!cap)
         return warnings;
     if (cap->OverCap)
-        warnings.push_back("ПСК " + WithComma(*CheckedFullCostPercent(summary), 3) +
-                           " % годовых выше предельного значения " +
-                           WithComma(cap->CapPercent, 3) + " % годовых.");
+        warnings.push_back("ПСК " + WithComma(*CheckedFullCostPercent(charges, plainPercent), 3) +
+                           " % годовых выше предельного значения " + WithComma(cap->CapPercent, 3) +
+                           " % годовых.");
     if (cap->OverCharges)
-        warnings.push_back("Начисления по кредиту на срок до года " +
-                           WithComma(cap->Charges, 2) + " руб. выше 130 % суммы кредита (" +
-                           WithComma(cap->ChargesLimit, 2) + " руб.).");
+        warnings.push_back("Начисления по кредиту на срок до года " + WithComma(cap->Charges, 2) +
+                           " руб. выше 130 % суммы кредита (" + WithComma(cap->ChargesLimit, 2) +
+                           " руб.).");
     return warnings;
 }

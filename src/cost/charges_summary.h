@@ -19,13 +19,11 @@
 #include <string>
 #include <vector>
 
-struct DealSummary;
-
 struct FeesSummary {
     std::vector<FeeFlow> Flows;
-    double Total = 0;       // every fee
-    double Counted = 0;     // the fees the full cost counts
-    double ToLender = 0;    // the fees paid to the lender
+    double Total = 0;                            // every fee
+    double Counted = 0;                          // the fees the full cost counts
+    double ToLender = 0;                         // the fees paid to the lender
     std::optional<long double> FullCostPercent;  // with the counted fees, three decimals
     double FullCostAmount = 0;                   // interest, commission and counted fees
     std::vector<double> ByRow;                   // the fees of each row's period
@@ -36,10 +34,10 @@ inline constexpr long double ChargesLimitPercent = 130;
 
 struct CapCheck {
     long double MarketPercent = 0;
-    long double CapPercent = 0;          // the lower of 292 and the market value × 4/3
-    std::optional<long double> Margin;   // the cap less the full cost; none without one
+    long double CapPercent = 0;         // the lower of 292 and the market value × 4/3
+    std::optional<long double> Margin;  // the cap less the full cost; none without one
     bool OverCap = false;
-    bool WithinYear = false;             // whether the 130 % rule applies
+    bool WithinYear = false;  // whether the 130 % rule applies
     double Charges = 0, ChargesLimit = 0;
     bool OverCharges = false;
 };
@@ -50,11 +48,23 @@ struct ChargesSummary {
     std::string Refusal;              // a fee the deal as it stands cannot have
 };
 
-// The charges of the deal summed up in `plain`, its summary without them.
-ChargesSummary SummarizeCharges(const DealSummary& plain, const DealCharges& charges);
+// What the charges are counted from: the deal as its summary without them has it.
+struct ChargesBasis {
+    long double Amount = 0;
+    TDateTime IssueDate = 0, ReturnDate = 0;
+    double Commission = 0, TotalInterest = 0;
+    double FullCostAmount = 0;                   // interest and commission
+    std::optional<long double> FullCostPercent;  // three decimals
+    const std::vector<PaymentRow>* Rows = nullptr;
+};
 
-// The full cost the caps compare: with the counted fees when there are fees.
-std::optional<long double> CheckedFullCostPercent(const DealSummary& summary);
+ChargesSummary SummarizeCharges(const ChargesBasis& plain, const DealCharges& charges);
+
+// The full cost the caps compare: with the counted fees when there are fees, otherwise
+// `plainPercent`, the deal's own.
+std::optional<long double> CheckedFullCostPercent(const ChargesSummary& charges,
+                                                  const std::optional<long double>& plainPercent);
 
 // The lines that say a cap is passed, one for each; none for a deal within its caps.
-std::vector<std::string> CapWarnings(const DealSummary& summary);
+std::vector<std::string> CapWarnings(const ChargesSummary& charges,
+                                     const std::optional<long double>& plainPercent);

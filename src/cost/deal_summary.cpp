@@ -64,6 +64,22 @@ DealSummary SummarizeDeal(const TForm1& form, const CalculatedSchedule& schedule
     s.FullCostAmount = Roubles(interest + commission);
     if (const auto percent = FullCostPercent(flows, s.IssueDate))
         s.FullCostPercent = RoundFullCostPercent(*percent);
-    s.Charges = SummarizeCharges(s, form.Calc.Charges);
+    s.Charges = SummarizeCharges(ChargesBasisOf(s), form.Calc.Charges);
     return s;
+}
+
+ChargesBasis ChargesBasisOf(const DealSummary& s)
+{
+    return {s.Amount,        s.IssueDate,      s.ReturnDate,      s.Commission,
+            s.TotalInterest, s.FullCostAmount, s.FullCostPercent, &s.Rows};
+}
+
+std::optional<long double> CheckedFullCostPercent(const DealSummary& summary)
+{
+    return CheckedFullCostPercent(summary.Charges, summary.FullCostPercent);
+}
+
+std::vector<std::string> CapWarnings(const DealSummary& summary)
+{
+    return CapWarnings(summary.Charges, summary.FullCostPercent);
 }

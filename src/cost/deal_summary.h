@@ -7,6 +7,7 @@
 #include "workdays/calendar_use.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 struct DealSummary {
@@ -23,8 +24,13 @@ struct DealSummary {
     double LargestPayment = 0, SmallestPayment = 0;  // the first, largest and smallest
     std::vector<PaymentRow> Rows;
     std::optional<CalendarUse> Calendar;  // none when no production calendar moved the dates
-    ChargesSummary Charges;  // the deal's fees and caps; empty without them
+    ChargesSummary Charges;               // the deal's fees and caps; empty without them
 };
+
+// The summary as its charges are counted from it, and the checks of its caps.
+ChargesBasis ChargesBasisOf(const DealSummary& summary);
+std::optional<long double> CheckedFullCostPercent(const DealSummary& summary);
+std::vector<std::string> CapWarnings(const DealSummary& summary);
 
 // The summary of `schedule`, calculated from the window's current input and the deal's
 // charges. Throws

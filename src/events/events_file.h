@@ -23,8 +23,7 @@
 // The events file of a record file: its ".kvt" replaced by ".events".
 std::string EventsPathOf(const std::string& recordPath);
 
-std::string EventsFileBytes(const std::vector<DealEvent>& events,
-                            const DealCharges& charges = {});
+std::string EventsFileBytes(const std::vector<DealEvent>& events, const DealCharges& charges = {});
 // `lines` (the header and the events, each with its line end) with their sum line after.
 std::string SealedEventsFile(std::string lines);
 

@@ -21,9 +21,8 @@ size_t DecimalsOf(const std::string& text)
 bool HasControlCharacter(const std::string& text)
 {
     bool control = false;
-    ForEachCodePoint(text, [&](char32_t ch) {
-        control = control || ch < 0x20 || ch == 0x7F || ch == 0xFFFD;
-    });
+    ForEachCodePoint(
+        text, [&](char32_t ch) { control = control || ch < 0x20 || ch == 0x7F || ch == 0xFFFD; });
     return control;
 }
 
@@ -48,7 +47,8 @@ std::optional<long double> ReadEntryNumber(const std::string& text, const std::s
         return std::nullopt;
     }
     if (DecimalsOf(text) > decimals) {
-        refusal = "Не больше " + std::to_string(decimals) + " знаков после запятой: '" + text + "'.";
+        refusal =
+            "Не больше " + std::to_string(decimals) + " знаков после запятой: '" + text + "'.";
         return std::nullopt;
     }
     return value;
@@ -109,9 +109,9 @@ FeeEntryReading ReadFeeEntry(const FeeEntry& entry, TDateTime issue, TDateTime r
 {
     FeeEntryReading reading;
     const bool percent = entry.Schedule == FeeSchedule::BalancePercent;
-    const auto amount = ReadEntryNumber(entry.AmountText,
-                                        percent ? "процент от остатка долга" : "сумму платежа",
-                                        percent ? 3 : 2, reading.Refusal);
+    const auto amount =
+        ReadEntryNumber(entry.AmountText, percent ? "процент от остатка долга" : "сумму платежа",
+                        percent ? 3 : 2, reading.Refusal);
     if (!amount)
         return reading;
     DealFee fee{entry.Schedule, entry.Date, *amount, entry.Payee, entry.InFullCost, entry.Reason};
@@ -137,8 +137,7 @@ MarketPercentReading ReadMarketPercent(const std::string& text)
     MarketPercentReading reading;
     if (text.empty())
         return reading;
-    const auto percent =
-        ReadEntryNumber(text, "среднерыночное значение ПСК", 3, reading.Refusal);
+    const auto percent = ReadEntryNumber(text, "среднерыночное значение ПСК", 3, reading.Refusal);
     if (!percent)
         return reading;
     if (auto refusal = MarketPercentRefusal(*percent)) {

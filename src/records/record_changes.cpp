@@ -35,9 +35,8 @@ bool SaveRecordChangesFirst(TForm1& form)
                                  AskSaveRecordChanges)) {
     case MsgResult::Yes:
         // Saving into the file the edits came from was just asked for: no second question.
-        SaveRecord(form, RecordPath(form) == form.Calc.KeptRecordPath
-                             ? OverwriteQuestion::Skipped
-                             : OverwriteQuestion::Asked);
+        SaveRecord(form, RecordPath(form) == form.Calc.KeptRecordPath ? OverwriteQuestion::Skipped
+                                                                      : OverwriteQuestion::Asked);
         return !RecordChanged(form);
     case MsgResult::No:
         return true;
