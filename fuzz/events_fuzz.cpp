@@ -1,7 +1,8 @@
 // An events file's bytes read as the record's events, then worked into a saved deal: the
 // schedule after them, its summary and full cost, the payoff on a date, the report and the
-// JSON, and the deal under every mode. None may crash, and what they give must hold
-// together: the schedule repays the amount.
+// JSON, the deal under every mode, and the fees and caps kept with them. None may crash,
+// and what they give must hold together: the schedule repays the amount, the fees of the
+// rows are all the fees.
 #include "app/form_settle.h"
 #include "app/main_form.h"
 #include "cost/deal_json.h"
@@ -45,6 +46,22 @@ Deal DealFor(uint8_t choice)
     return d;
 }
 
+// The fees add up, row by row, to their total, and no cap is above the top one.
+void CheckCharges(const DealSummary& s)
+{
+    CapWarnings(s);
+    if (s.Charges.Fees) {
+        const FeesSummary& f = *s.Charges.Fees;
+        Require(f.Total >= f.Counted && f.Counted >= 0 && f.Total >= f.ToLender);
+        long double byRows = 0;
+        for (const double fees : f.ByRow)
+            byRows += fees;
+        Require(s.Rows.empty() || std::fabs(byRows - f.Total) < 0.005L * (1 + f.Flows.size()));
+    }
+    if (s.Charges.Cap)
+        Require(s.Charges.Cap->CapPercent <= TopFullCostPercent);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -56,13 +73,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if ((data[1] & 1) != 0)
         bytes = SealedEventsFile(bytes);
     const EventsReading reading = ParseEventsFile(bytes);
-    if (reading.Events.empty())
+    if (reading.Events.empty() && reading.Charges.Empty())
         return 0;
 
     ScriptedHost host;
     host.TodayValue = EncodeDate(2008, 5, 14);
     auto form = CreateMainForm(host);
     TypeDeal(*form, DealFor(data[0]));
+    form->Calc.Charges = reading.Charges;
     try {
         const DealTerms terms = ReadDealTerms(*form);
         const CalculatedSchedule* schedule = CheckAndComputeSchedule(*form, terms);
@@ -74,12 +92,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             // Every rouble lent is repaid, once, whatever the events.
             Require(std::fabs(o.Schedule.TotalPrincipal - 120000) < 0.005);
             ComposeEventReport(*form, terms, *schedule, o);
-            DealJson("fuzz", std::nullopt, o.Plain, &o);
+            DealJson("fuzz", std::nullopt, o.Plain, &o, reading.Charges.Fees);
+            CheckCharges(o.Plain);
         }
-        const PayoffOutcome payoff =
-            PayoffOn(reading.Events.front().Date, terms, *schedule, reading.Events);
-        if (payoff.Amount)
-            Require(payoff.Amount->Total >= payoff.Amount->Balance);
+        if (!reading.Events.empty()) {
+            const PayoffOutcome payoff =
+                PayoffOn(reading.Events.front().Date, terms, *schedule, reading.Events);
+            if (payoff.Amount)
+                Require(payoff.Amount->Total >= payoff.Amount->Balance);
+        }
         // The deal under every mode the form allows: each repays what was lent, and the
         // payments are the principal and the interest.
         for (const ModeOutcome& mode : CompareModes(*form))

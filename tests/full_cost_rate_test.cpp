@@ -3,6 +3,7 @@
 #include "schedule_fixture.h"
 
 #include <cmath>
+#include <random>
 
 namespace {
 
@@ -64,6 +65,54 @@ TEST(FullCostPercent, HandCheckedFlows)
         const auto percent = FullCostPercent(c.Flows, issue);
         ASSERT_TRUE(percent) << c.Name;
         EXPECT_EQ(RoundFullCostPercent(*percent), c.Expected) << c.Name;
+    }
+}
+
+// The root found by halving the bracket alone, the plainest way, from the same bracket the
+// program starts with.
+long double RootByHalving(const std::vector<CashFlow>& flows, TDateTime issue)
+{
+    const auto value = [&](long double i) {
+        long double sum = 0;
+        for (const CashFlow& f : flows) {
+            const BasePeriodOffset at = MonthsFromIssue(issue, f.Date);
+            sum += f.Amount / ((1 + at.Fraction * i) * std::pow(1 + i, at.Whole));
+        }
+        return sum;
+    };
+    long double low = 0, high = 1;
+    while (value(high) > 0) {
+        low = high;
+        high *= 2;
+    }
+    for (;;) {
+        const long double middle = low + (high - low) / 2;
+        if (middle <= low || middle >= high)
+            return (low + (high - low) / 2) * 1200;
+        (value(middle) > 0 ? low : high) = middle;
+    }
+}
+
+TEST(FullCostPercent, NarrowingFasterFindsTheRootHalvingFinds)
+{
+    // Loans from a week to thirty years, monthly payments with a random part, a commission.
+    std::mt19937 random(2026);
+    for (int deal = 0; deal < 150; ++deal) {
+        const TDateTime issue = Day(2007, 1, 1) + random() % 3000;
+        const int months = 1 + static_cast<int>(random() % 360);
+        const long double amount = 1000 + random() % 10000000;
+        std::vector<CashFlow> flows{{issue, -amount}, {issue, amount * (random() % 5) / 100}};
+        const long double monthly = amount / months * (1 + (random() % 300) / 1000.0L);
+        for (int m = 1; m <= months; ++m)
+            flows.push_back({issue + std::floor(m * 30.4) + static_cast<double>(random() % 5),
+                             monthly * (0.9L + (random() % 200) / 1000.0L)});
+        const auto found = FullCostPercent(flows, issue);
+        ASSERT_TRUE(found) << deal;
+        const long double halving = RootByHalving(flows, issue);
+        EXPECT_NEAR(static_cast<double>(*found), static_cast<double>(halving),
+                    1e-12 * std::fabs(static_cast<double>(halving)))
+            << deal;
+        EXPECT_EQ(RoundFullCostPercent(*found), RoundFullCostPercent(halving)) << deal;
     }
 }
 

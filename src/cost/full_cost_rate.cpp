@@ -3,17 +3,43 @@
 #include "platform/rounding.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr long double BasePeriodDays = 365.0L / BasePeriodsPerYear;
 
-TDateTime MonthsLater(const DateParts& start, int months)
+// The day of `start` in the month of `year`, `month`: the month's last when it is shorter.
+int DayKept(const DateParts& start, int year, int month)
 {
-    const int index = start.Year * 12 + (start.Month - 1) + months;
-    const int year = index / 12;
-    const int month = index % 12 + 1;
-    return EncodeDate(year, month, std::min(start.Day, DaysInMonth(year, month)));
+    return std::min(start.Day, DaysInMonth(year, month));
+}
+
+// MonthsFromIssue for an issue whose parts are `start`. The issue moved on by the months
+// between the two dates' months lands in the flow's month, on the day kept; if that passes
+// the flow's day, one month less lands in the month before. The days from there count in
+// whole numbers for a flow on a whole day, and from the date itself for one within a day.
+BasePeriodOffset OffsetFrom(const DateParts& start, TDateTime date)
+{
+    const DateParts end = DecodeDate(date);
+    int whole = (end.Year - start.Year) * 12 + (end.Month - start.Month);
+    int year = end.Year, month = end.Month, day = DayKept(start, year, month);
+    int days = end.Day - day;
+    if (whole > 0 && end.Day < day) {
+        --whole;
+        year = end.Month == 1 ? end.Year - 1 : end.Year;
+        month = end.Month == 1 ? 12 : end.Month - 1;
+        day = DayKept(start, year, month);
+        days = DaysInMonth(year, month) - day + end.Day;
+    }
+    long double span = days;
+    if (whole <= 0) {
+        whole = 0;
+        span = date - EncodeDate(start.Year, start.Month, start.Day);
+    } else if (date != std::trunc(date)) {
+        span = date - EncodeDate(year, month, day);
+    }
+    return {whole, std::max(span, 0.0L) / BasePeriodDays};
 }
 
 struct TimedFlow {
@@ -35,26 +61,62 @@ long double PresentValue(const std::vector<TimedFlow>& flows, long double i)
     return sum;
 }
 
+// The rate where the present value changes sign, between `low` (above zero) and `high`
+// (zero or below), to the last bit: the two neighbouring values the bracket ends between
+// are the same whichever points narrow it, so the steps may be chosen for speed. Each
+// step takes the point where the line through the ends crosses zero, the value of an end
+// that stays twice halved so that the far end moves too (the Illinois rule); once that
+// point is no longer inside, halvings finish.
+long double NarrowedRoot(const std::vector<TimedFlow>& flows, long double low, long double high)
+{
+    long double atLow = PresentValue(flows, low), atHigh = PresentValue(flows, high);
+    int kept = 0;  // > 0: low stayed the last times, < 0: high did
+    bool interpolate = true;
+    for (int step = 0; step < 400; ++step) {
+        const long double middle = low + (high - low) / 2;
+        if (middle <= low || middle >= high)
+            break;
+        long double next = middle;
+        if (interpolate) {
+            const long double crossing = low + (high - low) * (atLow / (atLow - atHigh));
+            if (crossing > low && crossing < high)
+                next = crossing;
+            else
+                interpolate = false;
+        }
+        const long double value = PresentValue(flows, next);
+        if (value > 0) {
+            low = next;
+            atLow = value;
+            kept = kept < 0 ? kept - 1 : -1;
+            if (kept <= -2)
+                atHigh /= 2;
+        } else {
+            high = next;
+            atHigh = value;
+            kept = kept > 0 ? kept + 1 : 1;
+            if (kept >= 2)
+                atLow /= 2;
+        }
+    }
+    return low + (high - low) / 2;
+}
+
 }  // namespace
 
 BasePeriodOffset MonthsFromIssue(TDateTime issue, TDateTime date)
 {
-    const DateParts start = DecodeDate(issue);
-    const DateParts end = DecodeDate(date);
-    int whole = (end.Year - start.Year) * 12 + (end.Month - start.Month);
-    while (whole > 0 && MonthsLater(start, whole) > date)
-        --whole;
-    whole = std::max(whole, 0);
-    const long double days = date - MonthsLater(start, whole);
-    return {whole, std::max(days, 0.0L) / BasePeriodDays};
+    return OffsetFrom(DecodeDate(issue), date);
 }
 
 std::optional<long double> FullCostPercent(const std::vector<CashFlow>& flows, TDateTime issue)
 {
     std::vector<TimedFlow> timed;
+    timed.reserve(flows.size());
+    const DateParts start = DecodeDate(issue);
     bool paid = false, received = false;
     for (const CashFlow& f : flows) {
-        timed.push_back({MonthsFromIssue(issue, f.Date), f.Amount});
+        timed.push_back({OffsetFrom(start, f.Date), f.Amount});
         paid = paid || f.Amount > 0;
         received = received || f.Amount < 0;
     }
@@ -88,13 +150,7 @@ std::optional<long double> FullCostPercent(const std::vector<CashFlow>& flows, T
                 return std::nullopt;
         }
     }
-    for (int step = 0; step < 200; ++step) {
-        const long double middle = low + (high - low) / 2;
-        if (middle <= low || middle >= high)
-            break;
-        (PresentValue(timed, middle) > 0 ? low : high) = middle;
-    }
-    return (low + (high - low) / 2) * BasePeriodsPerYear * 100;
+    return NarrowedRoot(timed, low, high) * BasePeriodsPerYear * 100;
 }
 
 long double RoundFullCostPercent(long double percent)
