@@ -16,10 +16,10 @@ double InterestByMonths(const std::vector<InterestStretch>& stretches, long doub
 {
     if (stretches.size() == 1 || periodDays <= 0) {
         const InterestStretch& s = stretches.front();
-        return Round2(s.Balance * static_cast<long double>(MonthlyRateOf(s.Rate)));
+        return Round2(s.Balance * static_cast<long double>(s.MonthlyRate));
     }
     long double sum = 0;
     for (const InterestStretch& s : stretches)
-        sum += s.Balance * static_cast<long double>(MonthlyRateOf(s.Rate)) * s.Days;
+        sum += s.Balance * static_cast<long double>(s.MonthlyRate) * s.Days;
     return Round2(sum / periodDays);
 }

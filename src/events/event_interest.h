@@ -9,7 +9,8 @@
 struct InterestStretch {
     long double Days = 0;
     double Balance = 0;
-    long double Rate = 0;  // per cent a year
+    long double Rate = 0;    // per cent a year
+    double MonthlyRate = 0;  // the annuity's share of it a month: MonthlyRateOf(Rate)
 };
 
 // By days over a year of `yearDays` days, rounded to kopecks once for the period. One

@@ -77,10 +77,10 @@ public:
           wholeRoubles_(terms.Options.WholeRoubles && !terms.Options.Annuity)
     {
         balance_ = Round2(terms.Amount.Value());
-        rate_ = terms.Rate.Value();
+        SetRate(terms.Rate.Value());
         payment_ = schedule.AnnuityPayment;
         share_ = schedule.PrincipalPerPayment;
-        dayShare_ = schedule.PrincipalPerDay;
+        SetDayShare(schedule.PrincipalPerDay);
         firstRepayment_ = rows_.size();
         for (size_t k = 0; k < rows_.size(); ++k)
             if (rows_[k].Principal != 0) {
@@ -105,6 +105,7 @@ public:
         return_ = DecodeDate(terms.Dates.Return);
         out_.Events = events;
         out_.Rows.reserve(rows_.size() + events.size());
+        stretches_.reserve(events.size() + 1);
     }
 
     EventScheduleOutcome Run()
@@ -192,6 +193,29 @@ private:
 
     bool Repays(size_t k) const { return k >= firstRepayment_; }
 
+    void SetDayShare(double share)
+    {
+        dayShare_ = share;
+        dayShareWhole_ = WholeKopecksOf(share, dayShareUnits_);
+    }
+
+    // Round2(days * dayShare_). A share of whole kopecks u gives days * u kopecks: the
+    // extended product by 100 is off that whole number by less than a quarter within the
+    // limit, so its rounding finds it (core/whole_kopecks.h).
+    double DaysShare(int days) const
+    {
+        const double units = days * dayShareUnits_;
+        if (dayShareWhole_ && WithinWholeKopeckLimit(units))
+            return WholeKopeckValue(units);
+        return Round2(static_cast<long double>(days) * dayShare_);
+    }
+
+    void SetRate(long double rate)
+    {
+        rate_ = rate;
+        monthlyRate_ = MonthlyRateOf(rate);
+    }
+
     // The principal the row's rule asks for, before the debt caps it.
     double PlannedPrincipal(size_t k, double interest) const
     {
@@ -203,7 +227,7 @@ private:
         if (annuity_)
             principal = std::max(0.0, KopeckDifference(payment_, interest));
         else if (terms_.Options.ByDays)
-            principal = Round2(static_cast<long double>(rows_[k].Days) * dayShare_);
+            principal = DaysShare(rows_[k].Days);
         else
             principal = share_;
         return wholeRoubles_ ? static_cast<double>(Round(principal)) : principal;
@@ -221,7 +245,7 @@ private:
         const long double debt = balance_;
         long double payments = 0;
         if (annuity_) {
-            const long double monthly = MonthlyRateOf(rate_);
+            const long double monthly = monthlyRate_;
             const long double interest = debt * monthly;
             if (payment_ <= interest)
                 return lastRow_;  // the payment never gets past the interest
@@ -269,7 +293,7 @@ private:
         if (payments == 0)
             return;
         if (annuity_) {
-            const double monthly = MonthlyRateOf(rate_);
+            const double monthly = monthlyRate_;
             const long double discount = 1 / (1 + static_cast<long double>(monthly));
             const auto factor =
                 static_cast<double>(std::pow(discount, static_cast<long double>(payments)));
@@ -280,7 +304,7 @@ private:
             return;
         }
         share_ = Round2(balance_ / static_cast<long double>(payments));
-        dayShare_ = days == 0 ? share_ : Round2(balance_ / days);
+        SetDayShare(days == 0 ? share_ : Round2(balance_ / days));
     }
 
     // A row whose figures are checked for whole kopecks as they are added up.
@@ -348,7 +372,7 @@ private:
             break;
         }
         case EventKind::RateChange:
-            rate_ = event.Rate;
+            SetRate(event.Rate);
             if (annuity_)
                 respreadAfter_ = true;
             break;
@@ -402,7 +426,7 @@ private:
         TDateTime at = start;
         while (next_ < events_.size() && events_[next_].Date < plain.Date) {
             const TDateTime date = events_[next_].Date;
-            stretches_.push_back({date - at, balance_, rate_});
+            stretches_.push_back({date - at, balance_, rate_, monthlyRate_});
             at = date;
             Apply(next_++, k, k, stretches_, calendar);
             if (ended_ || !refusal_.empty())
@@ -412,7 +436,7 @@ private:
             respreadFrom_ = false;
             Respread(k);
         }
-        stretches_.push_back({WindowDays(k, start) - (at - start), balance_, rate_});
+        stretches_.push_back({WindowDays(k, start) - (at - start), balance_, rate_, monthlyRate_});
         double interest = InterestOf(k, stretches_, calendar);
         const double principal = std::min(PlannedPrincipal(k, interest), balance_);
         if (monthEndInterest_ && !calendar.ReturnMonth) {
@@ -453,7 +477,10 @@ private:
 
     double balance_ = 0;
     long double rate_ = 0;
+    double monthlyRate_ = 0;  // MonthlyRateOf(rate_), found once a rate
     double payment_ = 0, share_ = 0, dayShare_ = 0;
+    double dayShareUnits_ = 0;  // of dayShare_, when it is whole kopecks
+    bool dayShareWhole_ = false;
     size_t firstRepayment_ = 0, lastRow_ = 0;
     // The row the schedule ends with, as it stood when last worked out; a shorter term
     // asks for it again from row projectFrom_ before the next event. Until then the debt's
