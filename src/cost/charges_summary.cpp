@@ -2,7 +2,6 @@
 
 #include "core/money.h"
 #include "core/months_after.h"
-#include "cost/deal_summary.h"
 #include "cost/full_cost_rate.h"
 #include "events/fee_rules.h"
 

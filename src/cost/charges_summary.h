@@ -13,42 +13,11 @@
 //  * a deal returned within a year of its issue (the issue date a year on, the month's
 //    last day when shorter) may not charge more than 130 % of its amount: the interest,
 //    the commission and every fee paid to the lender, counted or not.
-#include "cost/fee_flows.h"
+#include "cost/deal_summary_values.h"
 
 #include <optional>
 #include <string>
 #include <vector>
-
-struct DealSummary;
-
-struct FeesSummary {
-    std::vector<FeeFlow> Flows;
-    double Total = 0;       // every fee
-    double Counted = 0;     // the fees the full cost counts
-    double ToLender = 0;    // the fees paid to the lender
-    std::optional<long double> FullCostPercent;  // with the counted fees, three decimals
-    double FullCostAmount = 0;                   // interest, commission and counted fees
-    std::vector<double> ByRow;                   // the fees of each row's period
-};
-
-inline constexpr long double TopFullCostPercent = 292;
-inline constexpr long double ChargesLimitPercent = 130;
-
-struct CapCheck {
-    long double MarketPercent = 0;
-    long double CapPercent = 0;          // the lower of 292 and the market value × 4/3
-    std::optional<long double> Margin;   // the cap less the full cost; none without one
-    bool OverCap = false;
-    bool WithinYear = false;             // whether the 130 % rule applies
-    double Charges = 0, ChargesLimit = 0;
-    bool OverCharges = false;
-};
-
-struct ChargesSummary {
-    std::optional<FeesSummary> Fees;  // none without fees
-    std::optional<CapCheck> Cap;      // none without a market value
-    std::string Refusal;              // a fee the deal as it stands cannot have
-};
 
 // The charges of the deal summed up in `plain`, its summary without them.
 ChargesSummary SummarizeCharges(const DealSummary& plain, const DealCharges& charges);

@@ -1,6 +1,7 @@
 #include "cost/deal_summary.h"
 
 #include "core/money.h"
+#include "cost/charges_summary.h"
 #include "cost/full_cost_rate.h"
 #include "platform/convert_error.h"
 #include "terms/deal_terms.h"

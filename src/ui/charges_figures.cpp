@@ -1,5 +1,6 @@
 #include "ui/charges_figures.h"
 
+#include "cost/charges_summary.h"
 #include "ui/cost_text.h"
 #include "ui/qt_text.h"
 

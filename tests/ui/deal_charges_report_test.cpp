@@ -3,6 +3,7 @@
 #include "app/form_settle.h"
 #include "app/main_form.h"
 #include "core/deal_checks.h"
+#include "cost/charges_summary.h"
 #include "platform/scripted_host.h"
 #include "qt_test_app.h"
 #include "schedule/calculate_command.h"
