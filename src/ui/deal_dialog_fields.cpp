@@ -6,7 +6,9 @@
 #include "ui/qt_text.h"
 #include "ui/russian_qt.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QLabel>
@@ -41,6 +43,17 @@ FilteredLineEdit* NumberField(const char* name, const QString& spoken,
     edit->setMaxLength(NumberLength);
     edit->KeyFilter = std::move(keyFilter);
     return edit;
+}
+
+QComboBox* ChoiceField(const char* name, const QString& spoken, const QStringList& items,
+                       QWidget* parent)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    combo->setAccessibleName(spoken);
+    combo->addItems(items);
+    combo->view()->setAccessibleName(spoken);
+    return combo;
 }
 
 QLabel* AddFieldRow(QFormLayout& fields, const QString& caption, QWidget* field)

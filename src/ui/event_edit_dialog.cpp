@@ -29,19 +29,12 @@ EventEditDialog::EventEditDialog(Host& host, const DealEvent& shown, TDateTime i
     setObjectName("EventEditDialog");
     setWindowTitle("Событие сделки");
     date_ = DealDateField("EventDate", "Дата события", this);
-    kind_ = new QComboBox(this);
-    kind_->setObjectName("EventKind");
-    kind_->setAccessibleName("Вид события");
-    for (EventKind kind : Kinds)
-        kind_->addItem(EventKindName(kind));
+    kind_ = ChoiceField("EventKind", "Вид события", NamesOf(Kinds, EventKindName), this);
     amount_ = NumberField("EventAmount", "Сумма досрочного погашения, рублей", EventNumberKey,
                           this);
     rate_ = NumberField("EventRate", "Новая ставка, процентов годовых", EventNumberKey, this);
-    choice_ = new QComboBox(this);
-    choice_->setObjectName("EventChoice");
-    choice_->setAccessibleName("Что изменить после погашения");
-    for (RepaymentChoice choice : Choices)
-        choice_->addItem(RepaymentChoiceName(choice));
+    choice_ = ChoiceField("EventChoice", "Что изменить после погашения",
+                          NamesOf(Choices, RepaymentChoiceName), this);
 
     auto* fields = new QFormLayout;
     AddFieldRow(*fields, "&Дата:", date_);

@@ -22,14 +22,6 @@ constexpr FeePayee Payees[] = {FeePayee::Lender, FeePayee::ThirdParty};
 // Room for a reason of any length kept, whatever its letters take in UTF-16.
 constexpr int ReasonLength = static_cast<int>(MaxFeeReasonChars);
 
-QComboBox* Choice(const char* name, const QString& spoken, QWidget* parent)
-{
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(name);
-    combo->setAccessibleName(spoken);
-    return combo;
-}
-
 }  // namespace
 
 FeeEditDialog::FeeEditDialog(Host& host, const DealFee& shown, TDateTime issue, TDateTime ret,
@@ -41,14 +33,10 @@ FeeEditDialog::FeeEditDialog(Host& host, const DealFee& shown, TDateTime issue, 
 {
     setObjectName("FeeEditDialog");
     setWindowTitle("Платеж по договору");
-    kind_ = Choice("FeeKind", "Вид платежа", this);
-    for (FeeSchedule schedule : Schedules)
-        kind_->addItem(FeeScheduleName(schedule));
+    kind_ = ChoiceField("FeeKind", "Вид платежа", NamesOf(Schedules, FeeScheduleName), this);
     date_ = DealDateField("FeeDate", "", this);
     amount_ = NumberField("FeeAmount", "", FeeNumberKey, this);
-    payee_ = Choice("FeePayee", "Кому платится", this);
-    for (FeePayee payee : Payees)
-        payee_->addItem(FeePayeeName(payee));
+    payee_ = ChoiceField("FeePayee", "Кому платится", NamesOf(Payees, FeePayeeName), this);
     inFullCost_ = new QCheckBox("Включать в П&СК", this);
     inFullCost_->setObjectName("FeeInFullCost");
     inFullCost_->setAccessibleName("Включать в ПСК");

@@ -178,20 +178,28 @@ def main():
                 None))
             faults += check_window(report, dump)
             # The events and the fees dialogs have their keys only: typed into the main window.
+            # The window is focused first, then the keys typed as a user types them: keys
+            # sent to a window of its own are not always taken.
             def keys_to(title, *keys):
-                subprocess.run(["xdotool", "search", "--sync", "--pid", str(window_program.pid),
-                                "--name", "^" + title + "( — .*)?$", "windowfocus", "--sync",
-                                "key", "--delay", "250", *keys],
+                subprocess.run(["xdotool", "search", "--all", "--sync", "--pid",
+                                str(window_program.pid), "--name", "^" + title + "( — .*)?$",
+                                "windowfocus", "--sync"],
+                               env=env, check=True, stdout=subprocess.DEVNULL)
+                subprocess.run(["xdotool", "key", "--delay", "250", *keys],
                                env=env, check=True, stdout=subprocess.DEVNULL)
 
+            def showing_dialog(title):
+                return next((w for w in windows_of(app) if w.getRole() == pyatspi.ROLE_DIALOG and
+                             w.name == title and w.getState().contains(pyatspi.STATE_SHOWING)),
+                            None)
+
             def dialog_named(title):
-                return wait_for("the dialog «%s»" % title, lambda: next(
-                    (w for w in windows_of(app) if w.getRole() == pyatspi.ROLE_DIALOG and
-                     w.name == title and w.getState().contains(pyatspi.STATE_SHOWING)), None))
+                return wait_for("the dialog «%s»" % title, lambda: showing_dialog(title))
 
             keys_to(main_window.name, "ctrl+e")
             faults += check_window(dialog_named("События сделки"), dump)
             keys_to("События сделки", "Escape")
+            wait_for("the events dialog closed", lambda: not showing_dialog("События сделки"))
             keys_to(main_window.name, "ctrl+g")
             faults += check_window(dialog_named("Платежи по договору"), dump)
             keys_to("Платежи по договору", "Insert")
