@@ -14,18 +14,20 @@ std::vector<ChargesFigure> ChargesFigures(const DealSummary& summary)
                            RoublesText(fees->Total) + ", в ПСК " + RoublesText(fees->Counted)});
     }
     if (const auto& cap = summary.Charges.Cap) {
+        figures.push_back({"SummaryMarket", "Среднерыночное значение ПСК",
+                           PercentText(cap->MarketPercent, 3) + " годовых"});
         figures.push_back({"SummaryCap", "Предельное значение ПСК",
-                           PercentText(cap->CapPercent, 3) + " годовых (среднерыночное " +
-                               PercentText(cap->MarketPercent, 3) + ")"});
+                           PercentText(cap->CapPercent, 3) + " годовых"});
         QString margin = "—";
         if (cap->Margin)
-            margin = *cap->Margin < 0 ? "превышено на " + PercentText(-*cap->Margin, 3)
+            margin = *cap->Margin < 0 ? "нет, ПСК выше на " + PercentText(-*cap->Margin, 3)
                                       : PercentText(*cap->Margin, 3) + " годовых";
         figures.push_back({"SummaryCapMargin", "Запас до предела", margin});
         if (cap->WithinYear)
-            figures.push_back({"SummaryChargesLimit", "Начисления за срок до года",
-                               RoublesText(cap->Charges) + " из " + RoublesText(cap->ChargesLimit) +
-                                   " (" + PercentText(ChargesLimitPercent, 0) + " суммы)"});
+            figures.push_back(
+                {"SummaryChargesLimit",
+                 "Начисления (до " + PercentText(ChargesLimitPercent, 0) + " суммы)",
+                 RoublesText(cap->Charges) + " из " + RoublesText(cap->ChargesLimit)});
     }
     return figures;
 }

@@ -49,6 +49,8 @@ DealFeesDialog::DealFeesDialog(Host& host, DealCharges charges, TDateTime issue,
     market_->setText(charges_.MarketPercent ? ToQt(FormatGeneral(*charges_.MarketPercent))
                                             : rememberedMarket);
     auto* fields = new QFormLayout;
+    // A per cent needs no more room than its own field gives it.
+    fields->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     AddFieldRow(*fields, "&Среднерыночное значение ПСК, % годовых:", market_);
     auto* hint = new QLabel("Пусто — предельное значение ПСК не проверяется.", this);
     hint->setObjectName("MarketFullCostHint");

@@ -45,7 +45,7 @@ FeeEditDialog::FeeEditDialog(Host& host, const DealFee& shown, TDateTime issue, 
     reason_->setAccessibleName("Основание");
     reason_->setAccessibleDescription("Почему платеж включен в ПСК или не включен в нее");
     reason_->setMaxLength(ReasonLength);
-    reason_->setMinimumWidth(reason_->fontMetrics().averageCharWidth() * 40);
+    reason_->setMinimumWidth(reason_->fontMetrics().averageCharWidth() * 50);
 
     auto* fields = new QFormLayout;
     AddFieldRow(*fields, "&Вид платежа:", kind_);

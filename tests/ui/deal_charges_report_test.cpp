@@ -124,21 +124,19 @@ TEST_F(DealChargesTest, AMarketValueShowsTheCapAndEachCapPassedInRed)
     const struct Case {
         const char* Name;
         DealCharges Charges;
-        QString Cap;
+        QString Market, Cap;
         int Alerts;
     } cases[] = {
         // The deal's 18 % and 1 % of commission come to about 20 % a year.
-        {"within its caps", {{}, 30.0L}, "40,000 % годовых (среднерыночное 30,000 %)", 0},
-        {"the market value's third passed",
-         {{}, 10.0L},
-         "13,333 % годовых (среднерыночное 10,000 %)",
-         1},
-        {"the top of 292 %", {{}, 250.0L}, "292,000 % годовых (среднерыночное 250,000 %)", 0},
+        {"within its caps", {{}, 30.0L}, "30,000 % годовых", "40,000 % годовых", 0},
+        {"the market value's third passed", {{}, 10.0L}, "10,000 % годовых", "13,333 % годовых", 1},
+        {"the top of 292 %", {{}, 250.0L}, "250,000 % годовых", "292,000 % годовых", 0},
         // 1 250 000 to the lender passes 130 % of the 1 000 000 lent, though the full cost
         // leaves it out.
         {"both caps passed",
          {{OneOff(1250000, FeePayee::Lender, false)}, 10.0L},
-         "13,333 % годовых (среднерыночное 10,000 %)",
+         "10,000 % годовых",
+         "13,333 % годовых",
          2},
     };
     for (const Case& c : cases) {
@@ -146,14 +144,15 @@ TEST_F(DealChargesTest, AMarketValueShowsTheCapAndEachCapPassedInRed)
         DealSummaryPanel panel;
         panel.Show(s);
         EXPECT_EQ(Shown(panel, "SummaryCap"), c.Cap) << c.Name;
+        EXPECT_EQ(Shown(panel, "SummaryMarket"), c.Market) << c.Name;
         ASSERT_TRUE(s.Charges.Cap && s.Charges.Cap->Margin) << c.Name;
-        EXPECT_EQ(Shown(panel, "SummaryCapMargin").startsWith("превышено на "),
+        EXPECT_EQ(Shown(panel, "SummaryCapMargin").startsWith("нет, ПСК выше на "),
                   *s.Charges.Cap->Margin < 0)
             << c.Name;
         // Returned 365 days after its issue, the deal is one of a year at most.
-        EXPECT_TRUE(Shown(panel, "SummaryChargesLimit")
-                        .endsWith(" из 1\u00A0300\u00A0000,00 руб. (130 % суммы)"))
+        EXPECT_TRUE(Shown(panel, "SummaryChargesLimit").endsWith(" из 1\u00A0300\u00A0000,00 руб."))
             << c.Name << ": " << Shown(panel, "SummaryChargesLimit").toStdString();
+        EXPECT_EQ(CaptionOf(panel, "SummaryChargesLimit"), "Начисления (до 130 % суммы):");
         const QStringList alerts = Alerts(panel);
         ASSERT_EQ(alerts.size(), c.Alerts) << c.Name;
         const std::vector<std::string> warnings = CapWarnings(s);
