@@ -9,13 +9,13 @@ std::vector<ChargesFigure> ChargesFigures(const DealSummary& summary)
     std::vector<ChargesFigure> figures;
     if (const auto& fees = summary.Charges.Fees) {
         figures.push_back({"SummaryFullCostWithFees", "ПСК с платежами",
-                           FullCostText(fees->FullCostPercent, fees->FullCostAmount)});
+                           FullCostText(fees->FullCostPercent, fees->FullCostAmount), true});
         figures.push_back({"SummaryFees", "Платежи по договору",
                            RoublesText(fees->Total) + ", в ПСК " + RoublesText(fees->Counted)});
     }
     if (const auto& cap = summary.Charges.Cap) {
         figures.push_back({"SummaryMarket", "Среднерыночное значение ПСК",
-                           PercentText(cap->MarketPercent, 3) + " годовых"});
+                           PercentText(cap->MarketPercent, 3) + " годовых", true});
         figures.push_back({"SummaryCap", "Предельное значение ПСК",
                            PercentText(cap->CapPercent, 3) + " годовых"});
         QString margin = "—";

@@ -13,6 +13,7 @@ struct ChargesFigure {
     const char* ObjectName;
     QString Caption;
     QString Value;
+    bool StartsGroup = false;  // the first of the fees' figures, or of the caps'
 };
 
 // None for a deal without fees or a market value.

@@ -118,13 +118,16 @@ void DealSummaryPanel::ShowCharges(const DealSummary& s)
     qDeleteAll(alerts_);
     alerts_.clear();
 
-    // The charges' figures go on in the rows of the others, then each alert has a row.
+    // The charges' figures go on in the rows of the others, each group from a row of its
+    // own; then each alert has a row.
+    size_t place = figures_.size();
     for (const ChargesFigure& figure : ChargesFigures(s)) {
-        charges_.push_back(AddFigure(figure.ObjectName, figure.Caption,
-                                     static_cast<int>(figures_.size() + charges_.size())));
+        if (figure.StartsGroup)
+            place = static_cast<size_t>(RowsOf(place) * FiguresPerRow);
+        charges_.push_back(AddFigure(figure.ObjectName, figure.Caption, static_cast<int>(place++)));
         ShowValue(*charges_.back().Caption, *charges_.back().Value, figure.Value);
     }
-    int row = RowsOf(figures_.size() + charges_.size());
+    int row = RowsOf(place);
     for (const QString& text : ChargesAlerts(s)) {
         auto* alert = SelectableLabel(this);
         alert->setObjectName("SummaryAlert");
