@@ -19,7 +19,8 @@ constexpr FeeSchedule Schedules[] = {FeeSchedule::OneOff, FeeSchedule::Yearly, F
                                      FeeSchedule::BalancePercent};
 constexpr FeePayee Payees[] = {FeePayee::Lender, FeePayee::ThirdParty};
 
-// Room for a reason of any length kept, whatever its letters take in UTF-16.
+// The field counts UTF-16 units and the rule letters: a letter beyond the basic plane takes
+// two places, so the field never lets through more than the rule keeps.
 constexpr int ReasonLength = static_cast<int>(MaxFeeReasonChars);
 
 }  // namespace
