@@ -1,5 +1,6 @@
 #include "cli/charges_check.h"
 
+#include "cost/charges_summary.h"
 #include "cost/deal_summary.h"
 
 bool CheckRecordCharges(const TForm1& form, const std::string& recordPath, std::ostream& messages)

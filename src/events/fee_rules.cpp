@@ -1,5 +1,6 @@
 #include "events/fee_rules.h"
 
+#include "core/char_classes.h"
 #include "platform/convert_error.h"
 #include "platform/number_format.h"
 #include "platform/number_reading.h"
@@ -104,6 +105,8 @@ std::optional<std::string> MarketPercentRefusal(long double percent)
         return "Среднерыночное значение ПСК должно быть больше 0 и меньше 1000 % годовых.";
     return std::nullopt;
 }
+
+char32_t FeeNumberKey(char32_t key) { return DecimalKey(key); }
 
 FeeEntryReading ReadFeeEntry(const FeeEntry& entry, TDateTime issue, TDateTime ret)
 {

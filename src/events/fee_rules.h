@@ -20,6 +20,10 @@ std::optional<std::string> FeeRefusal(const DealFee& fee, TDateTime issue, TDate
 // Why a market value cannot be drawn on; none if it can (above 0, below 1000 % a year).
 std::optional<std::string> MarketPercentRefusal(long double percent);
 
+// The key filter of a fee's amount and of the market value: the one the deal's amount and
+// rate fields type through (digits and the comma; a point becomes the comma).
+char32_t FeeNumberKey(char32_t key);
+
 struct FeeEntry {
     FeeSchedule Schedule = FeeSchedule::OneOff;
     TDateTime Date = 0;

@@ -20,3 +20,9 @@ QString MoneyText(long double roubles) { return Number(roubles, 2); }
 QString RoublesText(long double roubles) { return MoneyText(roubles) + " руб."; }
 
 QString PercentText(long double percent, int decimals) { return Number(percent, decimals) + " %"; }
+
+QString FullCostText(const std::optional<long double>& percent, long double roubles)
+{
+    return (percent ? PercentText(*percent, 3) + " годовых" : QString("—")) + ", " +
+           RoublesText(roubles);
+}

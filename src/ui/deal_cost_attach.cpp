@@ -1,5 +1,6 @@
 #include "ui/deal_cost_attach.h"
 
+#include "platform/date_value.h"
 #include "ui/deal_charts.h"
 #include "ui/deal_cost_extras.h"
 #include "ui/deal_summary_panel.h"
@@ -19,6 +20,17 @@ void AttachDealCost(ReportWindow& window, const TForm1& form)
     window.AddPrintPage([extras](QPainter& painter, const QRectF& body) {
         if (extras->HasDeal())
             extras->PaintPage(painter, body);
+    });
+    // The fees of each row's period after the table's own columns, for the deal's report and
+    // for the schedule after its events alike, as the report tool writes them.
+    window.AddCsvColumn([extras](const std::vector<ReportTableRow>& rows)
+                            -> std::optional<ReportWindow::CsvColumn> {
+        if (!extras->FeeFlows())
+            return std::nullopt;
+        std::vector<TDateTime> dates;
+        for (const ReportTableRow& row : rows)
+            dates.push_back(StrToDate(row.Date));
+        return ReportWindow::CsvColumn{FeesColumnHead, FeesByRow(*extras->FeeFlows(), dates)};
     });
     window.OnShown([extras, &form](const ReportContent&) {
         const bool shown = extras->Update(form);

@@ -75,6 +75,7 @@ bool DealCostExtras::Update(const TForm1& form)
 {
     // Only a window that has calculated has a deal to show.
     hasDeal_ = false;
+    feeFlows_.reset();
     if (!form.Calc.LastSchedule)
         return false;
     try {
@@ -82,6 +83,8 @@ bool DealCostExtras::Update(const TForm1& form)
         summary_->Show(summary);
         charts_->Show(summary);
         modes_->Show(CompareModes(form));
+        if (summary.Charges.Fees)
+            feeFlows_ = summary.Charges.Fees->Flows;
         hasDeal_ = true;
     } catch (const EConvertError&) {
         hasDeal_ = false;

@@ -5,10 +5,10 @@
 #include "platform/host.h"
 
 #include <QDialog>
-#include <functional>
 #include <optional>
 #include <vector>
 
+class ItemListEditor;
 class QTableWidget;
 
 class DealEventsDialog : public QDialog {
@@ -18,14 +18,11 @@ public:
                      TDateTime suggested, QWidget* parent);
 
     const std::vector<DealEvent>& Events() const { return events_; }
-    QTableWidget& Table() { return *table_; }
+    QTableWidget& Table();
 
     void AddEvent();
     void EditEvent();
     void RemoveEvent();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The event typed from `shown` in the editor; none when cancelled.
@@ -33,10 +30,9 @@ private:
     // Puts `event` among the others by its date and selects it.
     void Place(const DealEvent& event);
     void ShowEvents(int selected);
-    int SelectedRow() const;
 
     Host& host_;
     std::vector<DealEvent> events_;
     TDateTime issue_, ret_, suggested_;
-    QTableWidget* table_;
+    ItemListEditor* list_;
 };

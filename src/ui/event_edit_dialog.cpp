@@ -1,16 +1,13 @@
 #include "ui/event_edit_dialog.h"
 
-#include "ui/calendar_popup_keys.h"
+#include "ui/deal_dialog_fields.h"
 #include "ui/filtered_line_edit.h"
 #include "ui/qt_text.h"
-#include "ui/russian_qt.h"
 
-#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QLabel>
 #include <QVBoxLayout>
 
 namespace {
@@ -19,27 +16,6 @@ constexpr EventKind Kinds[] = {EventKind::PartialRepayment, EventKind::FullRepay
                                EventKind::RateChange};
 constexpr RepaymentChoice Choices[] = {RepaymentChoice::ShorterTerm,
                                        RepaymentChoice::LowerPayment};
-// Room for any amount a deal holds, with its kopecks.
-constexpr int NumberLength = 15;
-
-FilteredLineEdit* NumberEdit(const char* name, const QString& spoken, QWidget* parent)
-{
-    auto* edit = new FilteredLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setAccessibleName(spoken);
-    edit->setMaxLength(NumberLength);
-    edit->KeyFilter = EventNumberKey;
-    return edit;
-}
-
-template <typename Value, size_t N>
-int IndexOf(const Value (&values)[N], Value value)
-{
-    for (size_t i = 0; i < N; ++i)
-        if (values[i] == value)
-            return static_cast<int>(i);
-    return 0;
-}
 
 }  // namespace
 
@@ -52,39 +28,20 @@ EventEditDialog::EventEditDialog(Host& host, const DealEvent& shown, TDateTime i
 {
     setObjectName("EventEditDialog");
     setWindowTitle("Событие сделки");
-    date_ = new QDateEdit(this);
-    date_->setObjectName("EventDate");
-    date_->setAccessibleName("Дата события");
-    date_->setLocale(RussianLocale());
-    date_->setDisplayFormat("dd.MM.yyyy");
-    date_->setCalendarPopup(true);
-    date_->calendarWidget()->setLocale(RussianLocale());
-    OpenCalendarByKeys(*date_);
-    date_->setMinimumDate(ToQDate(EncodeDate(1945, 1, 1)));
-    kind_ = new QComboBox(this);
-    kind_->setObjectName("EventKind");
-    kind_->setAccessibleName("Вид события");
-    for (EventKind kind : Kinds)
-        kind_->addItem(EventKindName(kind));
-    amount_ = NumberEdit("EventAmount", "Сумма досрочного погашения, рублей", this);
-    rate_ = NumberEdit("EventRate", "Новая ставка, процентов годовых", this);
-    choice_ = new QComboBox(this);
-    choice_->setObjectName("EventChoice");
-    choice_->setAccessibleName("Что изменить после погашения");
-    for (RepaymentChoice choice : Choices)
-        choice_->addItem(RepaymentChoiceName(choice));
+    date_ = DealDateField("EventDate", "Дата события", this);
+    kind_ = ChoiceField("EventKind", "Вид события", NamesOf(Kinds, EventKindName), this);
+    amount_ = NumberField("EventAmount", "Сумма досрочного погашения, рублей", EventNumberKey,
+                          this);
+    rate_ = NumberField("EventRate", "Новая ставка, процентов годовых", EventNumberKey, this);
+    choice_ = ChoiceField("EventChoice", "Что изменить после погашения",
+                          NamesOf(Choices, RepaymentChoiceName), this);
 
     auto* fields = new QFormLayout;
-    const auto row = [&](const QString& caption, QWidget* field) {
-        auto* label = new QLabel(caption, this);
-        label->setBuddy(field);
-        fields->addRow(label, field);
-    };
-    row("&Дата:", date_);
-    row("&Событие:", kind_);
-    row("С&умма, руб.:", amount_);
-    row("&Ставка, % годовых:", rate_);
-    row("&После погашения:", choice_);
+    AddFieldRow(*fields, "&Дата:", date_);
+    AddFieldRow(*fields, "&Событие:", kind_);
+    AddFieldRow(*fields, "С&умма, руб.:", amount_);
+    AddFieldRow(*fields, "&Ставка, % годовых:", rate_);
+    AddFieldRow(*fields, "&После погашения:", choice_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName("EventButtons");
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -8,6 +8,7 @@
 #include "ui/command_menu.h"
 #include "ui/deal_cost_attach.h"
 #include "ui/deal_events_command.h"
+#include "ui/deal_fees_command.h"
 #include "ui/events_report_tab.h"
 #include "ui/main_window.h"
 #include "ui/model_driver.h"
@@ -51,10 +52,13 @@ int main(int argc, char** argv)
     MainWindow window(*form, driver);
     CreateBoxWindows(*form, window, driver, host);
     BindDealEventsCommand(*form, window, driver, host);
+    BindDealFeesCommand(*form, window, driver, host);
     BindCalendarEditorCommand(*form, host, window);
     AddCommandMenu(*form, window, driver,
                    {{"События сделки…", DealEventsKey,
-                     [&] { driver.Run([&] { EditDealEvents(*form, host, &window); }); }}});
+                     [&] { driver.Run([&] { EditDealEvents(*form, host, &window); }); }},
+                    {"Платежи по договору…", DealFeesKey,
+                     [&] { driver.Run([&] { EditDealFees(*form, host, &window); }); }}});
     ReportViewer viewer(window, host);
     viewer.OnReportWindowMade = [&form = *form](ReportWindow& reports) {
         AttachDealCost(reports, form);

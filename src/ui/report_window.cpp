@@ -3,6 +3,7 @@
 #include "print/document_file_name.h"
 #include "print/report_painter.h"
 #include "print/report_pdf.h"
+#include "report/csv_column.h"
 #include "report/report_csv.h"
 #include "report/report_lines.h"
 #include "ui/find_bar.h"
@@ -121,12 +122,15 @@ void ReportWindow::AddCommands()
             [this] { OpenExternally(); });
     bar->addSeparator();
     command("FindAction", "Найти…", {QKeySequence::Find}, [this] { findBar_->Open(); });
+    // F3 and Ctrl+G as in browsers and editors: a desktop without its own keys for Find
+    // next gives Qt's standard key only F3.
     command(
-        "FindNextAction", "Найти далее", {QKeySequence::FindNext},
+        "FindNextAction", "Найти далее", {QKeySequence("F3"), QKeySequence("Ctrl+G")},
         [this] { findBar_->Find(false); }, false);
     command(
-        "FindPreviousAction", "Найти назад", {QKeySequence::FindPrevious},
-        [this] { findBar_->Find(true); }, false);
+        "FindPreviousAction", "Найти назад",
+        {QKeySequence("Shift+F3"), QKeySequence("Ctrl+Shift+G")}, [this] { findBar_->Find(true); },
+        false);
     command("ZoomInAction", "Крупнее", {QKeySequence::ZoomIn, QKeySequence("Ctrl+=")},
             [this] { Zoom(1); });
     command("ZoomOutAction", "Мельче", {QKeySequence::ZoomOut}, [this] { Zoom(-1); });
@@ -195,6 +199,8 @@ void ReportWindow::OnShown(std::function<void(const ReportContent&)> handler)
 {
     shownHandlers_.push_back(std::move(handler));
 }
+
+void ReportWindow::AddCsvColumn(CsvColumnOf column) { csvColumns_.push_back(std::move(column)); }
 
 void ReportWindow::SetReportTab(QWidget* tab, const QString& title, ReportContent content)
 {
@@ -292,8 +298,14 @@ void ReportWindow::SaveAsPdf()
 
 void ReportWindow::SaveAsCsv()
 {
-    SaveAs("Сохранить таблицу как CSV", "csv", {"Таблица CSV (*.csv)"},
-           [this](int) { return ReportCsv(ReportTableRows(Active().Lines)); });
+    SaveAs("Сохранить таблицу как CSV", "csv", {"Таблица CSV (*.csv)"}, [this](int) {
+        const std::vector<ReportTableRow> rows = ReportTableRows(Active().Lines);
+        std::string csv = ReportCsv(rows);
+        for (const CsvColumnOf& columnOf : csvColumns_)
+            if (const auto column = columnOf(rows))
+                csv = WithAmountColumn(csv, column->Head, column->Figures);
+        return csv;
+    });
 }
 
 void ReportWindow::SaveAsText()

@@ -1,15 +1,17 @@
 #pragma once
 // The window that shows a report (or the payment examples) inside the program: the text
-// in a fixed-pitch font, read-only and selectable, with find (Ctrl+F, F3), zoom (Ctrl+±,
-// Ctrl+0) and a tool bar to print, save as PDF, CSV or text, and hand the file to the
-// desktop. Not modal; the program keeps one and shows each new report in it.
+// in a fixed-pitch font, read-only and selectable, with find (Ctrl+F, F3 or Ctrl+G), zoom
+// (Ctrl+±, Ctrl+0) and a tool bar to print, save as PDF, CSV or text, and hand the file to
+// the desktop. Not modal; the program keeps one and shows each new report in it.
 //
 // Room for more: the text is the first tab of Tabs(), and more tabs may be added; a
 // widget set with SetHeaderWidget() stands above the tabs; pages added with AddPrintPage()
 // are printed (and put in the PDF) after the text; handlers given to OnShown() run each
-// time Show() has put new content in the window.
+// time Show() has put new content in the window; columns given to AddCsvColumn() follow
+// the table's own in its CSV.
 #include "platform/host.h"
 #include "print/print_document.h"
+#include "report/report_table.h"
 #include "ui/report_content.h"
 
 #include <QMainWindow>
@@ -38,6 +40,15 @@ public:
     void SetHeaderWidget(QWidget* widget);
     void AddPrintPage(std::function<void(QPainter& painter, const QRectF& body)> paint);
     void OnShown(std::function<void(const ReportContent&)> handler);
+
+    // A column the CSV adds after the table's own: its head and one figure for each of the
+    // table's rows; none leaves the table as it is.
+    struct CsvColumn {
+        std::string Head;
+        std::vector<double> Figures;
+    };
+    using CsvColumnOf = std::function<std::optional<CsvColumn>(const std::vector<ReportTableRow>&)>;
+    void AddCsvColumn(CsvColumnOf column);
 
     // A tab with a report of its own: while it is the current tab, Print…, the saves and the
     // hand-over work on `content` instead of the window's report. Adds the tab when new.
@@ -91,5 +102,6 @@ private:
     QString saveFolder_;
     std::vector<std::function<void(QPainter&, const QRectF&)>> printPages_;
     std::vector<std::function<void(const ReportContent&)>> shownHandlers_;
+    std::vector<CsvColumnOf> csvColumns_;
     std::map<const QWidget*, ReportContent> tabContents_;
 };

@@ -3,8 +3,9 @@
 
 Starts the program on an X server of its own, walks the accessibility tree of the main
 window, calculates (F9's button), walks the report window, opens the events dialog and walks
-it, and fails on every object a user can reach or learn from that has no name: a focusable
-object, a button, a field, a table, a chart, a text. `--dump` prints the whole tree.
+it, then the fees dialog and the editor of a fee, and fails on every object a user can reach
+or learn from that has no name: a focusable object, a button, a field, a table, a chart, a
+text. `--dump` prints the whole tree.
 
 Needs a D-Bus session of its own, with the accessibility bus:
     dbus-run-session -- /usr/bin/python3 tests/tools/accessibility_tree.py build/bin/zorvenka
@@ -176,14 +177,33 @@ def main():
                  w.getState().contains(pyatspi.STATE_SHOWING)),
                 None))
             faults += check_window(report, dump)
-            # The events dialog has its key only: typed into the main window.
-            subprocess.run(["xdotool", "search", "--sync", "--pid", str(window_program.pid),
-                            "--name", "^" + main_window.name + "$", "windowfocus", "--sync",
-                            "key", "ctrl+e"], env=env, check=True, stdout=subprocess.DEVNULL)
-            events = wait_for("the events dialog", lambda: next(
-                (w for w in windows_of(app) if w.getRole() == pyatspi.ROLE_DIALOG and
-                 w.getState().contains(pyatspi.STATE_SHOWING)), None))
-            faults += check_window(events, dump)
+            # The events and the fees dialogs have their keys only: typed into the main window.
+            # The window is focused first, then the keys typed as a user types them: keys
+            # sent to a window of its own are not always taken.
+            def keys_to(title, *keys):
+                subprocess.run(["xdotool", "search", "--all", "--sync", "--pid",
+                                str(window_program.pid), "--name", "^" + title + "( — .*)?$",
+                                "windowfocus", "--sync"],
+                               env=env, check=True, stdout=subprocess.DEVNULL)
+                subprocess.run(["xdotool", "key", "--delay", "250", *keys],
+                               env=env, check=True, stdout=subprocess.DEVNULL)
+
+            def showing_dialog(title):
+                return next((w for w in windows_of(app) if w.getRole() == pyatspi.ROLE_DIALOG and
+                             w.name == title and w.getState().contains(pyatspi.STATE_SHOWING)),
+                            None)
+
+            def dialog_named(title):
+                return wait_for("the dialog «%s»" % title, lambda: showing_dialog(title))
+
+            keys_to(main_window.name, "ctrl+e")
+            faults += check_window(dialog_named("События сделки"), dump)
+            keys_to("События сделки", "Escape")
+            wait_for("the events dialog closed", lambda: not showing_dialog("События сделки"))
+            keys_to(main_window.name, "ctrl+g")
+            faults += check_window(dialog_named("Платежи по договору"), dump)
+            keys_to("Платежи по договору", "Insert")
+            faults += check_window(dialog_named("Платеж по договору"), dump)
         if os.environ.get("ACCESSIBILITY_TREE_SCREENSHOT"):
             subprocess.run(["import", "-display", display, "-window", "root",
                             os.environ["ACCESSIBILITY_TREE_SCREENSHOT"]], check=False)

@@ -11,6 +11,8 @@
 #include "support/whole_file.h"
 #include "ui/deal_cost_attach.h"
 #include "ui/deal_events_dialog.h"
+#include "ui/deal_fees_dialog.h"
+#include "ui/fee_edit_dialog.h"
 #include "ui/modal_window.h"
 #include "ui/qt_host.h"
 #include "ui/report_viewer.h"
@@ -98,6 +100,13 @@ TEST_F(WindowFittingTest, DialogsAndBoxesFit)
                             form->DateTimePicker3.Date, nullptr);
     events.show();
     ExpectFits(events, "events dialog");
+    DealFeesDialog fees(host, {}, form->DateTimePicker1.Date, form->DateTimePicker2.Date, "",
+                        nullptr);
+    fees.show();
+    ExpectFits(fees, "fees dialog");
+    FeeEditDialog fee(host, {}, form->DateTimePicker1.Date, form->DateTimePicker2.Date, nullptr);
+    fee.show();
+    ExpectFits(fee, "fee editor");
 
     ModelDriver driver(host);
     ModalWindow about(*form->Form10, ModalWindow::Frame::Dialog, nullptr, driver);
