@@ -7,6 +7,8 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace {
 
 struct FigureName {
@@ -25,13 +27,10 @@ constexpr FigureName Figures[] = {
     {"SummaryLargest", "Наибольший платёж"},
     {"SummarySmallest", "Наименьший платёж"},
 };
-constexpr int FiguresPerRow = 3;
+constexpr int MostFiguresPerRow = 3;
 constexpr size_t FullCostFigure = 6;
 
-int RowsOf(size_t figures)
-{
-    return (static_cast<int>(figures) + FiguresPerRow - 1) / FiguresPerRow;
-}
+int RowsOf(size_t figures, int perRow) { return (static_cast<int>(figures) + perRow - 1) / perRow; }
 
 QLabel* SelectableLabel(QWidget* parent)
 {
@@ -56,19 +55,15 @@ DealSummaryPanel::DealSummaryPanel(QWidget* parent) : QWidget(parent)
     grid_->setContentsMargins(6, 4, 6, 4);
     grid_->setHorizontalSpacing(12);
     for (const FigureName& name : Figures)
-        figures_.push_back(AddFigure(name.ObjectName, QString::fromUtf8(name.Caption),
-                                     static_cast<int>(figures_.size())));
-    for (int column = 1; column < FiguresPerRow * 2; column += 2)
-        grid_->setColumnStretch(column, 1);
+        figures_.push_back(AddFigure(name.ObjectName, QString::fromUtf8(name.Caption)));
     calendar_ = SelectableLabel(this);
     calendar_->setObjectName("SummaryCalendar");
     calendar_->setWordWrap(true);
     calendar_->hide();
-    grid_->addWidget(calendar_, RowsOf(figures_.size()), 0, 1, FiguresPerRow * 2);
+    Place(perRow_);
 }
 
-DealSummaryPanel::Figure DealSummaryPanel::AddFigure(const char* objectName, const QString& caption,
-                                                     int index)
+DealSummaryPanel::Figure DealSummaryPanel::AddFigure(const char* objectName, const QString& caption)
 {
     auto* captionLabel = new QLabel(caption + ":", this);
     auto* value = SelectableLabel(this);
@@ -76,10 +71,88 @@ DealSummaryPanel::Figure DealSummaryPanel::AddFigure(const char* objectName, con
     QFont bold = value->font();
     bold.setBold(true);
     value->setFont(bold);
-    const int row = index / FiguresPerRow, column = index % FiguresPerRow * 2;
-    grid_->addWidget(captionLabel, row, column, Qt::AlignRight);
-    grid_->addWidget(value, row, column + 1, Qt::AlignLeft);
     return {captionLabel, value};
+}
+
+void DealSummaryPanel::Place(int perRow)
+{
+    perRow_ = perRow;
+    for (const auto* group : {&figures_, &charges_})
+        for (const Figure& f : *group) {
+            grid_->removeWidget(f.Caption);
+            grid_->removeWidget(f.Value);
+        }
+    const auto put = [&](const Figure& f, size_t place) {
+        const int row = static_cast<int>(place) / perRow;
+        const int column = static_cast<int>(place) % perRow * 2;
+        grid_->addWidget(f.Caption, row, column, Qt::AlignRight);
+        grid_->addWidget(f.Value, row, column + 1, Qt::AlignLeft);
+    };
+    size_t place = 0;
+    for (const Figure& f : figures_)
+        put(f, place++);
+    // The charges' figures go on in the rows of the others, each group from a row of its
+    // own; then each line has a row.
+    for (size_t i = 0; i < charges_.size(); ++i) {
+        if (chargesGroupStarts_[i])
+            place = static_cast<size_t>(RowsOf(place, perRow) * perRow);
+        put(charges_[i], place++);
+    }
+    int row = RowsOf(place, perRow);
+    for (QLabel* alert : alerts_) {
+        grid_->removeWidget(alert);
+        grid_->addWidget(alert, row++, 0, 1, perRow * 2);
+    }
+    grid_->removeWidget(calendar_);
+    grid_->addWidget(calendar_, row, 0, 1, perRow * 2);
+    for (int column = 0; column < MostFiguresPerRow * 2; ++column)
+        grid_->setColumnStretch(column, column % 2 == 1 && column < perRow * 2 ? 1 : 0);
+    updateGeometry();
+}
+
+int DealSummaryPanel::FittingPerRow(int width) const
+{
+    for (int perRow = MostFiguresPerRow; perRow > 1; --perRow)
+        if (WidthFor(perRow) <= width)
+            return perRow;
+    return 1;
+}
+
+int DealSummaryPanel::WidthFor(int perRow) const
+{
+    std::vector<int> captions(static_cast<size_t>(perRow)), values(captions.size());
+    size_t place = 0;
+    const auto measure = [&](const Figure& f) {
+        const size_t column = place++ % captions.size();
+        captions[column] = std::max(captions[column], f.Caption->sizeHint().width());
+        values[column] = std::max(values[column], f.Value->sizeHint().width());
+    };
+    for (const Figure& f : figures_)
+        measure(f);
+    for (size_t i = 0; i < charges_.size(); ++i) {
+        if (chargesGroupStarts_[i])
+            place = static_cast<size_t>(RowsOf(place, perRow) * perRow);
+        measure(charges_[i]);
+    }
+    const QMargins margins = grid_->contentsMargins();
+    int width = margins.left() + margins.right() + grid_->horizontalSpacing() * (perRow * 2 - 1);
+    for (size_t column = 0; column < captions.size(); ++column)
+        width += captions[column] + values[column];
+    return width;
+}
+
+QSize DealSummaryPanel::minimumSizeHint() const
+{
+    // One figure a row is as narrow as the panel goes; the window's width then decides.
+    return {WidthFor(1), QWidget::minimumSizeHint().height()};
+}
+
+void DealSummaryPanel::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int perRow = FittingPerRow(width());
+    if (perRow != perRow_)
+        Place(perRow);
 }
 
 void DealSummaryPanel::Show(const DealSummary& s)
@@ -106,6 +179,8 @@ void DealSummaryPanel::Show(const DealSummary& s)
     ShowCharges(s);
     calendar_->setText(s.Calendar ? ToQt(CalendarNote(*s.Calendar)) : QString());
     calendar_->setVisible(s.Calendar.has_value());
+    // Unshown, the panel asks for its widest placement, which the window then may narrow.
+    Place(isVisible() ? FittingPerRow(width()) : MostFiguresPerRow);
 }
 
 void DealSummaryPanel::ShowCharges(const DealSummary& s)
@@ -118,16 +193,12 @@ void DealSummaryPanel::ShowCharges(const DealSummary& s)
     qDeleteAll(alerts_);
     alerts_.clear();
 
-    // The charges' figures go on in the rows of the others, each group from a row of its
-    // own; then each alert has a row.
-    size_t place = figures_.size();
+    chargesGroupStarts_.clear();
     for (const ChargesFigure& figure : ChargesFigures(s)) {
-        if (figure.StartsGroup)
-            place = static_cast<size_t>(RowsOf(place) * FiguresPerRow);
-        charges_.push_back(AddFigure(figure.ObjectName, figure.Caption, static_cast<int>(place++)));
+        charges_.push_back(AddFigure(figure.ObjectName, figure.Caption));
+        chargesGroupStarts_.push_back(figure.StartsGroup);
         ShowValue(*charges_.back().Caption, *charges_.back().Value, figure.Value);
     }
-    int row = RowsOf(place);
     for (const QString& text : ChargesAlerts(s)) {
         auto* alert = SelectableLabel(this);
         alert->setObjectName("SummaryAlert");
@@ -140,7 +211,6 @@ void DealSummaryPanel::ShowCharges(const DealSummary& s)
         QPalette red = alert->palette();
         red.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x00));
         alert->setPalette(red);
-        grid_->addWidget(alert, row++, 0, 1, FiguresPerRow * 2);
         alert->show();
         alerts_.push_back(alert);
     }
@@ -148,8 +218,6 @@ void DealSummaryPanel::ShowCharges(const DealSummary& s)
         figure.Caption->show();
         figure.Value->show();
     }
-    grid_->removeWidget(calendar_);
-    grid_->addWidget(calendar_, row, 0, 1, FiguresPerRow * 2);
 }
 
 QStringList DealSummaryPanel::Lines() const

@@ -16,6 +16,7 @@
 #include "ui/report_viewer.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QBarSet>
 #include <QChart>
 #include <QImage>
@@ -74,6 +75,30 @@ TEST_F(DealCostWidgetsTest, SummaryPanelShowsTheFiguresInRussianForm)
     EXPECT_NE(Shown(panel, "SummaryOverpayment").find("% от суммы)"), std::string::npos);
     EXPECT_EQ(panel.Lines().size(), 9);
     EXPECT_TRUE(panel.Lines()[0].startsWith("Сумма кредита: 1\u00A0000\u00A0000,00"));
+}
+
+TEST_F(DealCostWidgetsTest, SummaryPanelTakesAsManyFiguresARowAsItsWidthHolds)
+{
+    QWidget window;
+    auto* panel = new DealSummaryPanel(&window);
+    panel->Show(summary);
+    window.show();
+    // Asks for three a row, makes do with one: the window's width decides.
+    EXPECT_LT(panel->minimumSizeHint().width(), panel->sizeHint().width());
+    const auto columnOf = [&](const char* name) {
+        return panel->findChild<QLabel*>(name)->geometry().left();
+    };
+    for (const int width : {panel->sizeHint().width(), panel->minimumSizeHint().width()}) {
+        panel->resize(width, panel->sizeHint().height());
+        QApplication::processEvents();
+        const int perRow = panel->FiguresPerRow();
+        EXPECT_EQ(perRow, width == panel->minimumSizeHint().width() ? 1 : 3) << width;
+        // Every figure within the panel; the term beside the amount only with room for it.
+        for (const QLabel* label : panel->findChildren<QLabel*>())
+            EXPECT_TRUE(!label->isVisible() || label->geometry().right() <= width)
+                << label->text().toStdString();
+        EXPECT_EQ(columnOf("SummaryTerm") > columnOf("SummaryAmount"), perRow > 1) << width;
+    }
 }
 
 TEST_F(DealCostWidgetsTest, ChartsHoldEveryPayment)
