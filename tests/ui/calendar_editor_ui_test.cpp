@@ -12,6 +12,7 @@
 #include "ui/calendar_year_view.h"
 #include "ui/main_window.h"
 #include "ui/russian_qt.h"
+#include "widget_lookup.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,15 +26,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-template <typename W>
-W& Child(QWidget& parent, const char* name)
-{
-    auto* found = parent.findChild<W*>(name);
-    if (!found)
-        throw std::runtime_error(std::string("no ") + name);
-    return *found;
-}
 
 void PressOk(QWidget& dialog)
 {

@@ -17,10 +17,11 @@
 #include "ui/events_report_tab.h"
 #include "ui/main_window.h"
 #include "ui/report_viewer.h"
+#include "widget_lookup.h"
 
 #include <QComboBox>
-#include <QLabel>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QShortcut>
@@ -37,15 +38,6 @@ const TDateTime Issue = EncodeDate(2024, 3, 15);
 const TDateTime Return = EncodeDate(2025, 3, 14);
 const TDateTime Suggested = EncodeDate(2024, 4, 15);
 
-template <typename W>
-W& Child(QWidget& parent, const char* name)
-{
-    auto* found = parent.findChild<W*>(name);
-    if (!found)
-        throw std::runtime_error(std::string("no ") + name);
-    return *found;
-}
-
 // Acts on the event editor once it is open, from inside its modal loop.
 void InEditor(std::function<void(QDialog&)> act)
 {
@@ -55,21 +47,13 @@ void InEditor(std::function<void(QDialog&)> act)
     });
 }
 
-void Key(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QTest::keyClick(&widget, key, modifiers);
-}
-
 struct DealEventsDialogTest : ::testing::Test {
     QApplication& app = TestApp();
     ScriptedHost host;
 
     std::vector<std::string> Column(DealEventsDialog& dialog, int column)
     {
-        std::vector<std::string> cells;
-        for (int row = 0; row < dialog.Table().rowCount(); ++row)
-            cells.push_back(dialog.Table().item(row, column)->text().toStdString());
-        return cells;
+        return ColumnTexts(dialog.Table(), column);
     }
 };
 
@@ -162,7 +146,8 @@ TEST_F(DealEventsDialogTest, EveryControlIsATabStopWithASpokenName)
     bool editorSeen = false;
     InEditor([&](QDialog& editor) {
         editorSeen = true;
-        for (const char* name : {"EventDate", "EventKind", "EventAmount", "EventRate", "EventChoice"}) {
+        for (const char* name :
+             {"EventDate", "EventKind", "EventAmount", "EventRate", "EventChoice"}) {
             auto& field = Child<QWidget>(editor, name);
             EXPECT_TRUE(field.focusPolicy() & Qt::TabFocus) << name;
             EXPECT_FALSE(field.accessibleName().isEmpty()) << name;

@@ -10,6 +10,7 @@
 #include "ui/market_percent_memory.h"
 #include "ui/report_viewer.h"
 #include "ui/report_window.h"
+#include "widget_lookup.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -27,20 +28,6 @@ namespace {
 
 const TDateTime Issue = EncodeDate(2024, 3, 15);
 const TDateTime Return = EncodeDate(2025, 3, 14);
-
-template <typename W>
-W& Child(QWidget& parent, const char* name)
-{
-    auto* found = parent.findChild<W*>(name);
-    if (!found)
-        throw std::runtime_error(std::string("no ") + name);
-    return *found;
-}
-
-void Key(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QTest::keyClick(&widget, key, modifiers);
-}
 
 // Text typed key by key, letters QTest's own typing has no key for among them.
 void Type(QWidget& widget, const QString& text)
@@ -76,10 +63,7 @@ struct DealFeesDialogTest : ::testing::Test {
 
     std::vector<std::string> Column(DealFeesDialog& dialog, int column)
     {
-        std::vector<std::string> cells;
-        for (int row = 0; row < dialog.Table().rowCount(); ++row)
-            cells.push_back(dialog.Table().item(row, column)->text().toStdString());
-        return cells;
+        return ColumnTexts(dialog.Table(), column);
     }
 };
 
