@@ -4,6 +4,8 @@
 
 double InterestByDays(const std::vector<InterestStretch>& stretches, uint16_t yearDays)
 {
+    if (stretches.size() == 1)
+        return DaysInterestOf(stretches.front(), yearDays);
     long double sum = 0;
     for (const InterestStretch& s : stretches)
         sum += s.Rate * (s.Days * s.Balance);
@@ -14,10 +16,8 @@ double MonthlyRateOf(long double yearlyRate) { return static_cast<double>(yearly
 
 double InterestByMonths(const std::vector<InterestStretch>& stretches, long double periodDays)
 {
-    if (stretches.size() == 1 || periodDays <= 0) {
-        const InterestStretch& s = stretches.front();
-        return Round2(s.Balance * static_cast<long double>(s.MonthlyRate));
-    }
+    if (stretches.size() == 1 || periodDays <= 0)
+        return MonthInterestOf(stretches.front());
     long double sum = 0;
     for (const InterestStretch& s : stretches)
         sum += s.Balance * static_cast<long double>(s.MonthlyRate) * s.Days;

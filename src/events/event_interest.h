@@ -2,6 +2,8 @@
 // The interest of one period whose debt or rate changes inside it, in the deal's own way.
 // A stretch ends on a change's date: the day of a repayment or of a new rate still bears
 // the debt and the rate before it, as a payment's own day does.
+#include "platform/rounding.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -12,6 +14,20 @@ struct InterestStretch {
     long double Rate = 0;    // per cent a year
     double MonthlyRate = 0;  // the annuity's share of it a month: MonthlyRateOf(Rate)
 };
+
+// The interest of a period with no change inside, one stretch, by days and by months:
+// the very figures InterestByDays and InterestByMonths give for it (the sum starts from
+// zero there, which decides the sign of a zero).
+inline double DaysInterestOf(const InterestStretch& s, uint16_t yearDays)
+{
+    long double sum = 0;
+    sum += s.Rate * (s.Days * s.Balance);
+    return Round2(sum / 100 / yearDays);
+}
+inline double MonthInterestOf(const InterestStretch& s)
+{
+    return Round2(s.Balance * static_cast<long double>(s.MonthlyRate));
+}
 
 // By days over a year of `yearDays` days, rounded to kopecks once for the period. One
 // stretch gives the very figure of the schedule's own interest rule.

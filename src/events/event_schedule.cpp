@@ -436,8 +436,15 @@ private:
             respreadFrom_ = false;
             Respread(k);
         }
-        stretches_.push_back({WindowDays(k, start) - (at - start), balance_, rate_, monthlyRate_});
-        double interest = InterestOf(k, stretches_, calendar);
+        const InterestStretch last{WindowDays(k, start) - (at - start), balance_, rate_,
+                                   monthlyRate_};
+        double interest = 0;
+        if (!stretches_.empty()) {
+            stretches_.push_back(last);
+            interest = InterestOf(k, stretches_, calendar);
+        } else {
+            interest = annuity_ ? MonthInterestOf(last) : DaysInterestOf(last, calendar.YearDays);
+        }
         const double principal = std::min(PlannedPrincipal(k, interest), balance_);
         if (monthEndInterest_ && !calendar.ReturnMonth) {
             const long double restDays = calendar.MonthEnd - plain.Date;
