@@ -50,6 +50,13 @@ struct PeriodCalendar {
     bool ReturnMonth = false;
 };
 
+// A calendar month: its first and last days, and the days of its year.
+struct MonthSpan {
+    TDateTime Start = 0, End = -1;
+    int Year = 0, Month = 0;
+    uint16_t YearDays = 0;
+};
+
 // The mode's rules for a period that events touch, and the state they change.
 //  - A repayment or a rate takes effect from the day after its date; the interest of the
 //    period that holds it is counted on the debt and the rate before and after that day.
@@ -152,13 +159,37 @@ private:
                 c.YearDays = single_ ? (IsLeapYear(issue_.Year) ? 366 : 365) : YearDaysOf(date);
             return c;
         }
-        const DateParts d = DecodeDate(date);
-        c.YearDays = IsLeapYear(d.Year) ? 366 : 365;
-        const TDateTime monthStart = date - (d.Day - 1);
-        c.MonthEnd = monthStart + DaysInMonth(d.Year, d.Month) - 1;
-        c.ReturnMonth = d.Year == return_.Year && d.Month == return_.Month;
-        c.Start = std::max(terms_.Dates.Issue, monthStart - 1);
+        const MonthSpan& m = MonthOf(date);
+        c.YearDays = m.YearDays;
+        c.MonthEnd = m.End;
+        c.ReturnMonth = m.Year == return_.Year && m.Month == return_.Month;
+        c.Start = std::max(terms_.Dates.Issue, m.Start - 1);
         return c;
+    }
+
+    // The calendar month a payment falls on. The payments go on in date order, a month or
+    // so apart, so the month found last is moved on a month at a time to the next; a date
+    // before it, far after it or within a day is split afresh.
+    const MonthSpan& MonthOf(TDateTime date)
+    {
+        if (date < month_.Start || date - month_.Start > 400 || date != std::floor(date)) {
+            const DateParts d = DecodeDate(date);
+            month_.Year = d.Year;
+            month_.Month = d.Month;
+            month_.Start = date - (d.Day - 1);
+            month_.End = month_.Start + DaysInMonth(d.Year, d.Month) - 1;
+            month_.YearDays = IsLeapYear(d.Year) ? 366 : 365;
+        }
+        while (date > month_.End) {
+            if (++month_.Month > 12) {
+                month_.Month = 1;
+                ++month_.Year;
+                month_.YearDays = IsLeapYear(month_.Year) ? 366 : 365;
+            }
+            month_.Start = month_.End + 1;
+            month_.End = month_.Start + DaysInMonth(month_.Year, month_.Month) - 1;
+        }
+        return month_;
     }
 
     // The days of the year `date` falls in; the payments go on in date order, so the year
@@ -501,6 +532,7 @@ private:
     double principalUnits_ = 0, interestUnits_ = 0, paidUnits_ = 0;
     bool whole_ = true;
     TDateTime yearStart_ = 0, nextYearStart_ = 0;  // the year YearDaysOf found last
+    MonthSpan month_;                              // the month MonthOf found last
     uint16_t yearDays_ = 0;
     DateParts issue_, return_;
     size_t next_ = 0;             // the first event not yet taken
