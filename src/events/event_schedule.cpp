@@ -1,9 +1,11 @@
 #include "events/event_schedule.h"
 
 #include "core/calendar.h"
+#include "core/kopeck_minuend.h"
 #include "core/money.h"
 #include "core/single_payment.h"
 #include "core/whole_kopecks.h"
+#include "core/whole_power.h"
 #include "events/event_interest.h"
 #include "platform/number_format.h"
 #include "schedule/report_rows.h"
@@ -85,7 +87,7 @@ public:
     {
         balance_ = Round2(terms.Amount.Value());
         SetRate(terms.Rate.Value());
-        payment_ = schedule.AnnuityPayment;
+        SetPayment(schedule.AnnuityPayment);
         share_ = schedule.PrincipalPerPayment;
         SetDayShare(schedule.PrincipalPerDay);
         firstRepayment_ = rows_.size();
@@ -241,6 +243,12 @@ private:
         return Round2(static_cast<long double>(days) * dayShare_);
     }
 
+    void SetPayment(double payment)
+    {
+        payment_ = payment;
+        paymentLessInterest_ = KopeckMinuend(payment);
+    }
+
     void SetRate(long double rate)
     {
         rate_ = rate;
@@ -256,7 +264,7 @@ private:
             return balance_;
         double principal = 0;
         if (annuity_)
-            principal = std::max(0.0, KopeckDifference(payment_, interest));
+            principal = std::max(0.0, paymentLessInterest_.Less(UnitsOf(interest)));
         else if (terms_.Options.ByDays)
             principal = DaysShare(rows_[k].Days);
         else
@@ -326,12 +334,11 @@ private:
         if (annuity_) {
             const double monthly = monthlyRate_;
             const long double discount = 1 / (1 + static_cast<long double>(monthly));
-            const auto factor =
-                static_cast<double>(std::pow(discount, static_cast<long double>(payments)));
-            payment_ = factor == 1.0
+            const double factor = WholePowerAsDouble(discount, static_cast<uint32_t>(payments));
+            SetPayment(factor == 1.0
                            ? static_cast<double>(balance_ / static_cast<long double>(payments))
                            : static_cast<double>(balance_ * static_cast<long double>(monthly) /
-                                                 (1.0L - factor));
+                                                 (1.0L - factor)));
             return;
         }
         share_ = Round2(balance_ / static_cast<long double>(payments));
@@ -356,6 +363,25 @@ private:
         paidUnits_ += total;
         if (row.Event < 0)
             ++out_.RegularPayments;
+    }
+
+    // A regular payment the walk worked out, with the whole kopecks of its figures, written
+    // in its place: a row put together beside it and copied stalls on reading it back.
+    void EmitPayment(const PaymentRow& plain, double principal, double interest, double total,
+                     double principalUnits, double interestUnits, double totalUnits)
+    {
+        EventRow& row = out_.Rows.emplace_back();
+        row.Number = plain.Number;
+        row.Date = plain.Date;
+        row.Days = plain.Days;
+        row.Balance = balance_;
+        row.Principal = principal;
+        row.Interest = interest;
+        row.Total = total;
+        principalUnits_ += principalUnits;
+        interestUnits_ += interestUnits;
+        paidUnits_ += totalUnits;
+        ++out_.RegularPayments;
     }
 
     void EventRowOf(size_t e, double principal, double interest)
@@ -467,6 +493,8 @@ private:
             respreadFrom_ = false;
             Respread(k);
         }
+        if (annuity_ && stretches_.empty() && AnnuityRowInUnits(k))
+            return;
         const InterestStretch last{WindowDays(k, start) - (at - start), balance_, rate_,
                                    monthlyRate_};
         double interest = 0;
@@ -493,9 +521,8 @@ private:
             WithinWholeKopeckLimit(balanceUnits) &&
             WithinWholeKopeckLimit(principalUnits + interestUnits)) {
             const double total = principalUnits + interestUnits;
-            EmitWhole({plain.Number, plain.Date, plain.Days, balance_, principal, interest,
-                       WholeKopeckValue(total), -1},
-                      principalUnits, interestUnits, total);
+            EmitPayment(plain, principal, interest, WholeKopeckValue(total), principalUnits,
+                        interestUnits, total);
             balance_ = WholeKopeckValue(balanceUnits - principalUnits);
         } else {
             Emit({plain.Number, plain.Date, plain.Days, balance_, principal, interest,
@@ -505,6 +532,36 @@ private:
         // A repayment of the whole debt inside the period leaves this payment its interest.
         if (balance_ == 0)
             ended_ = true;
+    }
+
+    // An annuity period with no change inside, in the whole kopecks the rules above give
+    // it, so that the chain from one row's debt to the next holds one product and one
+    // division and no extended rounding instruction; false, with nothing done, where the
+    // doubles cannot vouch for every kopeck.
+    bool AnnuityRowInUnits(size_t k)
+    {
+        const PaymentRow& plain = rows_[k];
+        const double balanceUnits = UnitsOf(balance_);
+        const double interestUnits = ProductKopeckUnits(balance_, monthlyRate_);
+        if (!WithinWholeKopeckLimit(balanceUnits) || !WithinWholeKopeckLimit(interestUnits))
+            return false;
+        double principalUnits = 0;
+        if (Repays(k) && k == endRow_) {
+            principalUnits = balanceUnits;
+        } else if (Repays(k)) {
+            if (!paymentLessInterest_.LessUnits(interestUnits, principalUnits))
+                return false;
+            principalUnits = std::min(std::max(0.0, principalUnits), balanceUnits);
+        }
+        const double total = principalUnits + interestUnits;
+        if (!WithinWholeKopeckLimit(total))
+            return false;
+        EmitPayment(plain, WholeKopeckValue(principalUnits), WholeKopeckValue(interestUnits),
+                    WholeKopeckValue(total), principalUnits, interestUnits, total);
+        balance_ = WholeKopeckValue(balanceUnits - principalUnits);
+        if (balance_ == 0)
+            ended_ = true;
+        return true;
     }
 
     const DealTerms& terms_;
@@ -517,7 +574,8 @@ private:
     long double rate_ = 0;
     double monthlyRate_ = 0;  // MonthlyRateOf(rate_), found once a rate
     double payment_ = 0, share_ = 0, dayShare_ = 0;
-    double dayShareUnits_ = 0;  // of dayShare_, when it is whole kopecks
+    KopeckMinuend paymentLessInterest_;  // of payment_
+    double dayShareUnits_ = 0;           // of dayShare_, when it is whole kopecks
     bool dayShareWhole_ = false;
     size_t firstRepayment_ = 0, lastRow_ = 0;
     // The row the schedule ends with, as it stood when last worked out; a shorter term
