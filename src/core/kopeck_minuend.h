@@ -49,3 +49,37 @@ public:
 private:
     double amount_ = 0, rounded_ = 0, clearance_ = -1, scale_ = 0;
 };
+
+// The interest of days, x / 100 / yearDays taken to kopecks (x * 100 once more, rounded) in
+// extended precision, is x / yearDays within three extended roundings; x / yearDays in
+// doubles is within 2^-52 of it. So where that estimate stands clear of a half by more
+// than 2^-49 of itself, its rounding is the extended one, without the two extended
+// divisions. These give the whole kopecks of Round2(x / 100 / divisor), and of KopeckSum of
+// that quotient and WholeKopeckValue(units); false where the estimate cannot tell.
+inline bool QuickQuotientRounding(long double x, double divisor, double& estimate, double& rounded)
+{
+    estimate = static_cast<double>(x) / divisor;
+    if (!(std::fabs(estimate) < WholeKopeckLimit))
+        return false;
+    constexpr double shift = 0x1.8p52;
+    rounded = std::copysign((estimate + shift) - shift, estimate);
+    return 0.5 - std::fabs(estimate - rounded) > (std::fabs(estimate) + 1) * 0x1p-49;
+}
+
+inline bool QuickQuotientKopeckUnits(long double x, double divisor, double& units)
+{
+    double estimate = 0;
+    return QuickQuotientRounding(x, divisor, estimate, units);
+}
+
+inline bool QuickQuotientKopeckSumUnits(long double x, double divisor, double units, double& sum)
+{
+    double estimate = 0, rounded = 0;
+    if (!WithinWholeKopeckLimit(units) || !QuickQuotientRounding(x, divisor, estimate, rounded))
+        return false;
+    sum = rounded + units;
+    // The kopecks added move the sum by under 2^-51 of themselves before its rounding.
+    return sum != 0 && WithinWholeKopeckLimit(sum) &&
+           0.5 - std::fabs(estimate - rounded) >
+               (std::fabs(estimate) + std::fabs(units) + 1) * 0x1p-49;
+}

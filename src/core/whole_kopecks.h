@@ -19,6 +19,18 @@ inline constexpr double WholeKopeckLimit = 0x1p50;
 // KopeckValue of whole kopecks within the limit.
 inline double WholeKopeckValue(double units) { return units / 100.0; }
 
+// WholeKopeckValue of two amounts in one packed division: the same two quotients, at half
+// the divider's time where a row needs several.
+struct KopeckValuePair {
+    double First, Second;
+};
+inline KopeckValuePair WholeKopeckValues(double first, double second)
+{
+    using Pair = double __attribute__((vector_size(16)));
+    const Pair quotients = Pair{first, second} / Pair{100.0, 100.0};
+    return {quotients[0], quotients[1]};
+}
+
 inline bool WithinWholeKopeckLimit(double units) { return std::fabs(units) <= WholeKopeckLimit; }
 
 // Whether `amount` is the WholeKopeckValue, to the bit, of whole kopecks within the limit;

@@ -18,11 +18,16 @@ struct InterestStretch {
 // The interest of a period with no change inside, one stretch, by days and by months:
 // the very figures InterestByDays and InterestByMonths give for it (the sum starts from
 // zero there, which decides the sign of a zero).
-inline double DaysInterestOf(const InterestStretch& s, uint16_t yearDays)
+// Rate times days times debt, which the year's days and 100 divide into the interest.
+inline long double DaysInterestProduct(const InterestStretch& s)
 {
     long double sum = 0;
     sum += s.Rate * (s.Days * s.Balance);
-    return Round2(sum / 100 / yearDays);
+    return sum;
+}
+inline double DaysInterestOf(const InterestStretch& s, uint16_t yearDays)
+{
+    return Round2(DaysInterestProduct(s) / 100 / yearDays);
 }
 inline double MonthInterestOf(const InterestStretch& s)
 {

@@ -88,7 +88,7 @@ public:
         balance_ = Round2(terms.Amount.Value());
         SetRate(terms.Rate.Value());
         SetPayment(schedule.AnnuityPayment);
-        share_ = schedule.PrincipalPerPayment;
+        SetShare(schedule.PrincipalPerPayment);
         SetDayShare(schedule.PrincipalPerDay);
         firstRepayment_ = rows_.size();
         for (size_t k = 0; k < rows_.size(); ++k)
@@ -226,6 +226,12 @@ private:
 
     bool Repays(size_t k) const { return k >= firstRepayment_; }
 
+    void SetShare(double share)
+    {
+        share_ = share;
+        shareWhole_ = WholeKopecksOf(share, shareUnits_);
+    }
+
     void SetDayShare(double share)
     {
         dayShare_ = share;
@@ -270,6 +276,31 @@ private:
         else
             principal = share_;
         return wholeRoubles_ ? static_cast<double>(Round(principal)) : principal;
+    }
+
+    // PlannedPrincipal of a period counted by days in whole kopecks, where its share is
+    // whole kopecks.
+    bool PlannedPrincipalUnits(size_t k, double balanceUnits, double& units) const
+    {
+        units = 0;
+        if (!Repays(k))
+            return true;
+        if (k == endRow_) {
+            units = balanceUnits;
+            return true;
+        }
+        if (terms_.Options.ByDays) {
+            units = rows_[k].Days * dayShareUnits_;
+            if (!dayShareWhole_ || !WithinWholeKopeckLimit(units))
+                return false;
+        } else if (shareWhole_) {
+            units = shareUnits_;
+        } else {
+            return false;
+        }
+        if (wholeRoubles_)
+            units = static_cast<double>(Round(WholeKopeckValue(units))) * 100;
+        return true;
     }
 
     // The row the schedule ends with when it runs on from row `from` without further events:
@@ -341,7 +372,7 @@ private:
                                                  (1.0L - factor)));
             return;
         }
-        share_ = Round2(balance_ / static_cast<long double>(payments));
+        SetShare(Round2(balance_ / static_cast<long double>(payments)));
         SetDayShare(days == 0 ? share_ : Round2(balance_ / days));
     }
 
@@ -493,7 +524,8 @@ private:
             respreadFrom_ = false;
             Respread(k);
         }
-        if (annuity_ && stretches_.empty() && AnnuityRowInUnits(k))
+        if (stretches_.empty() &&
+            (annuity_ ? AnnuityRowInUnits(k) : DaysRowInUnits(k, calendar, WindowDays(k, start))))
             return;
         const InterestStretch last{WindowDays(k, start) - (at - start), balance_, rate_,
                                    monthlyRate_};
@@ -564,6 +596,41 @@ private:
         return true;
     }
 
+    // A period counted by days with no change inside, the same way: the interest, the
+    // rest of the month's and their sum in whole kopecks.
+    bool DaysRowInUnits(size_t k, const PeriodCalendar& calendar, long double windowDays)
+    {
+        const PaymentRow& plain = rows_[k];
+        double interestUnits = 0;
+        if (!QuickQuotientKopeckUnits(DaysInterestProduct({windowDays, balance_, rate_, 0}),
+                                      calendar.YearDays, interestUnits))
+            return false;
+        const double balanceUnits = UnitsOf(balance_);
+        double principalUnits = 0;
+        if (!WithinWholeKopeckLimit(interestUnits) || !WithinWholeKopeckLimit(balanceUnits) ||
+            !PlannedPrincipalUnits(k, balanceUnits, principalUnits))
+            return false;
+        principalUnits = std::min(principalUnits, balanceUnits);
+        const auto [principal, balanceAfter] =
+            WholeKopeckValues(principalUnits, balanceUnits - principalUnits);
+        if (monthEndInterest_ && !calendar.ReturnMonth) {
+            const long double restDays = calendar.MonthEnd - plain.Date;
+            const long double rest =
+                rate_ * ((static_cast<long double>(balance_) - principal) * restDays);
+            if (!QuickQuotientKopeckSumUnits(rest, calendar.YearDays, interestUnits, interestUnits))
+                return false;
+        }
+        const double total = principalUnits + interestUnits;
+        if (!WithinWholeKopeckLimit(total))
+            return false;
+        const auto [interest, paid] = WholeKopeckValues(interestUnits, total);
+        EmitPayment(plain, principal, interest, paid, principalUnits, interestUnits, total);
+        balance_ = balanceAfter;
+        if (balance_ == 0)
+            ended_ = true;
+        return true;
+    }
+
     const DealTerms& terms_;
     EventsAfterRepayment late_;
     const std::vector<DealEvent>& events_;
@@ -574,6 +641,8 @@ private:
     long double rate_ = 0;
     double monthlyRate_ = 0;  // MonthlyRateOf(rate_), found once a rate
     double payment_ = 0, share_ = 0, dayShare_ = 0;
+    double shareUnits_ = 0;  // of share_, when it is whole kopecks
+    bool shareWhole_ = false;
     KopeckMinuend paymentLessInterest_;  // of payment_
     double dayShareUnits_ = 0;           // of dayShare_, when it is whole kopecks
     bool dayShareWhole_ = false;
