@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 namespace {
 
 std::vector<DealEvent> TwelveEvents()
@@ -56,11 +58,49 @@ void Run(benchmark::State& state, bool annuity, const std::vector<DealEvent>& ev
     state.counters["rows"] = static_cast<double>(rows);
 }
 
+// The aim's own figure: the deal with and without its events run turn about, so that a
+// busy machine slows both alike, and the ratio of their summed times.
+void RunTurnAbout(benchmark::State& state, bool annuity)
+{
+    ScriptedHost host;
+    auto form = LongestDeal(host, annuity);
+    TForm1& f = *form;
+    const std::vector<DealEvent> events = TwelveEvents();
+    using Clock = std::chrono::steady_clock;
+    Clock::duration plain{}, withEvents{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        const DealTerms terms = ReadDealTerms(f);
+        if (!CheckLoanTerms(f.Calc, f.host, terms, 1))
+            break;
+        const CalculatedSchedule schedule = ComputeSchedule(f.Calc, terms);
+        benchmark::DoNotOptimize(schedule.Total);
+        const auto middle = Clock::now();
+        const DealTerms again = ReadDealTerms(f);
+        if (!CheckLoanTerms(f.Calc, f.host, again, 1))
+            break;
+        const CalculatedSchedule recomputed = ComputeSchedule(f.Calc, again);
+        const EventScheduleOutcome after = ScheduleAfterEvents(again, recomputed, events);
+        benchmark::DoNotOptimize(after.Schedule);
+        const auto end = Clock::now();
+        plain += middle - start;
+        withEvents += end - middle;
+    }
+    state.counters["ratio"] = plain.count() == 0 ? 0.0
+                                                 : static_cast<double>(withEvents.count()) /
+                                                       static_cast<double>(plain.count());
+}
+
 void BM_LongestAnnuityWithoutEvents(benchmark::State& s) { Run(s, true, {}); }
 void BM_LongestAnnuityWithTwelveEvents(benchmark::State& s) { Run(s, true, TwelveEvents()); }
 void BM_LongestEvenSplitWithoutEvents(benchmark::State& s) { Run(s, false, {}); }
 void BM_LongestEvenSplitWithTwelveEvents(benchmark::State& s) { Run(s, false, TwelveEvents()); }
 
+void BM_LongestAnnuityEventsTurnAbout(benchmark::State& s) { RunTurnAbout(s, true); }
+void BM_LongestEvenSplitEventsTurnAbout(benchmark::State& s) { RunTurnAbout(s, false); }
+
+BENCHMARK(BM_LongestAnnuityEventsTurnAbout)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LongestEvenSplitEventsTurnAbout)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LongestAnnuityWithoutEvents)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LongestAnnuityWithTwelveEvents)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LongestEvenSplitWithoutEvents)->Unit(benchmark::kMicrosecond);

@@ -48,40 +48,40 @@ TEST(KopeckMinuend, LessIsTheKopeckDifferenceToTheBit)
             ExpectLessIsTheKopeckDifference(amount, units);
 }
 
-// Products of rate, days and debt, of any size and some made to land a few bits from a
-// half kopeck; where the quick quotient answers, it is the extended arithmetic's, alone and
-// summed with whole kopecks.
-TEST(KopeckMinuend, QuickQuotientIsTheExtendedRoundingWhereItAnswers)
+// Extended quantities of kopecks of any size, half of them a few bits from a half, and
+// estimates of them off by up to 2^-50 either way: where an estimate answers, it is the
+// quantity's own rounding, alone and with whole kopecks added as KopeckSum adds them.
+TEST(KopeckMinuend, EstimatesWithinTheirErrorRoundAsTheQuantity)
 {
     std::mt19937_64 rng(8484);
     std::uniform_real_distribution<double> unit(0, 1);
-    std::uniform_int_distribution<int> digits(0, 11);
+    std::uniform_real_distribution<double> error(-0x1p-50, 0x1p-50);
+    std::uniform_int_distribution<int> digits(0, 12);
     std::uniform_int_distribution<int> steps(-8, 8);
     int answered = 0;
     for (int n = 0; n < 400'000; ++n) {
-        const double yearDays = n % 4 ? 365 : 366;
         const double scale = std::pow(10.0, digits(rng));
-        long double x = static_cast<long double>(unit(rng)) * scale * 3000 * (n % 5 ? 1 : -1);
+        long double q = static_cast<long double>(unit(rng)) * scale * (n % 5 ? 1 : -1);
         if (n % 2) {
-            x = (std::floor(x / yearDays) + 0.5L) * yearDays;
+            q = std::floor(q) + 0.5L;
             for (int k = steps(rng); k != 0; k += k > 0 ? -1 : 1)
-                x = std::nextafter(x, k > 0 ? 1e300L : -1e300L);
+                q = std::nextafter(q, k > 0 ? 1e300L : -1e300L);
         }
+        const auto estimate = static_cast<double>(q * (1 + static_cast<long double>(error(rng))));
         const double units = std::floor(unit(rng) * scale * 120) * (n % 3 ? 1 : -1);
-        const double interest = Round2(x / 100 / yearDays);
         double quick = 0;
-        if (QuickQuotientKopeckUnits(x, yearDays, quick)) {
+        if (KopecksOfEstimate(estimate, quick)) {
             ++answered;
-            ASSERT_EQ(Bits(WholeKopeckValue(quick)), Bits(interest))
-                << std::hexfloat << static_cast<double>(x) << " / " << yearDays;
+            ASSERT_EQ(Bits(WholeKopeckValue(quick)), Bits(KopeckValue(RoundExtended(q))))
+                << std::hexfloat << static_cast<double>(q) << " ~ " << estimate;
         }
-        if (QuickQuotientKopeckSumUnits(x, yearDays, units, quick)) {
+        if (KopeckSumOfEstimate(estimate, units, quick)) {
             ASSERT_EQ(Bits(WholeKopeckValue(quick)),
-                      Bits(KopeckSum(x / 100 / yearDays, WholeKopeckValue(units))))
-                << std::hexfloat << static_cast<double>(x) << " / " << yearDays << " + " << units;
+                      Bits(KopeckSum(q / 100, WholeKopeckValue(units))))
+                << std::hexfloat << static_cast<double>(q) << " ~ " << estimate << " + " << units;
         }
     }
-    // Away from a half the estimate vouches for the kopecks, or the quick path would be none.
+    // Away from a half an estimate vouches for the kopecks, or the quick path would be none.
     EXPECT_GT(answered, 190'000);
 }
 

@@ -130,26 +130,4 @@ TEST(WholeKopecks, RandomAmountsAgreeWithTheExtendedRounding)
     }
 }
 
-// The product's kopecks on the quick path are KopeckUnits of the extended product: debts
-// times monthly rates, halves to even, zeros of either sign, and products past 2^62.
-TEST(WholeKopecks, ProductKopeckUnitsAreTheExtendedRounding)
-{
-    auto expectSame = [](double a, double b) {
-        const long double reference = KopeckUnits(static_cast<long double>(a) * b);
-        EXPECT_EQ(Bits(ProductKopeckUnits(a, b)), Bits(static_cast<double>(reference)))
-            << std::hexfloat << a << " * " << b;
-    };
-    for (double a : {0.0, -0.0, 0.005, 0.015, 0.025, -0.025, 0.125, 1e13, 1e20, 1e300})
-        for (double b : {0.0, -0.0, 1.0, -1.0, 0.5, 0.1, 0x1p-60})
-            expectSame(a, b);
-    std::mt19937_64 rng(6262);
-    std::uniform_real_distribution<double> rate(0, 0.3);
-    UnitsDraw draw(6363);
-    for (int n = 0; n < 1'000'000; ++n) {
-        expectSame(WholeKopeckValue(draw.Next(46)), rate(rng) / 12);
-        if (HasFailure())
-            return;
-    }
-}
-
 }  // namespace

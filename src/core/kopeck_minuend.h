@@ -50,36 +50,38 @@ private:
     double amount_ = 0, rounded_ = 0, clearance_ = -1, scale_ = 0;
 };
 
-// The interest of days, x / 100 / yearDays taken to kopecks (x * 100 once more, rounded) in
-// extended precision, is x / yearDays within three extended roundings; x / yearDays in
-// doubles is within 2^-52 of it. So where that estimate stands clear of a half by more
-// than 2^-49 of itself, its rounding is the extended one, without the two extended
-// divisions. These give the whole kopecks of Round2(x / 100 / divisor), and of KopeckSum of
-// that quotient and WholeKopeckValue(units); false where the estimate cannot tell.
-inline bool QuickQuotientRounding(long double x, double divisor, double& estimate, double& rounded)
+// An estimate rounded to whole kopecks, and how far it stands from a half.
+inline bool RoundedEstimate(double estimate, double& rounded, double& clearance)
 {
-    estimate = static_cast<double>(x) / divisor;
     if (!(std::fabs(estimate) < WholeKopeckLimit))
         return false;
     constexpr double shift = 0x1.8p52;
-    rounded = std::copysign((estimate + shift) - shift, estimate);
-    return 0.5 - std::fabs(estimate - rounded) > (std::fabs(estimate) + 1) * 0x1p-49;
+    rounded = (estimate + shift) - shift;
+    clearance = 0.5 - std::fabs(estimate - rounded);
+    return true;
 }
 
-inline bool QuickQuotientKopeckUnits(long double x, double divisor, double& units)
+// Whole kopecks rounded from an extended quantity q (kopecks before their rounding, as
+// Round2 and KopeckSum take them), told from a double estimate of q made within 2^-50 of it
+// relatively: where the estimate stands clear of a half by more than 2^-48 of itself, q
+// rounds the same way. The interest of days, say, whose extended arithmetic takes two
+// divisions, estimated in doubles from the reciprocal of the year's days. False where the
+// estimate cannot tell, and at a zero, whose sign the extended arithmetic sets its own way.
+inline bool KopecksOfEstimate(double estimate, double& units)
 {
-    double estimate = 0;
-    return QuickQuotientRounding(x, divisor, estimate, units);
+    double clearance = 0;
+    return RoundedEstimate(estimate, units, clearance) && units != 0 &&
+           clearance > (std::fabs(estimate) + 1) * 0x1p-48;
 }
 
-inline bool QuickQuotientKopeckSumUnits(long double x, double divisor, double units, double& sum)
+// The same for KopeckSum(q / 100, WholeKopeckValue(units)): the sum's kopecks, nonzero.
+inline bool KopeckSumOfEstimate(double estimate, double units, double& sum)
 {
-    double estimate = 0, rounded = 0;
-    if (!WithinWholeKopeckLimit(units) || !QuickQuotientRounding(x, divisor, estimate, rounded))
+    double rounded = 0, clearance = 0;
+    if (!WithinWholeKopeckLimit(units) || !RoundedEstimate(estimate, rounded, clearance))
         return false;
     sum = rounded + units;
-    // The kopecks added move the sum by under 2^-51 of themselves before its rounding.
+    // The kopecks added move the sum by under 2^-52 of themselves before its rounding.
     return sum != 0 && WithinWholeKopeckLimit(sum) &&
-           0.5 - std::fabs(estimate - rounded) >
-               (std::fabs(estimate) + std::fabs(units) + 1) * 0x1p-49;
+           clearance > (std::fabs(estimate) + std::fabs(units) + 1) * 0x1p-48;
 }

@@ -29,6 +29,11 @@ inline double DaysInterestOf(const InterestStretch& s, uint16_t yearDays)
 {
     return Round2(DaysInterestProduct(s) / 100 / yearDays);
 }
+// 1 / yearDays rounded, without a division for the two lengths a year has.
+inline double ReciprocalOfYearDays(uint16_t yearDays)
+{
+    return yearDays == 365 ? 1.0 / 365 : yearDays == 366 ? 1.0 / 366 : 1.0 / yearDays;
+}
 inline double MonthInterestOf(const InterestStretch& s)
 {
     return Round2(s.Balance * static_cast<long double>(s.MonthlyRate));

@@ -11,6 +11,7 @@
 #include "schedule/report_rows.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <optional>
 
@@ -174,7 +175,9 @@ private:
     // before it, far after it or within a day is split afresh.
     const MonthSpan& MonthOf(TDateTime date)
     {
-        if (date < month_.Start || date - month_.Start > 400 || date != std::floor(date)) {
+        // Whole days only (the cast is within range there, and no library call).
+        if (!(date >= month_.Start && date - month_.Start <= 400) ||
+            date != static_cast<double>(static_cast<int64_t>(date))) {
             const DateParts d = DecodeDate(date);
             month_.Year = d.Year;
             month_.Month = d.Month;
@@ -258,6 +261,7 @@ private:
     void SetRate(long double rate)
     {
         rate_ = rate;
+        plainRate_ = static_cast<double>(rate);
         monthlyRate_ = MonthlyRateOf(rate);
     }
 
@@ -566,6 +570,22 @@ private:
             ended_ = true;
     }
 
+    // The whole kopecks of balance_, kept from the row that made it while it stands: a
+    // predicted branch then gives them without waiting for the division that made the
+    // debt, so one row's debt leads to the next in a subtraction.
+    double BalanceUnits() const
+    {
+        if (std::bit_cast<uint64_t>(balance_) == std::bit_cast<uint64_t>(unitsBalance_)) [[likely]]
+            return balanceUnits_;
+        return UnitsOf(balance_);
+    }
+
+    void SetBalanceUnits(double units)
+    {
+        balanceUnits_ = units;
+        unitsBalance_ = balance_;
+    }
+
     // An annuity period with no change inside, in the whole kopecks the rules above give
     // it, so that the chain from one row's debt to the next holds one product and one
     // division and no extended rounding instruction; false, with nothing done, where the
@@ -573,9 +593,11 @@ private:
     bool AnnuityRowInUnits(size_t k)
     {
         const PaymentRow& plain = rows_[k];
-        const double balanceUnits = UnitsOf(balance_);
-        const double interestUnits = ProductKopeckUnits(balance_, monthlyRate_);
-        if (!WithinWholeKopeckLimit(balanceUnits) || !WithinWholeKopeckLimit(interestUnits))
+        const double balanceUnits = BalanceUnits();
+        // The extended product, estimated in doubles within two roundings.
+        double interestUnits = 0;
+        if (!KopecksOfEstimate(balance_ * monthlyRate_ * 100, interestUnits) ||
+            !WithinWholeKopeckLimit(balanceUnits))
             return false;
         double principalUnits = 0;
         if (Repays(k) && k == endRow_) {
@@ -591,6 +613,7 @@ private:
         EmitPayment(plain, WholeKopeckValue(principalUnits), WholeKopeckValue(interestUnits),
                     WholeKopeckValue(total), principalUnits, interestUnits, total);
         balance_ = WholeKopeckValue(balanceUnits - principalUnits);
+        SetBalanceUnits(balanceUnits - principalUnits);
         if (balance_ == 0)
             ended_ = true;
         return true;
@@ -601,11 +624,14 @@ private:
     bool DaysRowInUnits(size_t k, const PeriodCalendar& calendar, long double windowDays)
     {
         const PaymentRow& plain = rows_[k];
+        // Estimates of the extended interest in doubles, within 2^-50 of it: five roundings.
+        const double perYearDay = ReciprocalOfYearDays(calendar.YearDays);
         double interestUnits = 0;
-        if (!QuickQuotientKopeckUnits(DaysInterestProduct({windowDays, balance_, rate_, 0}),
-                                      calendar.YearDays, interestUnits))
+        if (!KopecksOfEstimate(plainRate_ * (static_cast<double>(windowDays) * balance_) *
+                                   perYearDay,
+                               interestUnits))
             return false;
-        const double balanceUnits = UnitsOf(balance_);
+        const double balanceUnits = BalanceUnits();
         double principalUnits = 0;
         if (!WithinWholeKopeckLimit(interestUnits) || !WithinWholeKopeckLimit(balanceUnits) ||
             !PlannedPrincipalUnits(k, balanceUnits, principalUnits))
@@ -614,10 +640,9 @@ private:
         const auto [principal, balanceAfter] =
             WholeKopeckValues(principalUnits, balanceUnits - principalUnits);
         if (monthEndInterest_ && !calendar.ReturnMonth) {
-            const long double restDays = calendar.MonthEnd - plain.Date;
-            const long double rest =
-                rate_ * ((static_cast<long double>(balance_) - principal) * restDays);
-            if (!QuickQuotientKopeckSumUnits(rest, calendar.YearDays, interestUnits, interestUnits))
+            const double restDays = calendar.MonthEnd - plain.Date;
+            const double rest = plainRate_ * ((balance_ - principal) * restDays) * perYearDay;
+            if (!KopeckSumOfEstimate(rest, interestUnits, interestUnits))
                 return false;
         }
         const double total = principalUnits + interestUnits;
@@ -626,6 +651,7 @@ private:
         const auto [interest, paid] = WholeKopeckValues(interestUnits, total);
         EmitPayment(plain, principal, interest, paid, principalUnits, interestUnits, total);
         balance_ = balanceAfter;
+        SetBalanceUnits(balanceUnits - principalUnits);
         if (balance_ == 0)
             ended_ = true;
         return true;
@@ -638,7 +664,9 @@ private:
     bool single_, annuity_, monthEndInterest_, wholeRoubles_;
 
     double balance_ = 0;
+    double balanceUnits_ = 0, unitsBalance_ = -1;  // BalanceUnits()'s memory
     long double rate_ = 0;
+    double plainRate_ = 0;    // rate_ as a double, for estimates
     double monthlyRate_ = 0;  // MonthlyRateOf(rate_), found once a rate
     double payment_ = 0, share_ = 0, dayShare_ = 0;
     double shareUnits_ = 0;  // of share_, when it is whole kopecks

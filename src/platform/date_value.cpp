@@ -67,16 +67,6 @@ DateParts CivilFromDaysShort(uint32_t z)
 
 }  // namespace
 
-bool IsLeapYear(int year) { return std::chrono::year(year).is_leap(); }
-
-int DaysInMonth(int year, int month)
-{
-    static constexpr int lengths[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12)
-        return 0;
-    return month == 2 && IsLeapYear(year) ? 29 : lengths[month];
-}
-
 bool IsValidDate(int year, int month, int day)
 {
     return year >= 1 && year <= 9999 && day >= 1 && day <= DaysInMonth(year, month);

@@ -41,5 +41,12 @@ char* PutShortDateBefore(char* end, TDateTime date);
 TDateTime StrToDate(const std::string& text);
 
 // Days in a month by the Gregorian calendar.
-int DaysInMonth(int year, int month);
-bool IsLeapYear(int year);
+// Inline: the schedules ask for them once a payment or more.
+inline bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+inline int DaysInMonth(int year, int month)
+{
+    constexpr int lengths[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12)
+        return 0;
+    return month == 2 && IsLeapYear(year) ? 29 : lengths[month];
+}
