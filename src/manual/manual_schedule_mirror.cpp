@@ -7,6 +7,7 @@
 #include "core/payment_numbering.h"
 #include "core/schedule_walk.h"
 #include "form/manual_grid_state.h"
+#include "form/named_fields.h"
 #include "platform/number_format.h"
 #include "platform/number_reading.h"
 #include "platform/rounding.h"
@@ -21,7 +22,7 @@ constexpr int AmountColumn = 2;
 // Tidies one typed amount; returns its value (0 for an emptied cell).
 long double TidyAmount(TForm1& form, int row)
 {
-    TStringGrid& grid = form.StringGrid1;
+    TStringGrid& grid = ManualGrid(form);
     const std::string& s = grid.Cell(AmountColumn, row);  // the cell itself: read before each write
     if (s.empty())
         return 0;
@@ -44,7 +45,7 @@ std::array<uint64_t, 3> RowStamps(const TStringGrid& grid, int row)
 // since, would take no change again: only its amount is read back.
 long double MirrorRow(TForm1& form, int row, int number, TDateTime date)
 {
-    TStringGrid& grid = form.StringGrid1;
+    TStringGrid& grid = ManualGrid(form);
     ManualRowMemo& memo = RowMemo(form.Calc.ManualMemo, row);
     if (memo.Mirrored && memo.Number == number && memo.Date == date &&
         memo.Stamps == RowStamps(grid, row))
@@ -68,7 +69,7 @@ long double MirrorRow(TForm1& form, int row, int number, TDateTime date)
 
 void WriteBalanceRow(TForm1& form, const DealTerms& terms, int row)
 {
-    TStringGrid& grid = form.StringGrid1;
+    TStringGrid& grid = ManualGrid(form);
     CalcState& calc = form.Calc;
     const long double amount = terms.Amount.Value();
     grid.SetCell(NumberColumn, row, "");
@@ -115,7 +116,7 @@ void MirrorManualSchedule(TForm1& form, const DealTerms& terms)
     // balance row, less the one numbered 0, whose amount is empty now.
     ManualGridMemo& memo = calc.ManualMemo;
     memo.SumKnown = true;
-    memo.SumRevision = form.StringGrid1.CellRevision();
+    memo.SumRevision = ManualGrid(form).CellRevision();
     memo.Sum = repaid;
 }
 

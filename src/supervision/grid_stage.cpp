@@ -5,6 +5,7 @@
 #include "core/manual_balance.h"
 #include "core/single_payment.h"
 #include "form/manual_grid_state.h"
+#include "form/named_fields.h"
 #include "manual/manual_schedule_mirror.h"
 #include "supervision/readiness.h"
 
@@ -14,8 +15,10 @@ using Memo = CalcState::GridMirrorMemo;
 
 uint8_t BoxBits(const TForm1& form)
 {
-    const TCheckBox* boxes[] = {&form.CheckBox1, &form.CheckBox2, &form.CheckBox3, &form.CheckBox4,
-                                &form.CheckBox5, &form.CheckBox6, &form.CheckBox7, &form.CheckBox8};
+    const TCheckBox* boxes[] = {
+        &MonthEndBox(form), &PaymentDayBox(form),         &LastDayIssueBox(form),
+        &ByDaysBox(form),   &InterestAtMonthEndBox(form), &WholeRoublesBox(form),
+        &AnnuityBox(form),  &WeekendCheckBox(form)};
     uint8_t bits = 0;
     for (int i = 0; i < 8; ++i)
         if (boxes[i]->Checked())
@@ -31,7 +34,7 @@ std::array<TDateTime, 3> PickerDates(const DealDates& dates)
 bool SameInput(const Memo& memo, const TForm1& form, const DealTerms& terms)
 {
     return memo.Valid && terms.ManualGridOpen &&
-           memo.CellRevision == form.StringGrid1.CellRevision() &&
+           memo.CellRevision == ManualGrid(form).CellRevision() &&
            memo.Named == !terms.Borrower.empty() && memo.Amount == terms.Amount.Text() &&
            memo.Boxes == BoxBits(form) && memo.PickerDates == PickerDates(terms.Dates) &&
            memo.Dates == form.Calc.SchedDate;
@@ -84,7 +87,7 @@ void MirrorAndShowReadiness(TForm1& form, const DealTerms& terms)
         ShowReadiness(form, memo.Ready);
         return;
     }
-    const uint64_t revisionBefore = form.StringGrid1.CellRevision();
+    const uint64_t revisionBefore = ManualGrid(form).CellRevision();
     const ScheduleTable<TDateTime> dates = calc.SchedDate;
     MirrorManualSchedule(form, terms);
     const double sumAfterMirror = calc.ManualRepaidSum;
@@ -93,7 +96,7 @@ void MirrorAndShowReadiness(TForm1& form, const DealTerms& terms)
     ShowReadiness(form, ready);
 
     Memo& memo = calc.MirrorMemo;
-    memo.Valid = terms.ManualGridOpen && form.StringGrid1.CellRevision() == revisionBefore;
+    memo.Valid = terms.ManualGridOpen && ManualGrid(form).CellRevision() == revisionBefore;
     if (!memo.Valid)
         return;
     memo.Dates = dates;
