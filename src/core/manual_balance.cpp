@@ -6,6 +6,8 @@
 #include "platform/number_format.h"
 #include "platform/number_reading.h"
 
+#include <optional>
+
 const char* const NoPaymentRowsMessageHead =
     "  Количество дней кредита недостаточно,\r\nчтобы заниматься составлением графика "
     "гашения!\r\nДней кредита: ";
@@ -34,9 +36,8 @@ void SumRepayments(TForm1& form)
 {
     const TStringGrid& grid = ManualGrid(form);
     CalcState& calc = form.Calc;
-    const ManualGridMemo& memo = calc.ManualMemo;
-    if (memo.SumKnown && memo.SumRevision == grid.CellRevision()) {
-        calc.ManualRepaidSum = memo.Sum;
+    if (const std::optional<double> sum = calc.ManualMemo.Sum(grid)) {
+        calc.ManualRepaidSum = *sum;
         return;
     }
     calc.ManualRepaidSum = 0;
@@ -62,15 +63,7 @@ int LastPaymentRow(const TStringGrid& grid)
 
 long double ReadManualAmount(TForm1& form, int row)
 {
-    const TStringGrid& grid = ManualGrid(form);
-    ManualRowMemo& memo = RowMemo(form.Calc.ManualMemo, row);
-    const uint64_t stamp = grid.CellStamp(AmountColumn, row);
-    if (!memo.AmountRead || memo.AmountStamp != stamp) {
-        memo.Amount = ReadDecimal(grid.Cell(AmountColumn, row));
-        memo.AmountStamp = stamp;
-        memo.AmountRead = true;
-    }
-    return memo.Amount;
+    return form.Calc.ManualMemo.Amount(ManualGrid(form), row);
 }
 
 bool RepaysInKopecks(long double amount, double repaidSum) { return Round2(amount) == repaidSum; }

@@ -34,36 +34,25 @@ long double TidyAmount(TForm1& form, int row)
     return ReadManualAmount(form, row);
 }
 
-std::array<uint64_t, 3> RowStamps(const TStringGrid& grid, int row)
-{
-    return {grid.CellStamp(NumberColumn, row), grid.CellStamp(DateColumn, row),
-            grid.CellStamp(AmountColumn, row)};
-}
-
 // One payment row: its number, its date and its amount tidied; returns the amount's value.
 // A row the last run left unchanged with the same number and date, and nobody has touched
 // since, would take no change again: only its amount is read back.
 long double MirrorRow(TForm1& form, int row, int number, TDateTime date)
 {
     TStringGrid& grid = ManualGrid(form);
-    ManualRowMemo& memo = RowMemo(form.Calc.ManualMemo, row);
-    if (memo.Mirrored && memo.Number == number && memo.Date == date &&
-        memo.Stamps == RowStamps(grid, row))
+    ManualGridMemo& memo = form.Calc.ManualMemo;
+    if (memo.RowStands(grid, row, number, date))
         return grid.Cell(AmountColumn, row).empty() ? 0 : ReadManualAmount(form, row);
 
     const uint64_t revisionBefore = grid.CellRevision();
-    memo.Mirrored = false;
+    memo.RowRewritten(row);
     grid.SetCell(NumberColumn, row, FormatGeneral(number));
     grid.SetCell(DateColumn, row, DateToStr(date));
     if (number == 0)
         grid.SetCell(AmountColumn, row, "");
     const long double amount = TidyAmount(form, row);
-    if (grid.CellRevision() == revisionBefore) {
-        memo.Mirrored = true;
-        memo.Number = number;
-        memo.Date = date;
-        memo.Stamps = RowStamps(grid, row);
-    }
+    if (grid.CellRevision() == revisionBefore)
+        memo.RowStood(grid, row, number, date);
     return amount;
 }
 
@@ -114,10 +103,7 @@ void MirrorManualSchedule(TForm1& form, const DealTerms& terms)
     ClearManualRows(form, row + 1);
     // The balance check sums the same rows in the same order: the numbered rows above the
     // balance row, less the one numbered 0, whose amount is empty now.
-    ManualGridMemo& memo = calc.ManualMemo;
-    memo.SumKnown = true;
-    memo.SumRevision = ManualGrid(form).CellRevision();
-    memo.Sum = repaid;
+    calc.ManualMemo.KeepSum(ManualGrid(form), repaid);
 }
 
 void MirrorManualSchedule(TForm1& form)
