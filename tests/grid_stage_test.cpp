@@ -102,7 +102,7 @@ TEST(GridStage, ShortcutsLeaveWhatRunningEverythingLeaves)
             const uint64_t revision = pair.shortcut->StringGrid1.CellRevision();
             if (!pair.Run())
                 break;
-            memoTaken += pair.shortcut->Calc.MirrorMemo.Valid &&
+            memoTaken += pair.shortcut->Calc.ManualMemo.KnowsOutcome() &&
                          revision == pair.shortcut->StringGrid1.CellRevision();
             ASSERT_EQ(Difference(Outcome(*pair.shortcut), Outcome(*pair.full)), "")
                 << "tick " << tick;
@@ -153,11 +153,7 @@ struct TickedPair {
         return Outcome(f) + failure + '|' + boxes + std::to_string(host.Beeps);
     }
 
-    static void Forget(TForm1& f)
-    {
-        f.Calc.ManualMemo = {};
-        f.Calc.MirrorMemo.Valid = false;
-    }
+    static void Forget(TForm1& f) { f.Calc.ManualMemo = {}; }
 
     // Ticks both windows and returns where they part, or "".
     std::string TickBoth()
@@ -290,8 +286,7 @@ TEST(GridStage, TicksWithMemosLeaveWhatTicksWithoutThemLeave)
         pair.Do(step);
         for (int tick = 0; tick < 3; ++tick) {
             ASSERT_EQ(pair.TickBoth(), "") << "tick " << tick;
-            for (const ManualRowMemo& row : pair.memo->Calc.ManualMemo.Rows)
-                rowsMirroredFromMemo += row.Mirrored;
+            rowsMirroredFromMemo += pair.memo->Calc.ManualMemo.StandingRows();
         }
     }
     // The memo path was taken, not only the full one.

@@ -3,6 +3,7 @@
 #include "core/commission.h"
 #include "core/loan_terms.h"
 #include "form/manual_grid_state.h"
+#include "form/named_fields.h"
 #include "manual/manual_schedule_mirror.h"
 #include "supervision/form_snapshot.h"
 #include "terms/deal_terms.h"
@@ -13,7 +14,7 @@ namespace {
 // has moved its revision.
 std::string SettleSnapshot(TForm1& form)
 {
-    return ControlsSnapshot(form) + std::to_string(form.StringGrid1.CellRevision());
+    return ControlsSnapshot(form) + std::to_string(ManualGrid(form).CellRevision());
 }
 
 }  // namespace
@@ -33,7 +34,7 @@ void SettleForm(TForm1& form)
 
 void FillUnstoredValues(TForm1& form)
 {
-    UpdateCommissionAmount(form.Edit8, ReadCommissionTerms(form));
+    UpdateCommissionAmount(CommissionAmountField(form), ReadCommissionTerms(form));
     if (IsManualGridOpen(form) && CheckLoanTerms(form, 0)) {
         MirrorManualSchedule(form);
         form.Calc.EventsEnabled = 1;

@@ -1,21 +1,22 @@
 #include "cli/stored_values.h"
 
+#include "form/named_fields.h"
 #include "options/deal_options.h"
 #include "platform/date_value.h"
 
 std::vector<StoredValue> StoredValuesOf(const TForm1& form)
 {
     return {
-        {"borrower", form.Edit1.Text()},
-        {"amount", form.Edit2.Text()},
-        {"deferral", form.Edit3.Text()},
-        {"rate", form.Edit4.Text()},
-        {"term", form.Edit5.Text()},
-        {"issue date", DateToStr(form.DateTimePicker1.Date)},
-        {"return date", DateToStr(form.DateTimePicker2.Date)},
-        {"first repayment date", DateToStr(form.DateTimePicker3.Date)},
-        {"payment day", form.Edit6.Text()},
-        {"commission", form.Edit7.Text()},
+        {"borrower", BorrowerField(form).Text()},
+        {"amount", AmountField(form).Text()},
+        {"deferral", DeferralField(form).Text()},
+        {"rate", RateField(form).Text()},
+        {"term", TermField(form).Text()},
+        {"issue date", DateToStr(IssueDatePicker(form).Date)},
+        {"return date", DateToStr(ReturnDatePicker(form).Date)},
+        {"first repayment date", DateToStr(FirstRepaymentPicker(form).Date)},
+        {"payment day", PaymentDayField(form).Text()},
+        {"commission", CommissionPercentField(form).Text()},
         {"checked option boxes", CheckedBoxNumbers(ReadDealOptions(form))},
     };
 }

@@ -5,12 +5,12 @@
 #include <optional>
 #include <string>
 
-// The commission amount as Edit8 shows it: amount x per cent / 100 in the general format,
-// that text read again and rounded to kopecks. Throws EConvertError when the amount or the
+// The commission amount as the commission field shows it: amount x per cent / 100 in the general
+// format, that text read again and rounded to kopecks. Throws EConvertError when the amount or the
 // per cent is no number.
 std::string CommissionAmountText(const CommissionTerms& terms);
 
-// Puts CommissionAmountText into the commission field (Edit8).
+// Puts CommissionAmountText into the commission field (CommissionAmountField).
 void UpdateCommissionAmount(TEdit& commissionField, const CommissionTerms& terms);
 
 // The text CommissionAmountText gives, worked out in whole kopecks without the

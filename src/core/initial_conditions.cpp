@@ -5,6 +5,7 @@
 #include "core/work_date.h"
 #include "core/working_day_shift.h"
 #include "form/manual_grid_state.h"
+#include "form/named_fields.h"
 #include "options/option_switches.h"
 #include "platform/number_format.h"
 #include "platform/rounding.h"
@@ -66,42 +67,42 @@ void SpeedButton13Click(TForm1& form)
     calc.DealEvents.clear();
     calc.Charges = {};
 
-    form.CheckBox3.SetChecked(false);
-    form.CheckBox3.Caption = LastDayIssueForbidden;
-    form.CheckBox6.SetChecked(false);
-    form.CheckBox6.Caption = PrincipalNotRounded;
-    form.CheckBox8.SetChecked(true);
-    form.CheckBox8.Caption = WeekendCheckOn;
+    LastDayIssueBox(form).SetChecked(false);
+    LastDayIssueBox(form).Caption = LastDayIssueForbidden;
+    WholeRoublesBox(form).SetChecked(false);
+    WholeRoublesBox(form).Caption = PrincipalNotRounded;
+    WeekendCheckBox(form).SetChecked(true);
+    WeekendCheckBox(form).Caption = WeekendCheckOn;
 
     // The weekend check is on from here, so every date below is moved onto a working day.
     const TDateTime issue = StartingIssueDate(calc, form.host.Today());
-    form.DateTimePicker1.Date = issue;
+    IssueDatePicker(form).Date = issue;
     const TDateTime returnDate = ShiftToWorkingDayForward(calc, issue + StartingTermDays);
-    form.DateTimePicker2.Date = returnDate;
-    form.Edit5.SetText(FormatGeneral(Round(returnDate - issue)));
+    ReturnDatePicker(form).Date = returnDate;
+    TermField(form).SetText(FormatGeneral(Round(returnDate - issue)));
 
     ReadIntoWorkDate(calc, issue);
-    form.Edit3.SetText(WorkMonthLength(calc) == calc.WorkDay ? "1" : "2");
-    form.DateTimePicker3.Date = StartingFirstRepaymentDate(calc);
+    DeferralField(form).SetText(WorkMonthLength(calc) == calc.WorkDay ? "1" : "2");
+    FirstRepaymentPicker(form).Date = StartingFirstRepaymentDate(calc);
 
-    form.Edit1.SetText("ООО Начальные условия");
-    form.Edit2.SetText("1000000");
-    form.Edit4.SetText("18");
-    form.Edit6.SetText("10");
+    BorrowerField(form).SetText("ООО Начальные условия");
+    AmountField(form).SetText("1000000");
+    RateField(form).SetText("18");
+    PaymentDayField(form).SetText("10");
 
     SetMonthEndMode(form, true, MonthEndSynced);
     SetPayDayMode(form, false);
     ResetPrincipalSplit(form);
     DropMonthEndInterest(form);
-    form.CheckBox7.SetChecked(false);
+    AnnuityBox(form).SetChecked(false);
 
     ClearChangeFlags(calc);
     ClearManualAmounts(form);
 
     if (calc.FirstTickDone) {
-        form.CheckBox2.Caption = "";
-        form.CheckBox8.SetChecked(true);
-        form.CheckBox8.Caption = WeekendCheckOn;
+        PaymentDayBox(form).Caption = "";
+        WeekendCheckBox(form).SetChecked(true);
+        WeekendCheckBox(form).Caption = WeekendCheckOn;
         form.host.MessageBox(MsgKind::Information, MsgButtons::Ok, InitialConditionsSetMessage);
     }
     calc.EventsEnabled = 1;

@@ -2,8 +2,11 @@
 
 #include "core/money.h"
 #include "form/manual_grid_state.h"
+#include "form/named_fields.h"
 #include "platform/number_format.h"
 #include "platform/number_reading.h"
+
+#include <optional>
 
 const char* const NoPaymentRowsMessageHead =
     "  Количество дней кредита недостаточно,\r\nчтобы заниматься составлением графика "
@@ -31,11 +34,10 @@ bool Refuse(TForm1& form, int16_t showMessages, const std::string& message)
 // Rows numbered "0" are periods without repayment; their amounts do not count.
 void SumRepayments(TForm1& form)
 {
-    const TStringGrid& grid = form.StringGrid1;
+    const TStringGrid& grid = ManualGrid(form);
     CalcState& calc = form.Calc;
-    const ManualGridMemo& memo = calc.ManualMemo;
-    if (memo.SumKnown && memo.SumRevision == grid.CellRevision()) {
-        calc.ManualRepaidSum = memo.Sum;
+    if (const std::optional<double> sum = calc.ManualMemo.Sum(grid)) {
+        calc.ManualRepaidSum = *sum;
         return;
     }
     calc.ManualRepaidSum = 0;
@@ -61,15 +63,7 @@ int LastPaymentRow(const TStringGrid& grid)
 
 long double ReadManualAmount(TForm1& form, int row)
 {
-    const TStringGrid& grid = form.StringGrid1;
-    ManualRowMemo& memo = RowMemo(form.Calc.ManualMemo, row);
-    const uint64_t stamp = grid.CellStamp(AmountColumn, row);
-    if (!memo.AmountRead || memo.AmountStamp != stamp) {
-        memo.Amount = ReadDecimal(grid.Cell(AmountColumn, row));
-        memo.AmountStamp = stamp;
-        memo.AmountRead = true;
-    }
-    return memo.Amount;
+    return form.Calc.ManualMemo.Amount(ManualGrid(form), row);
 }
 
 bool RepaysInKopecks(long double amount, double repaidSum) { return Round2(amount) == repaidSum; }
@@ -81,7 +75,7 @@ bool CheckManualBalance(TForm1& form, const DealTerms& terms, int16_t showMessag
     if (!terms.ManualGridOpen)
         return true;
 
-    const TStringGrid& grid = form.StringGrid1;
+    const TStringGrid& grid = ManualGrid(form);
     // A balance line of either kind in row 1 means there is no payment row at all.
     const std::string& firstDate = grid.Cell(DateColumn, 1);
     if (firstDate == UnbalancedRowText || firstDate == BalancedRowText)

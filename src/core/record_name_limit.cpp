@@ -1,5 +1,7 @@
 #include "core/record_name_limit.h"
 
+#include "form/named_fields.h"
+
 namespace {
 
 constexpr const char* RecordExtension = ".kvt";
@@ -34,7 +36,7 @@ std::string NameTooLongMessage(size_t limit)
 bool CheckRecordNameLength(TForm1& form, const std::string& addition)
 {
     const size_t limit = form.Calc.Folders.NameMax;
-    if (FitsRecordFileName(form.Edit1.Text() + addition, limit))
+    if (FitsRecordFileName(BorrowerField(form).Text() + addition, limit))
         return true;
     form.host.Beep();
     form.host.MessageBox(MsgKind::Error, MsgButtons::Ok, NameTooLongMessage(limit));
@@ -45,5 +47,6 @@ void CutRecordNameToFit(TForm1& form)
 {
     if (CheckRecordNameLength(form))
         return;
-    form.Edit1.SetText(FittingRecordName(form.Edit1.Text(), form.Calc.Folders.NameMax));
+    BorrowerField(form).SetText(
+        FittingRecordName(BorrowerField(form).Text(), form.Calc.Folders.NameMax));
 }

@@ -2,6 +2,7 @@
 
 #include "core/money.h"
 #include "cost/full_cost_rate.h"
+#include "form/named_fields.h"
 #include "platform/convert_error.h"
 #include "terms/deal_terms.h"
 
@@ -17,7 +18,7 @@ double Roubles(int64_t kopecks) { return static_cast<double>(kopecks / 100.0L); 
 long double CommissionAmount(const TForm1& form)
 {
     try {
-        return ReadDecimal(form.Edit8.Text());
+        return ReadDecimal(CommissionAmountField(form).Text());
     } catch (const EConvertError&) {
         return 0;
     }

@@ -3,6 +3,7 @@
 #include "app/form_settle.h"
 #include "app/main_form.h"
 #include "form/manual_grid_state.h"
+#include "form/named_fields.h"
 #include "options/deal_options.h"
 #include "options/options.h"
 #include "platform/convert_error.h"
@@ -22,18 +23,18 @@ void CopyInput(const TForm1& from, TForm1& to)
     calc.FirstTickDone = 1;
     calc.EventsEnabled = 0;
     calc.OptionSyncEnabled = 0;
-    for (auto [source, target] : {std::pair{&from.Edit1, &to.Edit1},
-                                  {&from.Edit2, &to.Edit2},
-                                  {&from.Edit3, &to.Edit3},
-                                  {&from.Edit4, &to.Edit4},
-                                  {&from.Edit5, &to.Edit5},
-                                  {&from.Edit6, &to.Edit6},
-                                  {&from.Edit7, &to.Edit7},
-                                  {&from.Edit8, &to.Edit8}})
+    for (auto [source, target] : {std::pair{&BorrowerField(from), &BorrowerField(to)},
+                                  {&AmountField(from), &AmountField(to)},
+                                  {&DeferralField(from), &DeferralField(to)},
+                                  {&RateField(from), &RateField(to)},
+                                  {&TermField(from), &TermField(to)},
+                                  {&PaymentDayField(from), &PaymentDayField(to)},
+                                  {&CommissionPercentField(from), &CommissionPercentField(to)},
+                                  {&CommissionAmountField(from), &CommissionAmountField(to)}})
         target->SetText(source->Text());
-    to.DateTimePicker1.Date = from.DateTimePicker1.Date;
-    to.DateTimePicker2.Date = from.DateTimePicker2.Date;
-    to.DateTimePicker3.Date = from.DateTimePicker3.Date;
+    IssueDatePicker(to).Date = IssueDatePicker(from).Date;
+    ReturnDatePicker(to).Date = ReturnDatePicker(from).Date;
+    FirstRepaymentPicker(to).Date = FirstRepaymentPicker(from).Date;
     SetDealOptions(to, ReadDealOptions(from));
     CloseManualGrid(to);
     SyncOptionCaptions(to);
@@ -48,22 +49,22 @@ void SwitchMode(TForm1& form, CalculationMode mode)
 {
     const bool wholeRoubles = ReadDealOptions(form).WholeRoubles;
     if (mode == CalculationMode::Annuity) {
-        form.CheckBox7.SetChecked(true);
+        AnnuityBox(form).SetChecked(true);
         return;
     }
-    form.CheckBox7.SetChecked(false);
+    AnnuityBox(form).SetChecked(false);
     if (mode == CalculationMode::MonthEndPayments) {
-        form.CheckBox1.SetChecked(true);
+        MonthEndBox(form).SetChecked(true);
     } else {
         const bool byDays = mode == CalculationMode::EvenByDaysInterestOnPaymentDay ||
                             mode == CalculationMode::EvenByDaysInterestAtMonthEnd;
         const bool monthEndInterest = mode == CalculationMode::EvenByPaymentsInterestAtMonthEnd ||
                                       mode == CalculationMode::EvenByDaysInterestAtMonthEnd;
-        form.CheckBox2.SetChecked(true);
-        form.CheckBox5.SetChecked(monthEndInterest);
-        form.CheckBox4.SetChecked(byDays);
+        PaymentDayBox(form).SetChecked(true);
+        InterestAtMonthEndBox(form).SetChecked(monthEndInterest);
+        ByDaysBox(form).SetChecked(byDays);
     }
-    form.CheckBox6.SetChecked(wholeRoubles);
+    WholeRoublesBox(form).SetChecked(wholeRoubles);
 }
 
 ModeOutcome Calculate(const TForm1& user, CalculationMode mode)
@@ -79,7 +80,8 @@ ModeOutcome Calculate(const TForm1& user, CalculationMode mode)
         SwitchMode(*form, mode);
         SettleForm(*form);
         FillUnstoredValues(*form);
-        if (const CalculatedSchedule* schedule = CheckAndComputeSchedule(*form, ReadDealTerms(*form)))
+        if (const CalculatedSchedule* schedule =
+                CheckAndComputeSchedule(*form, ReadDealTerms(*form)))
             outcome.Summary = SummarizeDeal(*form, *schedule);
     } catch (const EConvertError& error) {
         outcome.Refusal = error.what();

@@ -1,6 +1,7 @@
 #include "examples/example_report.h"
 
 #include "app/main_form.h"
+#include "form/named_fields.h"
 #include "platform/file_read.h"
 #include "platform/scripted_host.h"
 #include "schedule/report_file.h"
@@ -13,14 +14,16 @@ namespace {
 std::vector<std::string> EnteredValues(TForm1& form)
 {
     std::vector<std::string> values;
-    for (TEdit* edit : {&form.Edit1, &form.Edit2, &form.Edit3, &form.Edit4, &form.Edit5,
-                        &form.Edit6, &form.Edit7, &form.Edit8})
+    for (TEdit* edit : {&BorrowerField(form), &AmountField(form), &DeferralField(form),
+                        &RateField(form), &TermField(form), &PaymentDayField(form),
+                        &CommissionPercentField(form), &CommissionAmountField(form)})
         values.push_back(edit->Name + "=" + edit->Text());
     for (TDateTimePicker* picker :
-         {&form.DateTimePicker1, &form.DateTimePicker2, &form.DateTimePicker3})
+         {&IssueDatePicker(form), &ReturnDatePicker(form), &FirstRepaymentPicker(form)})
         values.push_back(picker->Name + "=" + DateToStr(picker->Date));
-    for (TCheckBox* box : {&form.CheckBox1, &form.CheckBox2, &form.CheckBox3, &form.CheckBox4,
-                           &form.CheckBox5, &form.CheckBox6, &form.CheckBox7, &form.CheckBox8})
+    for (TCheckBox* box : {&MonthEndBox(form), &PaymentDayBox(form), &LastDayIssueBox(form),
+                           &ByDaysBox(form), &InterestAtMonthEndBox(form), &WholeRoublesBox(form),
+                           &AnnuityBox(form), &WeekendCheckBox(form)})
         values.push_back(box->Name + "=" + (box->Checked() ? "1" : "0"));
     return values;
 }

@@ -1,5 +1,7 @@
 #include "examples/payment_examples.h"
 
+#include "form/named_fields.h"
+
 namespace {
 
 // The deal all examples share, typed as a user types it.
@@ -24,26 +26,26 @@ std::string Text(TDateTime date) { return DateToStr(date) + "г."; }
 
 void EnterDeal(TForm1& form, const char* deferral, TDateTime firstRepayment)
 {
-    form.Edit1.SetText(Borrower);
-    form.DateTimePicker1.UserSetDate(IssueDate());
-    form.DateTimePicker2.UserSetDate(ReturnDate());
-    form.Edit2.SetText(Amount);
-    form.Edit3.SetText(deferral);
-    form.Edit4.SetText(Rate);
-    form.Edit5.SetText(Term);
-    form.DateTimePicker3.UserSetDate(firstRepayment);
-    form.Edit6.SetText(PayDay);
-    form.Edit7.SetText(Commission);
-    form.Edit8.SetText(CommissionAmount);
+    BorrowerField(form).SetText(Borrower);
+    IssueDatePicker(form).UserSetDate(IssueDate());
+    ReturnDatePicker(form).UserSetDate(ReturnDate());
+    AmountField(form).SetText(Amount);
+    DeferralField(form).SetText(deferral);
+    RateField(form).SetText(Rate);
+    TermField(form).SetText(Term);
+    FirstRepaymentPicker(form).UserSetDate(firstRepayment);
+    PaymentDayField(form).SetText(PayDay);
+    CommissionPercentField(form).SetText(Commission);
+    CommissionAmountField(form).SetText(CommissionAmount);
 }
 
 // The window starts with month-end payments and the weekend check on.
-void PaymentDayMode(TForm1& form) { form.CheckBox2.Click(); }
-void WeekendCheckOff(TForm1& form) { form.CheckBox8.Click(); }
+void PaymentDayMode(TForm1& form) { PaymentDayBox(form).Click(); }
+void WeekendCheckOff(TForm1& form) { WeekendCheckBox(form).Click(); }
 
 void EnterAnnuity(TForm1& form)
 {
-    form.CheckBox7.Click();
+    AnnuityBox(form).Click();
     WeekendCheckOff(form);
     EnterDeal(form, "1", NextMonthPayment());
 }
@@ -58,7 +60,7 @@ void EnterEvenByMonths(TForm1& form)
 void EnterEvenByDays(TForm1& form)
 {
     PaymentDayMode(form);
-    form.CheckBox4.Click();
+    ByDaysBox(form).Click();
     WeekendCheckOff(form);
     EnterDeal(form, "1", NextMonthPayment());
 }

@@ -79,20 +79,8 @@ struct CalcState {
     std::string ReportedTermsInput;
     std::string ReportedTickFailure;
 
-    // The tick's last run of the hand-entered schedule's mirror that changed no cell, with
-    // what it and the balance check read and left; a tick on the same input takes these
-    // instead of running both again.
-    struct GridMirrorMemo {
-        bool Valid = false;
-        ScheduleTable<TDateTime> Dates{};
-        std::array<TDateTime, 3> PickerDates{};
-        uint8_t Boxes = 0;  // CheckBox1..CheckBox8, one bit each
-        bool Named = false;
-        std::string Amount;
-        uint64_t CellRevision = 0;
-        double SumAfterMirror = 0, SumAfterBalanceCheck = 0;
-        bool Ready = false;
-    } MirrorMemo;
+    // What the tick last learnt of the hand-entered schedule: its mirror and balance check
+    // on the same input, and each row's.
     ManualGridMemo ManualMemo;
 
     // Zeroes every cell of SchedDate.

@@ -1,5 +1,7 @@
 #include "form/manual_grid_state.h"
 
+#include "form/named_fields.h"
+
 #include <algorithm>
 #include <string>
 
@@ -9,7 +11,7 @@ namespace {
 
 void SetGridShown(TForm1& form, bool shown)
 {
-    form.StringGrid1.Visible = shown;
+    ManualGrid(form).Visible = shown;
     form.SpeedButton3.Visible = shown;
     form.SpeedButton12.Visible = shown;
     form.SpeedButton10.Visible = shown;
@@ -20,11 +22,11 @@ void SetGridShown(TForm1& form, bool shown)
 
 void OpenManualGrid(TForm1& form, const char* amountHeader)
 {
-    form.CheckBox7.SetChecked(false);
+    AnnuityBox(form).SetChecked(false);
     SetGridShown(form, true);
-    form.StringGrid1.SetCell(0, 0, ManualNumberHeader);
-    form.StringGrid1.SetCell(1, 0, ManualDateHeader);
-    form.StringGrid1.SetCell(2, 0, amountHeader);
+    ManualGrid(form).SetCell(0, 0, ManualNumberHeader);
+    ManualGrid(form).SetCell(1, 0, ManualDateHeader);
+    ManualGrid(form).SetCell(2, 0, amountHeader);
 }
 
 void CloseManualGrid(TForm1& form) { SetGridShown(form, false); }
@@ -47,14 +49,14 @@ const std::string EmptyCell;
 
 void ClearManualAmounts(TForm1& form)
 {
-    TStringGrid& grid = form.StringGrid1;
+    TStringGrid& grid = ManualGrid(form);
     for (int row = ManualFirstRow, end = ClearEnd(grid); row < end; ++row)
         grid.SetCell(2, row, EmptyCell);
 }
 
 void ClearManualRows(TForm1& form, int firstRow)
 {
-    TStringGrid& grid = form.StringGrid1;
+    TStringGrid& grid = ManualGrid(form);
     for (int row = firstRow, end = ClearEnd(grid); row < end; ++row)
         for (int column = 0; column < grid.ColCount(); ++column)
             grid.SetCell(column, row, EmptyCell);

@@ -2,6 +2,7 @@
 
 #include "core/char_classes.h"
 #include "form/manual_grid_state.h"
+#include "form/named_fields.h"
 #include "options/deal_options.h"
 
 namespace {
@@ -47,7 +48,7 @@ void SpeedButton9Click(TForm1& form)
     }
     if (host.MessageBox(MsgKind::Warning, MsgButtons::YesNo, AskOpen) != MsgResult::Yes)
         return;
-    if (form.Edit2.Text().empty()) {
+    if (AmountField(form).Text().empty()) {
         host.MessageBox(MsgKind::Error, MsgButtons::Ok, NoLoanAmount);
         return;
     }
@@ -72,7 +73,7 @@ void SyncManualArrows(TForm1& form)
 {
     if (ReadDealOptions(form).Annuity)
         HideManualArrows(form);
-    else if (!form.StringGrid1.Visible)
+    else if (!ManualGrid(form).Visible)
         SwapArrow(form.Image4, form.Image1);
     else
         SwapArrow(form.Image5, form.Image3);
@@ -87,7 +88,7 @@ void SpeedButton12Click(TForm1& form)
 
 void StringGrid1KeyPress(TForm1& form, char32_t& key)
 {
-    const bool amountColumn = form.StringGrid1.Col == 2;
+    const bool amountColumn = ManualGrid(form).Col == 2;
     key = amountColumn ? DecimalKey(key) : 0;
 }
 
@@ -100,11 +101,11 @@ void BindManualGridCommands(TForm1& form)
     form.Image1.OnMouseMove = [&form] { Image1MouseMove(form); };
     form.Image3.OnMouseMove = [&form] { Image3MouseMove(form); };
     form.SpeedButton12.OnClick = [&form] { SpeedButton12Click(form); };
-    form.StringGrid1.OnKeyPress = [&form](char32_t& key) { StringGrid1KeyPress(form, key); };
+    ManualGrid(form).OnKeyPress = [&form](char32_t& key) { StringGrid1KeyPress(form, key); };
     const auto sync = [&form] { SyncManualArrows(form); };
     form.OnMouseMove = sync;
-    for (TControl* neighbour :
-         std::initializer_list<TControl*>{&form.Label13, &form.Label14, &form.Edit4, &form.UpDown3,
-                                          &form.StringGrid1, &form.Panel2})
+    for (TControl* neighbour : std::initializer_list<TControl*>{
+             &ReturnWeekdayLabel(form), &FirstRepaymentWeekdayLabel(form), &RateField(form),
+             &RateSpinner(form), &ManualGrid(form), &form.Panel2})
         neighbour->OnMouseMove = sync;
 }

@@ -7,6 +7,7 @@
 #include "core/payment_numbering.h"
 #include "core/schedule_walk.h"
 #include "form/manual_grid_state.h"
+#include "form/named_fields.h"
 #include "platform/number_format.h"
 #include "platform/number_reading.h"
 #include "platform/rounding.h"
@@ -21,7 +22,7 @@ constexpr int AmountColumn = 2;
 // Tidies one typed amount; returns its value (0 for an emptied cell).
 long double TidyAmount(TForm1& form, int row)
 {
-    TStringGrid& grid = form.StringGrid1;
+    TStringGrid& grid = ManualGrid(form);
     const std::string& s = grid.Cell(AmountColumn, row);  // the cell itself: read before each write
     if (s.empty())
         return 0;
@@ -33,42 +34,31 @@ long double TidyAmount(TForm1& form, int row)
     return ReadManualAmount(form, row);
 }
 
-std::array<uint64_t, 3> RowStamps(const TStringGrid& grid, int row)
-{
-    return {grid.CellStamp(NumberColumn, row), grid.CellStamp(DateColumn, row),
-            grid.CellStamp(AmountColumn, row)};
-}
-
 // One payment row: its number, its date and its amount tidied; returns the amount's value.
 // A row the last run left unchanged with the same number and date, and nobody has touched
 // since, would take no change again: only its amount is read back.
 long double MirrorRow(TForm1& form, int row, int number, TDateTime date)
 {
-    TStringGrid& grid = form.StringGrid1;
-    ManualRowMemo& memo = RowMemo(form.Calc.ManualMemo, row);
-    if (memo.Mirrored && memo.Number == number && memo.Date == date &&
-        memo.Stamps == RowStamps(grid, row))
+    TStringGrid& grid = ManualGrid(form);
+    ManualGridMemo& memo = form.Calc.ManualMemo;
+    if (memo.RowStands(grid, row, number, date))
         return grid.Cell(AmountColumn, row).empty() ? 0 : ReadManualAmount(form, row);
 
     const uint64_t revisionBefore = grid.CellRevision();
-    memo.Mirrored = false;
+    memo.RowRewritten(row);
     grid.SetCell(NumberColumn, row, FormatGeneral(number));
     grid.SetCell(DateColumn, row, DateToStr(date));
     if (number == 0)
         grid.SetCell(AmountColumn, row, "");
     const long double amount = TidyAmount(form, row);
-    if (grid.CellRevision() == revisionBefore) {
-        memo.Mirrored = true;
-        memo.Number = number;
-        memo.Date = date;
-        memo.Stamps = RowStamps(grid, row);
-    }
+    if (grid.CellRevision() == revisionBefore)
+        memo.RowStood(grid, row, number, date);
     return amount;
 }
 
 void WriteBalanceRow(TForm1& form, const DealTerms& terms, int row)
 {
-    TStringGrid& grid = form.StringGrid1;
+    TStringGrid& grid = ManualGrid(form);
     CalcState& calc = form.Calc;
     const long double amount = terms.Amount.Value();
     grid.SetCell(NumberColumn, row, "");
@@ -113,10 +103,7 @@ void MirrorManualSchedule(TForm1& form, const DealTerms& terms)
     ClearManualRows(form, row + 1);
     // The balance check sums the same rows in the same order: the numbered rows above the
     // balance row, less the one numbered 0, whose amount is empty now.
-    ManualGridMemo& memo = calc.ManualMemo;
-    memo.SumKnown = true;
-    memo.SumRevision = form.StringGrid1.CellRevision();
-    memo.Sum = repaid;
+    calc.ManualMemo.KeepSum(ManualGrid(form), repaid);
 }
 
 void MirrorManualSchedule(TForm1& form)

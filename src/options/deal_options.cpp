@@ -1,24 +1,31 @@
 #include "options/deal_options.h"
 
+#include "form/named_fields.h"
+
 DealOptions ReadDealOptions(const TForm1& form)
 {
-    return {form.CheckBox1.Checked(), form.CheckBox2.Checked(), form.CheckBox3.Checked(),
-            form.CheckBox4.Checked(), form.CheckBox5.Checked(), form.CheckBox6.Checked(),
-            form.CheckBox7.Checked(), form.CheckBox8.Checked()};
+    return {MonthEndBox(form).Checked(),
+            PaymentDayBox(form).Checked(),
+            LastDayIssueBox(form).Checked(),
+            ByDaysBox(form).Checked(),
+            InterestAtMonthEndBox(form).Checked(),
+            WholeRoublesBox(form).Checked(),
+            AnnuityBox(form).Checked(),
+            WeekendCheckBox(form).Checked()};
 }
 
 void SetDealOptions(TForm1& form, const DealOptions& o)
 {
     const uint8_t guard = form.Calc.OptionSyncEnabled;
     form.Calc.OptionSyncEnabled = 0;
-    form.CheckBox1.SetChecked(o.MonthEnd);
-    form.CheckBox2.SetChecked(o.PaymentDay);
-    form.CheckBox3.SetChecked(o.LastDayIssueAllowed);
-    form.CheckBox4.SetChecked(o.ByDays);
-    form.CheckBox5.SetChecked(o.InterestAtMonthEnd);
-    form.CheckBox6.SetChecked(o.WholeRoubles);
-    form.CheckBox7.SetChecked(o.Annuity);
-    form.CheckBox8.SetChecked(o.WeekendCheck);
+    MonthEndBox(form).SetChecked(o.MonthEnd);
+    PaymentDayBox(form).SetChecked(o.PaymentDay);
+    LastDayIssueBox(form).SetChecked(o.LastDayIssueAllowed);
+    ByDaysBox(form).SetChecked(o.ByDays);
+    InterestAtMonthEndBox(form).SetChecked(o.InterestAtMonthEnd);
+    WholeRoublesBox(form).SetChecked(o.WholeRoubles);
+    AnnuityBox(form).SetChecked(o.Annuity);
+    WeekendCheckBox(form).SetChecked(o.WeekendCheck);
     form.Calc.OptionSyncEnabled = guard;
 }
 

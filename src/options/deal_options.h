@@ -6,22 +6,22 @@
 #include <string>
 
 struct DealOptions {
-    // CheckBox1: payments and interest at the end of every month, from the first month.
+    // MonthEndBox: payments and interest at the end of every month, from the first month.
     bool MonthEnd = false;
-    // CheckBox2: payments on the day in Edit6 (near it, or not later than it).
+    // PaymentDayBox: payments on the day in PaymentDayField (near it, or not later than it).
     bool PaymentDay = false;
-    // CheckBox3: the loan may be issued on the last day of a month.
+    // LastDayIssueBox: the loan may be issued on the last day of a month.
     bool LastDayIssueAllowed = false;
-    // CheckBox4: the principal is split evenly by days, not by payments; with the annuity,
+    // ByDaysBox: the principal is split evenly by days, not by payments; with the annuity,
     // the first payment falls in the issue month.
     bool ByDays = false;
-    // CheckBox5: in payment-day mode the interest is paid at the end of each month.
+    // InterestAtMonthEndBox: in payment-day mode the interest is paid at the end of each month.
     bool InterestAtMonthEnd = false;
-    // CheckBox6: the principal of each payment is rounded to whole roubles.
+    // WholeRoublesBox: the principal of each payment is rounded to whole roubles.
     bool WholeRoubles = false;
-    // CheckBox7: equal (annuity) payments.
+    // AnnuityBox: equal (annuity) payments.
     bool Annuity = false;
-    // CheckBox8: payment dates that fall on days off move to a working day.
+    // WeekendCheckBox: payment dates that fall on days off move to a working day.
     bool WeekendCheck = false;
 
     bool operator==(const DealOptions&) const = default;
@@ -33,6 +33,6 @@ DealOptions ReadDealOptions(const TForm1& form);
 // exclusions are left to the caller (SyncOptionCaptions).
 void SetDealOptions(TForm1& form, const DealOptions& options);
 
-// The checked boxes by number in ascending order ("28": payment day, weekend check), for
-// messages.
+// The checked boxes by their designed number (CheckBox1 to CheckBox8, the order of the
+// fields above) in ascending order ("28": payment day, weekend check), for messages.
 std::string CheckedBoxNumbers(const DealOptions& options);

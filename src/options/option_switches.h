@@ -5,11 +5,11 @@
 #include "form/t_form1.h"
 
 namespace OptionCaption {
-// CheckBox1: the click handlers write it without the comma, the sync and the initial
+// Month-end mode: the click handlers write it without the comma, the sync and the initial
 // conditions with it.
 inline constexpr const char* MonthEndClicked = "Уплата % в конце месяца начиная с первого месяца";
 inline constexpr const char* MonthEndSynced = "Уплата % в конце месяца, начиная с первого месяца";
-// CheckBox2: Edit6 and its spinner sit in the twelve blanks.
+// Payment-day mode: the payment day field and its spinner sit in the twelve blanks.
 inline constexpr const char* PayDayNear = "День платежей в районе            числа месяца";
 inline constexpr const char* PayDayNotLater = "День платежей не позже            числа месяца";
 inline constexpr const char* LastDayIssueAllowed =
@@ -36,14 +36,14 @@ inline constexpr const char* WeekendCheckOn = "Проверка выходных
 inline constexpr const char* WeekendCheckOff = "Проверка выходных дней  выключена";
 }  // namespace OptionCaption
 
-// CheckBox2's caption as the weekend check words it.
+// The payment-day box's caption as the weekend check words it.
 const char* WeekendWording(const TForm1& form);
 
-// Month-end mode on (CheckBox1 checked, with the given spelling) or off (unchecked, no
+// Month-end mode on (its box checked, with the given spelling) or off (unchecked, no
 // caption).
 void SetMonthEndMode(TForm1& form, bool on, const char* onCaption = OptionCaption::MonthEndClicked);
 
-// Payment-day mode on or off: CheckBox2 with its weekend wording or no caption, and the
+// Payment-day mode on or off: its box with its weekend wording or no caption, and the
 // payment day field with its spinner shown or hidden.
 void SetPayDayMode(TForm1& form, bool on);
 
@@ -52,23 +52,24 @@ void DropMonthEndInterest(TForm1& form);
 
 void SetAnnuityOff(TForm1& form, const char* caption);
 
-// Principal shared out per payment again: CheckBox4 off with its even-by-month caption.
+// Principal shared out per payment again: the by-days box off with its even-by-month
+// caption.
 void ResetPrincipalSplit(TForm1& form);
 
 // The annuity left for month-end mode with whole-rouble principal.
 void LeaveAnnuity(TForm1& form);
 
-// With CheckBox1 checked: the boxes month-end mode excludes go off, and CheckBox1 takes
-// the given spelling.
+// With month-end mode checked: the boxes it excludes go off, and its box takes the given
+// spelling.
 void EnterMonthEndMode(TForm1& form, const char* caption);
-// With CheckBox1 unchecked: payment-day mode with interest on the payment day.
+// With month-end mode unchecked: payment-day mode with interest on the payment day.
 void EnterPayDayMode(TForm1& form);
-// With CheckBox5 checked: payment-day mode with interest at month end, no annuity.
+// With month-end interest checked: payment-day mode with interest at month end, no annuity.
 void EnterMonthEndInterest(TForm1& form);
 
-// Captions set from the box's own state (CheckBox4's from the annuity's too).
+// Captions set from the box's own state (the by-days box's from the annuity's too).
 void CaptionLastDayIssue(TForm1& form);
 void CaptionPrincipalSplit(TForm1& form);
 void CaptionRounding(TForm1& form);
-// CheckBox8's caption, and CheckBox2's wording outside month-end mode.
+// The weekend check's caption, and the payment-day box's wording outside month-end mode.
 void CaptionWeekendCheck(TForm1& form);

@@ -1,6 +1,7 @@
 #include "options/options.h"
 
 #include "form/manual_grid_state.h"
+#include "form/named_fields.h"
 #include "options/option_switches.h"
 
 using namespace OptionCaption;
@@ -24,7 +25,7 @@ void CheckBox1Click(TForm1& form)
 {
     RunGuarded(form, [&form] {
         ResetPrincipalSplit(form);
-        if (form.CheckBox1.Checked())
+        if (MonthEndBox(form).Checked())
             EnterMonthEndMode(form, MonthEndClicked);
         else
             EnterPayDayMode(form);
@@ -35,8 +36,8 @@ void CheckBox1Click(TForm1& form)
 void CheckBox2Click(TForm1& form)
 {
     RunGuarded(form, [&form] {
-        const bool payDay = form.CheckBox2.Checked();
-        form.CheckBox1.SetChecked(!payDay);
+        const bool payDay = PaymentDayBox(form).Checked();
+        MonthEndBox(form).SetChecked(!payDay);
         if (payDay)
             EnterPayDayMode(form);
         else
@@ -54,7 +55,7 @@ void CheckBox3Click(TForm1& form)
 void CheckBox4Click(TForm1& form)
 {
     RunGuarded(form, [&form] {
-        form.CheckBox7.Caption = form.CheckBox7.Checked() ? AnnuityOn : AnnuityCalcOff;
+        AnnuityBox(form).Caption = AnnuityBox(form).Checked() ? AnnuityOn : AnnuityCalcOff;
         CaptionPrincipalSplit(form);
         form.Calc.FirstPaymentChanged = 1;
     });
@@ -63,11 +64,11 @@ void CheckBox4Click(TForm1& form)
 void CheckBox5Click(TForm1& form)
 {
     RunGuarded(form, [&form] {
-        if (form.CheckBox5.Checked()) {
+        if (InterestAtMonthEndBox(form).Checked()) {
             EnterMonthEndInterest(form);
             ResetPrincipalSplit(form);
         } else {
-            form.CheckBox5.Caption = InterestOnPayDay;
+            InterestAtMonthEndBox(form).Caption = InterestOnPayDay;
         }
         form.Calc.FirstPaymentChanged = 1;
     });
@@ -78,7 +79,7 @@ void CheckBox6Click(TForm1& form)
 {
     RunGuarded(form, [&form] {
         CaptionRounding(form);
-        if (form.CheckBox7.Checked())
+        if (AnnuityBox(form).Checked())
             LeaveAnnuity(form);
     });
 }
@@ -88,17 +89,17 @@ void CheckBox7Click(TForm1& form)
     RunGuarded(form, [&form] {
         CalcState& calc = form.Calc;
         calc.EventsEnabled = 0;
-        if (form.CheckBox7.Checked()) {
-            form.Edit3.SetText("1");
+        if (AnnuityBox(form).Checked()) {
+            DeferralField(form).SetText("1");
             SetMonthEndMode(form, false);
             SetPayDayMode(form, true);
-            form.CheckBox4.SetChecked(false);
-            form.CheckBox5.SetChecked(false);
-            form.CheckBox6.SetChecked(false);
-            form.CheckBox7.Caption = AnnuityOn;
-            form.CheckBox4.Caption = AnnuityFirstInSecondMonth;
-            form.CheckBox5.Caption = InterestOnPayDay;
-            form.CheckBox6.Caption = PrincipalNotRounded;
+            ByDaysBox(form).SetChecked(false);
+            InterestAtMonthEndBox(form).SetChecked(false);
+            WholeRoublesBox(form).SetChecked(false);
+            AnnuityBox(form).Caption = AnnuityOn;
+            ByDaysBox(form).Caption = AnnuityFirstInSecondMonth;
+            InterestAtMonthEndBox(form).Caption = InterestOnPayDay;
+            WholeRoublesBox(form).Caption = PrincipalNotRounded;
             // The annuity has no hand-entered schedule.
             HideManualArrows(form);
             CloseManualGrid(form);
@@ -117,12 +118,12 @@ void CheckBox8Click(TForm1& form)
 
 void BindOptionHandlers(TForm1& form)
 {
-    form.CheckBox1.OnClick = [&form] { CheckBox1Click(form); };
-    form.CheckBox2.OnClick = [&form] { CheckBox2Click(form); };
-    form.CheckBox3.OnClick = [&form] { CheckBox3Click(form); };
-    form.CheckBox4.OnClick = [&form] { CheckBox4Click(form); };
-    form.CheckBox5.OnClick = [&form] { CheckBox5Click(form); };
-    form.CheckBox6.OnClick = [&form] { CheckBox6Click(form); };
-    form.CheckBox7.OnClick = [&form] { CheckBox7Click(form); };
-    form.CheckBox8.OnClick = [&form] { CheckBox8Click(form); };
+    MonthEndBox(form).OnClick = [&form] { CheckBox1Click(form); };
+    PaymentDayBox(form).OnClick = [&form] { CheckBox2Click(form); };
+    LastDayIssueBox(form).OnClick = [&form] { CheckBox3Click(form); };
+    ByDaysBox(form).OnClick = [&form] { CheckBox4Click(form); };
+    InterestAtMonthEndBox(form).OnClick = [&form] { CheckBox5Click(form); };
+    WholeRoublesBox(form).OnClick = [&form] { CheckBox6Click(form); };
+    AnnuityBox(form).OnClick = [&form] { CheckBox7Click(form); };
+    WeekendCheckBox(form).OnClick = [&form] { CheckBox8Click(form); };
 }

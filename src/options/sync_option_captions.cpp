@@ -1,4 +1,5 @@
 #include "form/manual_grid_state.h"
+#include "form/named_fields.h"
 #include "options/option_switches.h"
 #include "options/options.h"
 
@@ -8,21 +9,21 @@ namespace {
 
 void SyncAnnuity(TForm1& form)
 {
-    if (form.CheckBox7.Checked()) {
-        form.CheckBox7.Caption = AnnuityOn;
+    if (AnnuityBox(form).Checked()) {
+        AnnuityBox(form).Caption = AnnuityOn;
         HideManualArrows(form);
         CloseManualGrid(form);
     } else {
-        form.CheckBox7.Caption = AnnuityCalcOff;
+        AnnuityBox(form).Caption = AnnuityCalcOff;
     }
     CaptionPrincipalSplit(form);
 }
 
-// CheckBox4 keeps the state the record gave it in every mode: its own click switches
+// The by-days box keeps the state the record gave it in every mode: its own click switches
 // nothing else, so any state the window can save must come back as it was saved.
 void SyncMonthEndMode(TForm1& form)
 {
-    if (form.CheckBox1.Checked())
+    if (MonthEndBox(form).Checked())
         EnterMonthEndMode(form, MonthEndSynced);
     else
         EnterPayDayMode(form);
@@ -31,23 +32,23 @@ void SyncMonthEndMode(TForm1& form)
 
 void SyncMonthEndInterest(TForm1& form)
 {
-    if (form.CheckBox5.Checked()) {
+    if (InterestAtMonthEndBox(form).Checked()) {
         EnterMonthEndInterest(form);
         CaptionPrincipalSplit(form);
     } else {
-        form.CheckBox5.Caption = InterestOnPayDay;
+        InterestAtMonthEndBox(form).Caption = InterestOnPayDay;
     }
 }
 
 void SyncPayDayMode(TForm1& form)
 {
-    if (form.CheckBox2.Checked()) {
-        if (!form.CheckBox5.Checked())
-            form.CheckBox5.Caption = InterestOnPayDay;
+    if (PaymentDayBox(form).Checked()) {
+        if (!InterestAtMonthEndBox(form).Checked())
+            InterestAtMonthEndBox(form).Caption = InterestOnPayDay;
         SetMonthEndMode(form, false);
         SetPayDayMode(form, true);
     } else {
-        form.CheckBox7.SetChecked(false);
+        AnnuityBox(form).SetChecked(false);
         SetMonthEndMode(form, true, MonthEndSynced);
         DropMonthEndInterest(form);
         SetPayDayMode(form, false);
@@ -58,8 +59,8 @@ void SyncPayDayMode(TForm1& form)
 // both would otherwise show an option pair the window never allows.
 void SyncRounding(TForm1& form)
 {
-    if (form.CheckBox7.Checked())
-        form.CheckBox6.SetChecked(false);
+    if (AnnuityBox(form).Checked())
+        WholeRoublesBox(form).SetChecked(false);
     CaptionRounding(form);
 }
 

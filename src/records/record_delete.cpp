@@ -1,3 +1,4 @@
+#include "form/named_fields.h"
 #include "records/record_changes.h"
 #include "records/record_commands.h"
 #include "records/record_events.h"
@@ -11,7 +12,7 @@
 void SpeedButton8Click(TForm1& form)
 {
     CalcState& calc = form.Calc;
-    const std::string borrower = form.Edit1.Text();
+    const std::string borrower = BorrowerField(form).Text();
     const std::string path = RecordPath(form);
     calc.EventsEnabled = 0;
     calc.IoStep = std::string(1, '0');  // assigned this way to spare g++ 12 a false -Wrestrict

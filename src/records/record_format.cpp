@@ -1,5 +1,6 @@
 #include "records/record_format.h"
 
+#include "form/named_fields.h"
 #include "options/deal_options.h"
 #include "platform/cp1251.h"
 #include "platform/date_value.h"
@@ -21,7 +22,7 @@ std::string CheckSumText(std::string_view cp1251Bytes)
 
 std::string RecordPath(const TForm1& form)
 {
-    return form.Calc.Folders.Records + form.Edit1.Text() + ".kvt";
+    return form.Calc.Folders.Records + BorrowerField(form).Text() + ".kvt";
 }
 
 bool IsUnsafeRecordName(const std::string& borrower)
@@ -38,7 +39,7 @@ uint16_t CountManualRows(const TForm1& form)
 {
     uint16_t n = 0;
     for (int row = 1; row <= ManualLastRow; ++row)
-        if (!form.StringGrid1.Cell(0, row).empty())
+        if (!ManualGrid(form).Cell(0, row).empty())
             ++n;
     return n;
 }
@@ -78,15 +79,15 @@ std::vector<RecordLine> BuildRecord(TForm1& form)
 {
     RecordBuilder b;
     b.AddMarker();
-    b.Add("2", form.Edit1.Text());
-    b.Add("3", form.Edit2.Text());
-    b.Add("4", form.Edit3.Text());
-    b.Add("5", form.Edit4.Text());
-    b.Add("6", form.Edit5.Text());
-    b.Add("7", DateToStr(form.DateTimePicker1.Date));
-    b.Add("8", DateToStr(form.DateTimePicker2.Date));
-    b.Add("9", DateToStr(form.DateTimePicker3.Date));
-    b.Add("10", form.Edit6.Text());
+    b.Add("2", BorrowerField(form).Text());
+    b.Add("3", AmountField(form).Text());
+    b.Add("4", DeferralField(form).Text());
+    b.Add("5", RateField(form).Text());
+    b.Add("6", TermField(form).Text());
+    b.Add("7", DateToStr(IssueDatePicker(form).Date));
+    b.Add("8", DateToStr(ReturnDatePicker(form).Date));
+    b.Add("9", DateToStr(FirstRepaymentPicker(form).Date));
+    b.Add("10", PaymentDayField(form).Text());
     const DealOptions options = ReadDealOptions(form);
     b.Add("11", Flag(options.MonthEnd));
     b.Add("12", Flag(options.PaymentDay));
@@ -98,14 +99,14 @@ std::vector<RecordLine> BuildRecord(TForm1& form)
     b.Add("17", b.TakeSum());
     b.Add("18", Flag(options.WeekendCheck));
     b.Add("19", Flag(options.LastDayIssueAllowed));
-    b.Add("20", form.Edit7.Text());
+    b.Add("20", CommissionPercentField(form).Text());
     const bool manual = IsManualGridOpen(form);
     b.Add("21", Flag(manual));
     if (manual) {
         form.Calc.ManualRowCount = CountManualRows(form);
         b.Add("22", std::to_string(form.Calc.ManualRowCount));
         for (int row = 1; row <= form.Calc.ManualRowCount; ++row)
-            b.Add("22", form.StringGrid1.Cell(2, row));
+            b.Add("22", ManualGrid(form).Cell(2, row));
     }
     b.Add("24", "S" + b.TakeSum(), false);
     return std::move(b).Lines();

@@ -1,6 +1,7 @@
 #include "records/record_load.h"
 
 #include "form/manual_grid_state.h"
+#include "form/named_fields.h"
 #include "options/options.h"
 #include "platform/convert_error.h"
 #include "platform/cp1251.h"
@@ -27,7 +28,7 @@ private:
 
 void OpenGridFromRecord(TForm1& form, const RecordReader& record)
 {
-    TStringGrid& grid = form.StringGrid1;
+    TStringGrid& grid = ManualGrid(form);
     OpenManualGrid(form, ManualAmountHeaderLoaded);
     ClearManualRows(form, ManualFirstRow);
     if (!record.Has(22))
@@ -45,29 +46,29 @@ void OpenGridFromRecord(TForm1& form, const RecordReader& record)
 
 void FillControls(TForm1& form, const RecordReader& record)
 {
-    form.Edit1.SetText(record.Text(2));
-    form.Edit2.SetText(record.Text(3));
-    form.Edit3.SetText(record.Text(4));
-    form.Edit4.SetText(record.Text(5));
-    form.Edit5.SetText(record.Text(6));
-    form.DateTimePicker1.Date = StrToDate(record.Text(7));
-    form.DateTimePicker2.Date = StrToDate(record.Text(8));
-    form.DateTimePicker3.Date = StrToDate(record.Text(9));
-    form.Edit6.SetText(record.Text(10));
-    form.CheckBox1.SetChecked(record.Flag(11));
-    form.CheckBox2.SetChecked(record.Flag(12));
-    form.CheckBox4.SetChecked(record.Flag(13));
-    form.CheckBox5.SetChecked(record.Flag(14));
-    form.CheckBox6.SetChecked(record.Flag(15));
-    form.CheckBox7.SetChecked(record.Flag(16));
-    form.CheckBox8.SetChecked(true);
+    BorrowerField(form).SetText(record.Text(2));
+    AmountField(form).SetText(record.Text(3));
+    DeferralField(form).SetText(record.Text(4));
+    RateField(form).SetText(record.Text(5));
+    TermField(form).SetText(record.Text(6));
+    IssueDatePicker(form).Date = StrToDate(record.Text(7));
+    ReturnDatePicker(form).Date = StrToDate(record.Text(8));
+    FirstRepaymentPicker(form).Date = StrToDate(record.Text(9));
+    PaymentDayField(form).SetText(record.Text(10));
+    MonthEndBox(form).SetChecked(record.Flag(11));
+    PaymentDayBox(form).SetChecked(record.Flag(12));
+    ByDaysBox(form).SetChecked(record.Flag(13));
+    InterestAtMonthEndBox(form).SetChecked(record.Flag(14));
+    WholeRoublesBox(form).SetChecked(record.Flag(15));
+    AnnuityBox(form).SetChecked(record.Flag(16));
+    WeekendCheckBox(form).SetChecked(true);
     if (record.Has(18) && record.Text(18) == "0")
-        form.CheckBox8.SetChecked(false);
-    form.CheckBox3.SetChecked(false);
+        WeekendCheckBox(form).SetChecked(false);
+    LastDayIssueBox(form).SetChecked(false);
     if (record.Has(19))
-        form.CheckBox3.SetChecked(record.Flag(19));
+        LastDayIssueBox(form).SetChecked(record.Flag(19));
     if (record.Has(20))
-        form.Edit7.SetText(record.Text(20));
+        CommissionPercentField(form).SetText(record.Text(20));
 }
 
 }  // namespace
@@ -98,7 +99,7 @@ bool LoadRecordFile(TForm1& form, const RecordFileRef& file, RecordNumbers numbe
     calc.ClearChangeFlags();
     calc.EventsEnabled = 1;
     form.host.MessageBox(MsgKind::Information, MsgButtons::Ok,
-                         "Запись ~" + form.Edit1.Text() + "~ извлечена !");
+                         "Запись ~" + BorrowerField(form).Text() + "~ извлечена !");
     calc.OptionSyncEnabled = 1;
     return true;
 }

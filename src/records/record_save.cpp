@@ -1,6 +1,7 @@
 #include "core/deal_checks.h"
 #include "core/record_name_limit.h"
 #include "events/events_file.h"
+#include "form/named_fields.h"
 #include "records/record_changes.h"
 #include "records/record_commands.h"
 #include "records/record_events.h"
@@ -15,7 +16,7 @@ void SpeedButton4Click(TForm1& form) { SaveRecord(form, OverwriteQuestion::Asked
 void SaveRecord(TForm1& form, OverwriteQuestion overwrite)
 {
     CalcState& calc = form.Calc;
-    const std::string borrower = form.Edit1.Text();
+    const std::string borrower = BorrowerField(form).Text();
     const std::string path = RecordPath(form);
     calc.EventsEnabled = 0;
     if (IsUnsafeRecordName(borrower)) {

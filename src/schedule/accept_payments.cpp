@@ -8,6 +8,7 @@
 #include "core/payment_numbering.h"
 #include "core/schedule_walk.h"
 #include "form/manual_grid_state.h"
+#include "form/named_fields.h"
 #include "platform/number_format.h"
 #include "schedule/principal_split.h"
 
@@ -64,7 +65,7 @@ void AcceptPayments(TForm1& form)
     if (!CheckLoanTerms(calc, form.host, terms, 1))
         return;
     const std::vector<PlanRow> plan = PlannedRows(calc, terms);
-    TStringGrid& grid = form.StringGrid1;
+    TStringGrid& grid = ManualGrid(form);
     if (ReplacesTypedAmounts(grid, plan) &&
         form.host.MessageBox(MsgKind::Warning, MsgButtons::YesNo, AskReplaceTypedAmounts) !=
             MsgResult::Yes) {

@@ -5,7 +5,7 @@
 
 // Interest of every cell of a schedule that is not an annuity, per day on the debt at
 // the deal's rate over a year of 365 or 366 days (the calendar year of the cell's
-// row): on the payment day for the days up to it, or, with CheckBox5, at the end of
+// row): on the payment day for the days up to it, or, with month-end interest, at the end of
 // each month. Leaves MonthDays and YearDays as the last cell set them.
 void ComputeInterest(CalcState& calc, const DealTerms& terms, CalculatedSchedule& s);
 

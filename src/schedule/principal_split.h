@@ -9,7 +9,7 @@
 void ComputeRepayments(const CalcState& calc, const DealTerms& terms, CalculatedSchedule& s);
 
 // The principal column from the hand-entered rows: grid row k repays the k-th period,
-// counted from the issue month with month-end interest (CheckBox1 or CheckBox5), else
+// counted from the issue month with month-end interest (month-end mode or month-end interest), else
 // from the month after it. Needs the Issue fields decoded from the deal's dates again.
 void ReadManualSchedule(const CalcState& calc, const DealTerms& terms, CalculatedSchedule& s);
 

@@ -1,5 +1,6 @@
 #include "schedule/report_header.h"
 
+#include "form/named_fields.h"
 #include "platform/cp1251.h"
 #include "platform/cp1251_lines.h"
 #include "platform/cp1251_literal.h"
@@ -82,8 +83,8 @@ void PrincipalShareLine(std::string& out, const CalculatedSchedule& s, const Dea
 void CalendarLine(std::string& out, const DealTerms& terms)
 {
     const auto use =
-        CalendarUseOf(terms.Calendar, terms.Options.WeekendCheck, DecodeDate(terms.Dates.Issue).Year,
-                      DecodeDate(terms.Dates.Return).Year);
+        CalendarUseOf(terms.Calendar, terms.Options.WeekendCheck,
+                      DecodeDate(terms.Dates.Issue).Year, DecodeDate(terms.Dates.Return).Year);
     if (use)
         TextLine(out, {}, CalendarNote(*use));
 }
@@ -130,13 +131,14 @@ void AppendReportHeader(const TForm1& form, const DealTerms& terms,
         out += LineEnd;
     }
     TextLine(out, RateLabel, terms.Rate.Text(), "%");
-    TextLine(out, {}, options.MonthEnd ? form.CheckBox1.Caption : form.CheckBox5.Caption);
-    TextLine(out, {}, form.CheckBox8.Caption);
+    TextLine(out, {},
+             options.MonthEnd ? MonthEndBox(form).Caption : InterestAtMonthEndBox(form).Caption);
+    TextLine(out, {}, WeekendCheckBox(form).Caption);
     CalendarLine(out, terms);
-    TextLine(out, {}, form.CheckBox3.Caption);
-    TextLine(out, {}, form.CheckBox6.Caption);
+    TextLine(out, {}, LastDayIssueBox(form).Caption);
+    TextLine(out, {}, WholeRoublesBox(form).Caption);
     TextLine(out, CommissionRateLabel, terms.CommissionPercent.Text(), " %");
-    TextLine(out, CommissionLabel, form.Edit8.Text(), Roubles);
+    TextLine(out, CommissionLabel, CommissionAmountField(form).Text(), Roubles);
     out += LineEnd;
     out += ReportRuleLine();
 }

@@ -1,5 +1,7 @@
 #include "supervision/change_tracking.h"
 
+#include "form/named_fields.h"
+
 namespace {
 
 void SetIfEnabled(TForm1& form, uint8_t& flag)
@@ -33,10 +35,10 @@ void UpDown1Click(TForm1& form) { form.Calc.FirstPaymentChanged = 1; }
 
 void BindChangeTracking(TForm1& form)
 {
-    form.Edit3.OnChange = [&form] { Edit3Change(form); };
-    form.Edit5.OnChange = [&form] { Edit5Change(form); };
-    form.DateTimePicker1.OnActivity = [&form](auto a) { DateTimePicker1Activity(form, a); };
-    form.DateTimePicker2.OnActivity = [&form](auto a) { DateTimePicker2Activity(form, a); };
-    form.DateTimePicker3.OnActivity = [&form](auto a) { DateTimePicker3Activity(form, a); };
-    form.UpDown1.OnClick = [&form] { UpDown1Click(form); };
+    DeferralField(form).OnChange = [&form] { Edit3Change(form); };
+    TermField(form).OnChange = [&form] { Edit5Change(form); };
+    IssueDatePicker(form).OnActivity = [&form](auto a) { DateTimePicker1Activity(form, a); };
+    ReturnDatePicker(form).OnActivity = [&form](auto a) { DateTimePicker2Activity(form, a); };
+    FirstRepaymentPicker(form).OnActivity = [&form](auto a) { DateTimePicker3Activity(form, a); };
+    PaymentDaySpinner(form).OnClick = [&form] { UpDown1Click(form); };
 }

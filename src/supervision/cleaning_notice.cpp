@@ -1,5 +1,7 @@
 #include "supervision/cleaning_notice.h"
 
+#include "form/named_fields.h"
+
 #include <algorithm>
 
 namespace {
@@ -7,19 +9,19 @@ namespace {
 // The field as its label names it; the payment day's label is the option box's caption.
 const char* FieldTitle(const TForm1& form, const TEdit& edit)
 {
-    if (&edit == &form.Edit1)
+    if (&edit == &BorrowerField(form))
         return "Заемщик";
-    if (&edit == &form.Edit2)
+    if (&edit == &AmountField(form))
         return "Сумма кредита в рублях";
-    if (&edit == &form.Edit3)
+    if (&edit == &DeferralField(form))
         return "Номер 1-го платежа по возврату основного долга";
-    if (&edit == &form.Edit4)
+    if (&edit == &RateField(form))
         return "Ставка по кредиту (%годовых)";
-    if (&edit == &form.Edit5)
+    if (&edit == &TermField(form))
         return "Срок кредита в днях";
-    if (&edit == &form.Edit6)
+    if (&edit == &PaymentDayField(form))
         return "День платежа";
-    if (&edit == &form.Edit7)
+    if (&edit == &CommissionPercentField(form))
         return "% комиссии за сделку";
     return "Поле";
 }

@@ -2,17 +2,18 @@
 
 #include "core/work_date.h"
 #include "core/working_day_shift.h"
+#include "form/named_fields.h"
 #include "platform/number_reading.h"
 #include "platform/rounding.h"
 
 int64_t TermDays(const TForm1& form)
 {
-    return Round(form.DateTimePicker2.Date - form.DateTimePicker1.Date);
+    return Round(ReturnDatePicker(form).Date - IssueDatePicker(form).Date);
 }
 
 TDateTime IssuePlusTypedTerm(const TForm1& form)
 {
-    return static_cast<TDateTime>(form.DateTimePicker1.Date + ReadDecimal(form.Edit5.Text()));
+    return static_cast<TDateTime>(IssueDatePicker(form).Date + ReadDecimal(TermField(form).Text()));
 }
 
 bool WorkDateIsMonthEnd(const CalcState& calc) { return calc.WorkDay == WorkMonthLength(calc); }
@@ -27,7 +28,7 @@ bool IssueDatePreStep(TForm1& form)
     const bool saturday = WorkDateIsSaturday(calc);
     const bool weekend = saturday || WorkDateIsSunday(calc);
     if ((calc.WorkDay + 1 == length && weekend) || (calc.WorkDay + 2 == length && saturday)) {
-        form.DateTimePicker1.Date += 1;
+        IssueDatePicker(form).Date += 1;
         return true;
     }
     return false;
@@ -51,5 +52,5 @@ bool ShiftPickerWithinMonth(CalcState& calc, TDateTimePicker& picker)
 void BackOffReturnDate(TForm1& form)
 {
     if (TermDays(form) > MaxTermDays)
-        form.DateTimePicker2.Date -= 3;
+        ReturnDatePicker(form).Date -= 3;
 }

@@ -3,6 +3,7 @@
 #include "core/calendar.h"
 #include "core/loan_dates.h"
 #include "core/work_date.h"
+#include "form/named_fields.h"
 #include "options/deal_options.h"
 #include "platform/number_format.h"
 #include "supervision/date_corrections.h"
@@ -15,19 +16,19 @@ void ShowWeekdays(TForm1& form)
 {
     CalcState& c = form.Calc;
     DecodeLoanDates(c, ReadDealDates(form));
-    form.Label12.Caption = WeekdayName(c, c.IssueYear, c.IssueMonth, c.IssueDay);
-    form.Label13.Caption = WeekdayName(c, c.ReturnYear, c.ReturnMonth, c.ReturnDay);
-    form.Label14.Caption =
+    IssueWeekdayLabel(form).Caption = WeekdayName(c, c.IssueYear, c.IssueMonth, c.IssueDay);
+    ReturnWeekdayLabel(form).Caption = WeekdayName(c, c.ReturnYear, c.ReturnMonth, c.ReturnDay);
+    FirstRepaymentWeekdayLabel(form).Caption =
         WeekdayName(c, c.FirstPaymentYear, c.FirstPaymentMonth, c.FirstPaymentDay);
 }
 
 // Leaves the work date on the issue date as read before the move.
 bool MoveIssueOffMonthEnd(TForm1& form, const DealOptions& options)
 {
-    ReadIntoWorkDate(form.Calc, form.DateTimePicker1.Date);
+    ReadIntoWorkDate(form.Calc, IssueDatePicker(form).Date);
     if (!WorkDateIsMonthEnd(form.Calc) || options.LastDayIssueAllowed)
         return false;
-    form.DateTimePicker1.Date += 1;
+    IssueDatePicker(form).Date += 1;
     return true;
 }
 
@@ -39,7 +40,7 @@ void ShiftIssueOffWeekend(TForm1& form, const DealOptions& options)
     // The pre-step tests the reading of the last-day rule, taken before its move.
     if (IssueDatePreStep(form))
         c.ReturnDateChanged = 1;
-    if (ShiftPickerForward(c, form.DateTimePicker1))
+    if (ShiftPickerForward(c, IssueDatePicker(form)))
         c.ReturnDateChanged = 1;
 }
 
@@ -50,9 +51,9 @@ void LimitTerm(TForm1& form)
     form.host.Beep();
     form.host.MessageBox(
         MsgKind::Error, MsgButtons::Ok,
-        std::string(TermOver25YearsText) + DateToStr(form.DateTimePicker1.Date) + "\r\n" +
-            "Предполагаемая дата возврата = " + DateToStr(form.DateTimePicker2.Date));
-    form.DateTimePicker2.Date = form.DateTimePicker1.Date + MaxTermDays;
+        std::string(TermOver25YearsText) + DateToStr(IssueDatePicker(form).Date) + "\r\n" +
+            "Предполагаемая дата возврата = " + DateToStr(ReturnDatePicker(form).Date));
+    ReturnDatePicker(form).Date = IssueDatePicker(form).Date + MaxTermDays;
     form.Calc.ReturnDateChanged = 1;
 }
 
@@ -63,8 +64,8 @@ void RaiseDependentFlags(TForm1& form, const DealOptions& options)
         c.FirstPaymentChanged = 1;
         return;
     }
-    const TDateTime issue = form.DateTimePicker1.Date, ret = form.DateTimePicker2.Date,
-                    first = form.DateTimePicker3.Date;
+    const TDateTime issue = IssueDatePicker(form).Date, ret = ReturnDatePicker(form).Date,
+                    first = FirstRepaymentPicker(form).Date;
     if (first > ret || first <= issue)
         c.FirstPaymentChanged = 1;
     if (ret <= issue || ret < first)
@@ -73,11 +74,11 @@ void RaiseDependentFlags(TForm1& form, const DealOptions& options)
 
 void ShiftReturnForward(TForm1& form)
 {
-    if (ShiftPickerForward(form.Calc, form.DateTimePicker2))
+    if (ShiftPickerForward(form.Calc, ReturnDatePicker(form)))
         BackOffReturnDate(form);
 }
 
-void WriteTerm(TForm1& form) { form.Edit5.SetText(FormatGeneral(TermDays(form))); }
+void WriteTerm(TForm1& form) { TermField(form).SetText(FormatGeneral(TermDays(form))); }
 
 void IssueDateStage(TForm1& form, const DealOptions& options)
 {
@@ -85,12 +86,12 @@ void IssueDateStage(TForm1& form, const DealOptions& options)
     if (!c.IssueDateChanged)
         return;
     const bool weekendCheck = options.WeekendCheck;
-    ReadIntoWorkDate(c, form.DateTimePicker1.Date);
+    ReadIntoWorkDate(c, IssueDatePicker(form).Date);
     if (weekendCheck) {
         IssueDatePreStep(form);
-        ShiftPickerForward(c, form.DateTimePicker1);
+        ShiftPickerForward(c, IssueDatePicker(form));
     }
-    form.DateTimePicker2.Date = IssuePlusTypedTerm(form);
+    ReturnDatePicker(form).Date = IssuePlusTypedTerm(form);
     if (weekendCheck)
         ShiftReturnForward(form);
     WriteTerm(form);
@@ -104,11 +105,11 @@ void TermStage(TForm1& form)
     CalcState& c = form.Calc;
     if (!c.TermChanged)
         return;
-    form.DateTimePicker2.Date = IssuePlusTypedTerm(form);
+    ReturnDatePicker(form).Date = IssuePlusTypedTerm(form);
     if (TermDays(form) > MaxTermDays) {
         form.host.Beep();
-        form.DateTimePicker2.Date = form.DateTimePicker1.Date + MaxTermDays;
-        form.Edit5.SetText(FormatGeneral(MaxTermDays));
+        ReturnDatePicker(form).Date = IssueDatePicker(form).Date + MaxTermDays;
+        TermField(form).SetText(FormatGeneral(MaxTermDays));
     }
     c.TermChanged = 0;
     c.ReturnDateChanged = 1;
@@ -120,13 +121,13 @@ void ReturnDateStage(TForm1& form, const DealOptions& options)
     if (!c.ReturnDateChanged)
         return;
     DecodeLoanDates(c, ReadDealDates(form));
-    ReadIntoWorkDate(c, form.DateTimePicker2.Date);
-    if (options.WeekendCheck && ShiftPickerWithinMonth(c, form.DateTimePicker2))
+    ReadIntoWorkDate(c, ReturnDatePicker(form).Date);
+    if (options.WeekendCheck && ShiftPickerWithinMonth(c, ReturnDatePicker(form)))
         BackOffReturnDate(form);
-    if (form.DateTimePicker2.Date <= form.DateTimePicker1.Date)
-        form.DateTimePicker2.Date = IssuePlusTypedTerm(form);
-    if (form.DateTimePicker2.Date < form.DateTimePicker3.Date)
-        form.DateTimePicker3.Date = form.DateTimePicker2.Date;
+    if (ReturnDatePicker(form).Date <= IssueDatePicker(form).Date)
+        ReturnDatePicker(form).Date = IssuePlusTypedTerm(form);
+    if (ReturnDatePicker(form).Date < FirstRepaymentPicker(form).Date)
+        FirstRepaymentPicker(form).Date = ReturnDatePicker(form).Date;
     WriteTerm(form);
     c.ReturnDateChanged = 0;
     c.FirstPaymentChanged = 1;

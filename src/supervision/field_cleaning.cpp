@@ -4,6 +4,7 @@
 #include "core/char_classes.h"
 #include "core/commission.h"
 #include "core/record_name_limit.h"
+#include "form/named_fields.h"
 #include "options/deal_options.h"
 #include "platform/number_reading.h"
 #include "platform/utf8.h"
@@ -23,7 +24,7 @@ void SyncArrowsWithGrid(TForm1& form, const DealOptions& options)
 {
     if (options.Annuity) {
         form.Image1.Visible = false;
-    } else if (!form.StringGrid1.Visible) {
+    } else if (!ManualGrid(form).Visible) {
         if (!form.Image4.Visible)
             form.Image1.Visible = true;
         form.Image3.Visible = false;
@@ -87,16 +88,16 @@ bool IsCleanNameChar(char32_t ch) { return !IsControlKey(ch) && IsNameChar(ch); 
 void CleanCharacters(TForm1& form, CleaningNotice& notice)
 {
     CalcState& c = form.Calc;
-    KeepOnly(c, notice, form.Edit1, KeepIf<IsCleanNameChar>);
-    KeepOnly(c, notice, form.Edit2, DecimalChar);
-    KeepOnly(c, notice, form.Edit3, KeepIf<IsDigit>);
-    KeepOnly(c, notice, form.Edit4, DecimalChar);
-    KeepOnly(c, notice, form.Edit5, KeepIf<IsDigit>);
+    KeepOnly(c, notice, BorrowerField(form), KeepIf<IsCleanNameChar>);
+    KeepOnly(c, notice, AmountField(form), DecimalChar);
+    KeepOnly(c, notice, DeferralField(form), KeepIf<IsDigit>);
+    KeepOnly(c, notice, RateField(form), DecimalChar);
+    KeepOnly(c, notice, TermField(form), KeepIf<IsDigit>);
     // The commission keeps what it holds, but a pasted point is the comma there too.
-    KeepOnly(c, notice, form.Edit7,
+    KeepOnly(c, notice, CommissionPercentField(form),
              [](char32_t ch) { return IsControlKey(ch) ? char32_t{0} : PointAsComma(ch); });
     // The payment day keeps what its key filter let by, but no control character.
-    KeepOnly(c, notice, form.Edit6,
+    KeepOnly(c, notice, PaymentDayField(form),
              [](char32_t ch) { return IsControlKey(ch) ? char32_t{0} : ch; });
 }
 
@@ -133,13 +134,13 @@ void CapDecimal(TForm1& form, CleaningNotice& notice, TEdit& edit, const Decimal
 
 void NormaliseAmount(TForm1& form)
 {
-    form.Calc.LineText = form.Edit2.Text();
-    form.Edit2.SetText(NormaliseAmountOnce(form.Calc.LineText));
+    form.Calc.LineText = AmountField(form).Text();
+    AmountField(form).SetText(NormaliseAmountOnce(form.Calc.LineText));
 }
 
 void ShowRecordButtons(TForm1& form)
 {
-    const std::string& name = form.Edit1.Text();
+    const std::string& name = BorrowerField(form).Text();
     form.SpeedButton8.Visible = !name.empty();
     if (!name.empty())
         form.SpeedButton8.Hint = DeleteRecordHint + name + " ";
@@ -147,8 +148,8 @@ void ShowRecordButtons(TForm1& form)
 
 void ShowSaveAndCalculate(TForm1& form)
 {
-    const std::string& name = form.Edit1.Text();
-    const bool input = !name.empty() && !form.Edit2.Text().empty();
+    const std::string& name = BorrowerField(form).Text();
+    const bool input = !name.empty() && !AmountField(form).Text().empty();
     if (input) {
         if (!form.SpeedButton9.Visible && !form.SpeedButton10.Visible)
             form.SpeedButton9.Visible = true;
@@ -163,25 +164,25 @@ void ShowSaveAndCalculate(TForm1& form)
 void CleanFields(TForm1& form)
 {
     const DealOptions options = ReadDealOptions(form);
-    DefaultIfEmpty(form.Edit7, "0");
+    DefaultIfEmpty(CommissionPercentField(form), "0");
     SyncArrowsWithGrid(form, options);
     CleaningNotice notice;
     CleanCharacters(form, notice);
     CutRecordNameToFit(form);
 
-    AtLeastOne(form.Edit6);
-    CapInteger(form, notice, form.Edit6, MaxPaymentDay);
-    CapDecimal(form, notice, form.Edit7, MaxCommissionPercent);
-    DefaultIfEmpty(form.Edit2, "0");
-    CapDecimal(form, notice, form.Edit2, MaxLoanAmount);
-    UpdateCommissionAmount(form.Edit8, ReadCommissionTerms(form));
+    AtLeastOne(PaymentDayField(form));
+    CapInteger(form, notice, PaymentDayField(form), MaxPaymentDay);
+    CapDecimal(form, notice, CommissionPercentField(form), MaxCommissionPercent);
+    DefaultIfEmpty(AmountField(form), "0");
+    CapDecimal(form, notice, AmountField(form), MaxLoanAmount);
+    UpdateCommissionAmount(CommissionAmountField(form), ReadCommissionTerms(form));
 
-    AtLeastOne(form.Edit3);
-    DefaultIfEmpty(form.Edit4, "0");
-    CapDecimal(form, notice, form.Edit4, MaxRatePercent);
-    CapInteger(form, notice, form.Edit3, MaxDeferral);
-    AtLeastOne(form.Edit5);
-    CapInteger(form, notice, form.Edit5, MaxTermDays);
+    AtLeastOne(DeferralField(form));
+    DefaultIfEmpty(RateField(form), "0");
+    CapDecimal(form, notice, RateField(form), MaxRatePercent);
+    CapInteger(form, notice, DeferralField(form), MaxDeferral);
+    AtLeastOne(TermField(form));
+    CapInteger(form, notice, TermField(form), MaxTermDays);
 
     ShowRecordButtons(form);
     NormaliseAmount(form);

@@ -4,6 +4,7 @@
 #include "core/loan_dates.h"
 #include "core/work_date.h"
 #include "core/working_day_shift.h"
+#include "form/named_fields.h"
 #include "options/deal_options.h"
 #include "platform/number_format.h"
 #include "platform/number_reading.h"
@@ -26,7 +27,7 @@ constexpr bool IsMonthAfter(int year, int month, int earlierYear, int earlierMon
            (year == earlierYear + 1 && month == 1 && earlierMonth == 12);
 }
 
-int64_t PaymentDay(const TForm1& form) { return ReadInteger(form.Edit6.Text()); }
+int64_t PaymentDay(const TForm1& form) { return ReadInteger(PaymentDayField(form).Text()); }
 
 void SetWorkDate(CalcState& c, uint16_t year, uint16_t month, uint16_t day)
 {
@@ -66,7 +67,7 @@ void SetWorkDayByMode(TForm1& form, const DealOptions& options)
 void SetFirstPaymentToWorkDate(TForm1& form)
 {
     CalcState& c = form.Calc;
-    form.DateTimePicker3.Date = BuildDate(c, c.WorkDay, c.WorkMonth, c.WorkYear);
+    FirstRepaymentPicker(form).Date = BuildDate(c, c.WorkDay, c.WorkMonth, c.WorkYear);
 }
 
 void SetWorkDateToReturn(CalcState& c) { SetWorkDate(c, c.ReturnYear, c.ReturnMonth, c.ReturnDay); }
@@ -80,7 +81,7 @@ void ChooseShortLoanDate(TForm1& form, const DealOptions& options)
         if (options.Annuity && options.ByDays) {
             FillMonthDays(c, c.IssueYear);
             const uint16_t length = c.MonthDays[c.IssueMonth];
-            const long double payDay = ReadDecimal(form.Edit6.Text());
+            const long double payDay = ReadDecimal(PaymentDayField(form).Text());
             const uint16_t day =
                 c.IssueDay >= payDay
                     ? length
@@ -97,11 +98,11 @@ void ChooseShortLoanDate(TForm1& form, const DealOptions& options)
 void ChooseAnnuityDate(TForm1& form, const DealOptions& options)
 {
     CalcState& c = form.Calc;
-    form.Edit3.SetText("1");
-    form.DateTimePicker3.Date = form.DateTimePicker1.Date;
-    SplitDate(form.DateTimePicker3.Date, c.FirstPaymentYear, c.FirstPaymentMonth,
+    DeferralField(form).SetText("1");
+    FirstRepaymentPicker(form).Date = IssueDatePicker(form).Date;
+    SplitDate(FirstRepaymentPicker(form).Date, c.FirstPaymentYear, c.FirstPaymentMonth,
               c.FirstPaymentDay);
-    SplitDate(form.DateTimePicker3.Date, c.WorkYear, c.WorkMonth, c.WorkDay);
+    SplitDate(FirstRepaymentPicker(form).Date, c.WorkYear, c.WorkMonth, c.WorkDay);
     const int64_t payDay = PaymentDay(form);
     if (options.ByDays) {
         FillMonthDays(c, c.WorkYear);
@@ -140,7 +141,7 @@ void ChooseFirstPaymentWorkDate(TForm1& form, const DealOptions& options)
 // with the second.
 void WriteFirstDeferral(TForm1& form, const DealOptions& options)
 {
-    form.Edit3.SetText(options.MonthEnd || options.InterestAtMonthEnd ? "2" : "1");
+    DeferralField(form).SetText(options.MonthEnd || options.InterestAtMonthEnd ? "2" : "1");
 }
 
 // A first repayment on or before the issue date goes to the next month's payment day, or
@@ -148,12 +149,12 @@ void WriteFirstDeferral(TForm1& form, const DealOptions& options)
 void MoveFirstPaymentPastIssue(TForm1& form, const DealOptions& options)
 {
     CalcState& c = form.Calc;
-    ReadIntoWorkDate(c, form.DateTimePicker1.Date);
+    ReadIntoWorkDate(c, IssueDatePicker(form).Date);
     if (WorkDateIsMonthEnd(c)) {
-        form.DateTimePicker3.Date = form.DateTimePicker1.Date + 1;
-        ReadIntoWorkDate(c, form.DateTimePicker3.Date);
+        FirstRepaymentPicker(form).Date = IssueDatePicker(form).Date + 1;
+        ReadIntoWorkDate(c, FirstRepaymentPicker(form).Date);
         if (options.WeekendCheck)
-            ShiftPickerWithinMonth(c, form.DateTimePicker3);
+            ShiftPickerWithinMonth(c, FirstRepaymentPicker(form));
         WriteFirstDeferral(form, options);
         return;
     }
@@ -170,7 +171,7 @@ void MoveFirstPaymentPastIssue(TForm1& form, const DealOptions& options)
 int DeferralCount(TForm1& form, const DealOptions& options, uint16_t year, uint16_t month)
 {
     CalcState& c = form.Calc;
-    const DateParts issue = DecodeDate(form.DateTimePicker1.Date);
+    const DateParts issue = DecodeDate(IssueDatePicker(form).Date);
     FillMonthDays(c, static_cast<uint16_t>(issue.Year));
     const bool issuedOnMonthEnd = issue.Day == c.MonthDays[static_cast<size_t>(issue.Month)];
     const bool issueMonthCounts =
@@ -184,7 +185,7 @@ int DeferralCount(TForm1& form, const DealOptions& options, uint16_t year, uint1
 
 void WriteDeferralUpTo(TForm1& form, const DealOptions& options, uint16_t year, uint16_t month)
 {
-    form.Edit3.SetText(FormatGeneral(DeferralCount(form, options, year, month)));
+    DeferralField(form).SetText(FormatGeneral(DeferralCount(form, options, year, month)));
 }
 
 }  // namespace
@@ -196,14 +197,14 @@ void FirstPaymentStage(TForm1& form)
         return;
     const DealOptions options = ReadDealOptions(form);
     DecodeLoanDates(c, ReadDealDates(form));
-    ReadIntoWorkDate(c, form.DateTimePicker3.Date);
+    ReadIntoWorkDate(c, FirstRepaymentPicker(form).Date);
     ChooseFirstPaymentWorkDate(form, options);
     SetFirstPaymentToWorkDate(form);
-    SplitDate(form.DateTimePicker3.Date, c.FirstPaymentYear, c.FirstPaymentMonth,
+    SplitDate(FirstRepaymentPicker(form).Date, c.FirstPaymentYear, c.FirstPaymentMonth,
               c.FirstPaymentDay);
 
-    TDateTimePicker& first = form.DateTimePicker3;
-    const TDateTime issue = form.DateTimePicker1.Date, ret = form.DateTimePicker2.Date;
+    TDateTimePicker& first = FirstRepaymentPicker(form);
+    const TDateTime issue = IssueDatePicker(form).Date, ret = ReturnDatePicker(form).Date;
     if (first.Date > issue && first.Date <= ret) {
         WriteDeferralUpTo(form, options, c.FirstPaymentYear, c.FirstPaymentMonth);
     } else {
@@ -226,13 +227,13 @@ void DeferralStage(TForm1& form)
     const DealOptions options = ReadDealOptions(form);
     DecodeLoanDates(c, ReadDealDates(form));
     if (SameMonth(c.IssueYear, c.IssueMonth, c.ReturnYear, c.ReturnMonth)) {
-        form.Edit3.SetText("1");
-        form.DateTimePicker3.Date = form.DateTimePicker2.Date;
+        DeferralField(form).SetText("1");
+        FirstRepaymentPicker(form).Date = ReturnDatePicker(form).Date;
     } else {
         if (options.Annuity)
-            form.Edit3.SetText("1");
-        int64_t months = ReadInteger(form.Edit3.Text());
-        ReadIntoWorkDate(c, form.DateTimePicker1.Date);
+            DeferralField(form).SetText("1");
+        int64_t months = ReadInteger(DeferralField(form).Text());
+        ReadIntoWorkDate(c, IssueDatePicker(form).Date);
         // Where the issue month has no payment, the first payment is in the month after.
         if (options.PaymentDay && !options.InterestAtMonthEnd)
             ++months;

@@ -1,5 +1,7 @@
 #include "supervision/form_create.h"
 
+#include "form/named_fields.h"
+
 std::string ProgramFolderOf(const std::string& programFile)
 {
     const auto slash = programFile.find_last_of('/');
@@ -21,6 +23,6 @@ void FormCreate(TForm1& form)
     calc.EventsEnabled = 1;
     calc.OptionSyncEnabled = 1;
     form.Timer1.Enabled = true;
-    form.CheckBox8.SetChecked(true);
-    form.CheckBox8.Caption = "Проверка выходных дней включена";
+    WeekendCheckBox(form).SetChecked(true);
+    WeekendCheckBox(form).Caption = "Проверка выходных дней включена";
 }

@@ -1,5 +1,7 @@
 #include "supervision/form_snapshot.h"
 
+#include "form/named_fields.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -94,7 +96,7 @@ std::string FormSnapshot(TForm1& form)
 {
     std::string s = ControlsSnapshot(form);
     for (int row = 0; row < TStringGrid::StoreRows; ++row)
-        for (int col = 0; col < form.StringGrid1.ColCount(); ++col)
-            s += form.StringGrid1.Cell(col, row) + '\x1f';
+        for (int col = 0; col < ManualGrid(form).ColCount(); ++col)
+            s += ManualGrid(form).Cell(col, row) + '\x1f';
     return s;
 }

@@ -5,17 +5,18 @@
 #include "core/manual_balance.h"
 #include "core/single_payment.h"
 #include "form/manual_grid_state.h"
+#include "form/named_fields.h"
 #include "manual/manual_schedule_mirror.h"
 #include "supervision/readiness.h"
 
 namespace {
 
-using Memo = CalcState::GridMirrorMemo;
-
 uint8_t BoxBits(const TForm1& form)
 {
-    const TCheckBox* boxes[] = {&form.CheckBox1, &form.CheckBox2, &form.CheckBox3, &form.CheckBox4,
-                                &form.CheckBox5, &form.CheckBox6, &form.CheckBox7, &form.CheckBox8};
+    const TCheckBox* boxes[] = {
+        &MonthEndBox(form), &PaymentDayBox(form),         &LastDayIssueBox(form),
+        &ByDaysBox(form),   &InterestAtMonthEndBox(form), &WholeRoublesBox(form),
+        &AnnuityBox(form),  &WeekendCheckBox(form)};
     uint8_t bits = 0;
     for (int i = 0; i < 8; ++i)
         if (boxes[i]->Checked())
@@ -23,18 +24,16 @@ uint8_t BoxBits(const TForm1& form)
     return bits;
 }
 
-std::array<TDateTime, 3> PickerDates(const DealDates& dates)
+// The step's input as the form and the passed terms hold it now.
+ManualStepInput StepInput(const TForm1& form, const DealTerms& terms)
 {
-    return {dates.Issue, dates.Return, dates.FirstRepayment};
-}
-
-bool SameInput(const Memo& memo, const TForm1& form, const DealTerms& terms)
-{
-    return memo.Valid && terms.ManualGridOpen &&
-           memo.CellRevision == form.StringGrid1.CellRevision() &&
-           memo.Named == !terms.Borrower.empty() && memo.Amount == terms.Amount.Text() &&
-           memo.Boxes == BoxBits(form) && memo.PickerDates == PickerDates(terms.Dates) &&
-           memo.Dates == form.Calc.SchedDate;
+    const DealDates& d = terms.Dates;
+    return {ManualGrid(form).CellRevision(),
+            form.Calc.SchedDate,
+            {d.Issue, d.Return, d.FirstRepayment},
+            BoxBits(form),
+            !terms.Borrower.empty(),
+            terms.Amount.Text()};
 }
 
 // The mirror decodes the pickers' dates afresh and fills the month table for the issue
@@ -72,37 +71,28 @@ void MirrorAndShowReadiness(TForm1& form, const DealTerms& terms)
 {
     CalcState& calc = form.Calc;
     const CheckedTerms checked = TakeCheckedTerms(calc);
-    if (SameInput(calc.MirrorMemo, form, terms)) {
+    ManualStepInput input = StepInput(form, terms);
+    if (const auto kept = terms.ManualGridOpen ? calc.ManualMemo.Outcome(input) : std::nullopt) {
         // What the mirror does before it looks at the grid.
         DecodeLoanDates(calc, terms.Dates);
         FillMonthDays(calc, calc.IssueYear);
         PutBackCheckedTerms(form, terms, checked);
-        const Memo& memo = calc.MirrorMemo;
-        calc.ManualRepaidSum = memo.Named ? memo.SumAfterBalanceCheck : memo.SumAfterMirror;
+        calc.ManualRepaidSum = input.Named ? kept->SumAfterBalanceCheck : kept->SumAfterMirror;
         // A refusing balance check sets EventsEnabled again; nothing else does here.
-        calc.EventsEnabled = memo.Named && !memo.Ready ? 1 : 0;
-        ShowReadiness(form, memo.Ready);
+        calc.EventsEnabled = input.Named && !kept->Ready ? 1 : 0;
+        ShowReadiness(form, kept->Ready);
         return;
     }
-    const uint64_t revisionBefore = form.StringGrid1.CellRevision();
-    const ScheduleTable<TDateTime> dates = calc.SchedDate;
     MirrorManualSchedule(form, terms);
-    const double sumAfterMirror = calc.ManualRepaidSum;
+    ManualStepOutcome outcome;
+    outcome.SumAfterMirror = calc.ManualRepaidSum;
     PutBackCheckedTerms(form, terms, checked);
-    const bool ready = !terms.Borrower.empty() && CheckManualBalance(form, terms, 0);
-    ShowReadiness(form, ready);
+    outcome.Ready = input.Named && CheckManualBalance(form, terms, 0);
+    outcome.SumAfterBalanceCheck = calc.ManualRepaidSum;
+    ShowReadiness(form, outcome.Ready);
 
-    Memo& memo = calc.MirrorMemo;
-    memo.Valid = terms.ManualGridOpen && form.StringGrid1.CellRevision() == revisionBefore;
-    if (!memo.Valid)
-        return;
-    memo.Dates = dates;
-    memo.PickerDates = PickerDates(terms.Dates);
-    memo.Boxes = BoxBits(form);
-    memo.Named = !terms.Borrower.empty();
-    memo.Amount = terms.Amount.Text();
-    memo.CellRevision = revisionBefore;
-    memo.SumAfterMirror = sumAfterMirror;
-    memo.SumAfterBalanceCheck = calc.ManualRepaidSum;
-    memo.Ready = ready;
+    if (terms.ManualGridOpen && ManualGrid(form).CellRevision() == input.CellRevision)
+        calc.ManualMemo.KeepOutcome(std::move(input), outcome);
+    else
+        calc.ManualMemo.ForgetOutcome();
 }

@@ -2,6 +2,7 @@
 
 #include "core/char_classes.h"
 #include "core/record_name_limit.h"
+#include "form/named_fields.h"
 #include "platform/cp1251.h"
 #include "platform/utf8.h"
 #include "supervision/term_in_months.h"
@@ -57,9 +58,13 @@ void Edit6KeyPress(TForm1&, char32_t& key) { KeepDigit(key); }
 void BindInputFilters(TForm1& form)
 {
     const std::pair<TEdit*, void (*)(TForm1&, char32_t&)> filters[] = {
-        {&form.Edit1, Edit1KeyPress}, {&form.Edit2, Edit2KeyPress}, {&form.Edit3, Edit3KeyPress},
-        {&form.Edit4, Edit4KeyPress}, {&form.Edit5, Edit5KeyPress}, {&form.Edit6, Edit6KeyPress},
-        {&form.Edit7, Edit7KeyPress},
+        {&BorrowerField(form), Edit1KeyPress},
+        {&AmountField(form), Edit2KeyPress},
+        {&DeferralField(form), Edit3KeyPress},
+        {&RateField(form), Edit4KeyPress},
+        {&TermField(form), Edit5KeyPress},
+        {&PaymentDayField(form), Edit6KeyPress},
+        {&CommissionPercentField(form), Edit7KeyPress},
     };
     for (const auto& entry : filters)
         entry.first->OnKeyPress = [&form, filter = entry.second](char32_t& key) {

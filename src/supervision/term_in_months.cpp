@@ -2,6 +2,7 @@
 
 #include "core/char_classes.h"
 #include "core/months_after.h"
+#include "form/named_fields.h"
 #include "options/deal_options.h"
 #include "platform/number_format.h"
 #include "supervision/typing_pause.h"
@@ -56,13 +57,13 @@ void TermMonthsKey(TForm1& form, char32_t& key)
     if (!IsMonthsLetter(key))
         return;
     key = 0;
-    const std::optional<int> months = TypedMonths(form.Edit5.Text());
+    const std::optional<int> months = TypedMonths(TermField(form).Text());
     if (!months) {
         form.host.Beep();
         return;
     }
     FinishTyping(form);
-    const int64_t days = TermDaysOfMonths(form.DateTimePicker1.Date, *months,
+    const int64_t days = TermDaysOfMonths(IssueDatePicker(form).Date, *months,
                                           ReadDealOptions(form).LastDayIssueAllowed);
-    form.Edit5.SetText(FormatGeneral(days));
+    TermField(form).SetText(FormatGeneral(days));
 }

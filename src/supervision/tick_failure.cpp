@@ -2,6 +2,7 @@
 
 #include "core/amount_normalisation.h"
 #include "form/manual_grid_state.h"
+#include "form/named_fields.h"
 #include "platform/number_reading.h"
 
 #include <string_view>
@@ -54,7 +55,7 @@ TickFailure FieldFailure(const TEdit& edit, const std::string& label, const std:
 // The payment day fails as a number ("1a") or as the day of a date built from it ("0").
 bool PaymentDayFails(TForm1& form, const std::string& message)
 {
-    return DecimalFails(form.Edit6.Text(), message) ||
+    return DecimalFails(PaymentDayField(form).Text(), message) ||
            FailsWith([&] { StrToDate(form.Calc.WorkText); }, message);
 }
 
@@ -63,17 +64,20 @@ bool PaymentDayFails(TForm1& form, const std::string& message)
 TickFailure DescribeTickFailure(TForm1& form, const EConvertError& error)
 {
     const std::string message = error.what();
-    if (DecimalFails(form.Edit7.Text(), message))
-        return FieldFailure(form.Edit7, form.Label9.Caption, form.Edit7.Text(), message);
-    if (DecimalFails(form.Edit2.Text(), message))
-        return FieldFailure(form.Edit2, form.Label4.Caption, TidiedAmount(form.Edit2.Text()),
+    if (DecimalFails(CommissionPercentField(form).Text(), message))
+        return FieldFailure(CommissionPercentField(form), CommissionPercentFieldLabel(form).Caption,
+                            CommissionPercentField(form).Text(), message);
+    if (DecimalFails(AmountField(form).Text(), message))
+        return FieldFailure(AmountField(form), AmountFieldLabel(form).Caption,
+                            TidiedAmount(AmountField(form).Text()), message);
+    if (DecimalFails(RateField(form).Text(), message))
+        return FieldFailure(RateField(form), RateFieldLabel(form).Caption, RateField(form).Text(),
                             message);
-    if (DecimalFails(form.Edit4.Text(), message))
-        return FieldFailure(form.Edit4, form.Label6.Caption, form.Edit4.Text(), message);
     if (PaymentDayFails(form, message))
-        return FieldFailure(form.Edit6, PaymentDayName, form.Edit6.Text(), message);
+        return FieldFailure(PaymentDayField(form), PaymentDayName, PaymentDayField(form).Text(),
+                            message);
     if (IsManualGridOpen(form)) {
-        const TStringGrid& grid = form.StringGrid1;
+        const TStringGrid& grid = ManualGrid(form);
         for (int row = ManualFirstRow; row <= ManualLastRow; ++row) {
             const std::string& cell = grid.Cell(2, row);
             if (!cell.empty() && DecimalFails(cell, message))

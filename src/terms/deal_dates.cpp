@@ -1,6 +1,9 @@
 #include "terms/deal_dates.h"
 
+#include "form/named_fields.h"
+
 DealDates ReadDealDates(const TForm1& form)
 {
-    return {form.DateTimePicker1.Date, form.DateTimePicker2.Date, form.DateTimePicker3.Date};
+    return {IssueDatePicker(form).Date, ReturnDatePicker(form).Date,
+            FirstRepaymentPicker(form).Date};
 }

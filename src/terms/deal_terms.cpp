@@ -1,6 +1,7 @@
 #include "terms/deal_terms.h"
 
 #include "form/manual_grid_state.h"
+#include "form/named_fields.h"
 
 #include <algorithm>
 
@@ -22,7 +23,8 @@ std::vector<FieldNumber> ReadManualAmounts(const TStringGrid& grid)
 
 CommissionTerms ReadCommissionTerms(const TForm1& form)
 {
-    return {FieldNumber(form.Edit2.Text()), FieldNumber(form.Edit7.Text())};
+    return {FieldNumber(AmountField(form).Text()),
+            FieldNumber(CommissionPercentField(form).Text())};
 }
 
 // Built in place, member by member: the tick reads the deal on every run.
@@ -31,18 +33,18 @@ DealTerms ReadDealTerms(const TForm1& form, ManualAmountsReading rows)
     CommissionTerms commission = ReadCommissionTerms(form);
     const bool gridOpen = IsManualGridOpen(form);
     return {
-        .Borrower = form.Edit1.Text(),
+        .Borrower = BorrowerField(form).Text(),
         .Amount = std::move(commission.Amount),
         .Dates = ReadDealDates(form),
-        .TermDays = FieldNumber(form.Edit5.Text()),
-        .Rate = FieldNumber(form.Edit4.Text()),
-        .DeferralText = form.Edit3.Text(),
+        .TermDays = FieldNumber(TermField(form).Text()),
+        .Rate = FieldNumber(RateField(form).Text()),
+        .DeferralText = DeferralField(form).Text(),
         .CommissionPercent = std::move(commission.Percent),
-        .PaymentDay = FieldNumber(form.Edit6.Text()),
+        .PaymentDay = FieldNumber(PaymentDayField(form).Text()),
         .Options = ReadDealOptions(form),
         .ManualGridOpen = gridOpen,
         .ManualAmounts = gridOpen && rows == ManualAmountsReading::Read
-                             ? ReadManualAmounts(form.StringGrid1)
+                             ? ReadManualAmounts(ManualGrid(form))
                              : std::vector<FieldNumber>{},
         .Calendar = form.Calc.Calendar.get(),
     };

@@ -14,27 +14,27 @@
 class ProductionCalendar;
 
 struct DealTerms {
-    // Edit1 as typed: the borrower, who names the record file.
+    // BorrowerField as typed: the borrower, who names the record file.
     std::string Borrower;
-    // Edit2: the loan amount in roubles, decimal comma.
+    // AmountField: the loan amount in roubles, decimal comma.
     FieldNumber Amount;
-    // DateTimePicker1 to DateTimePicker3.
+    // The three date pickers (DealDates).
     DealDates Dates;
-    // Edit5: the term in days, read as a decimal as every calculation reads it.
+    // TermField: the term in days, read as a decimal as every calculation reads it.
     FieldNumber TermDays;
-    // Edit4: the rate, per cent a year.
+    // RateField: the rate, per cent a year.
     FieldNumber Rate;
-    // Edit3 as typed: the number of the first payment that repays principal. The dates
-    // already carry it (DateTimePicker3); only the report and the messages quote it.
+    // DeferralField as typed: the number of the first payment that repays principal. The
+    // dates already carry it (FirstRepaymentPicker); only the report and the messages quote it.
     std::string DeferralText;
-    // Edit7: the commission, per cent of the amount.
+    // CommissionPercentField: the commission, per cent of the amount.
     FieldNumber CommissionPercent;
-    // Edit6: the payment day of the month, used in payment-day mode.
+    // PaymentDayField: the payment day of the month, used in payment-day mode.
     FieldNumber PaymentDay;
-    // CheckBox1 to CheckBox8.
+    // The eight option boxes (DealOptions).
     DealOptions Options;
     // Whether the hand-entered schedule is open (SpeedButton10 visible), and then the
-    // amounts typed in StringGrid1's amount column from row 1 on, up to the last row that
+    // amounts typed in ManualGrid's amount column from row 1 on, up to the last row that
     // ever held a text. Its numbers and dates are the program's own, mirrored from the
     // computed dates.
     bool ManualGridOpen = false;
@@ -53,8 +53,9 @@ struct DealTerms {
     }
 };
 
-// The loan amount and the commission per cent alone (Edit2, Edit7), as ReadDealTerms reads
-// them: the tick works out the commission field while it is still tidying the other fields.
+// The loan amount and the commission per cent alone (AmountField, CommissionPercentField), as
+// ReadDealTerms reads them: the tick works out the commission field while it is still tidying the
+// other fields.
 struct CommissionTerms {
     FieldNumber Amount;
     FieldNumber Percent;
