@@ -1,8 +1,8 @@
 #include "events/event_schedule.h"
 
 #include "core/calendar.h"
-#include "core/kopeck_minuend.h"
 #include "core/money.h"
+#include "core/quick_kopecks.h"
 #include "core/single_payment.h"
 #include "core/whole_kopecks.h"
 #include "core/whole_power.h"

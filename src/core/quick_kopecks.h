@@ -1,4 +1,12 @@
 #pragma once
+// Whole kopecks that doubles alone can vouch for, on a row's path where the extended
+// rounding and division of money.h would stall it. Each answers false where it cannot
+// tell, and the extended arithmetic decides; a sweep in the tests holds each to it.
+#include "core/money.h"
+#include "core/whole_kopecks.h"
+
+#include <cmath>
+
 // An amount that whole kopecks are taken from row after row, as an annuity payment less
 // each period's interest. KopeckDifference(amount, WholeKopeckValue(u)) rounds
 // 100 amount - 100 WholeKopeckValue(u) once in extended precision. Both products are exact
@@ -7,11 +15,6 @@
 // result is Round(100 amount) - u kopecks, which doubles give without the extended rounding
 // and the division. Closer to a half, or at zero, whose sign the leftover fraction sets,
 // the extended arithmetic decides.
-#include "core/money.h"
-#include "core/whole_kopecks.h"
-
-#include <cmath>
-
 class KopeckMinuend {
 public:
     KopeckMinuend() = default;

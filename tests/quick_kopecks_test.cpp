@@ -1,4 +1,4 @@
-#include "core/kopeck_minuend.h"
+#include "core/quick_kopecks.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ void ExpectLessIsTheKopeckDifference(double amount, double units)
 
 // Payments of any size, and payments within a few bits of a half kopeck, where only the
 // extended rounding can tell; less interest from none to more than the payment.
-TEST(KopeckMinuend, LessIsTheKopeckDifferenceToTheBit)
+TEST(QuickKopecks, LessIsTheKopeckDifferenceToTheBit)
 {
     std::mt19937_64 rng(5151);
     std::uniform_real_distribution<double> unit(0, 1);
@@ -51,7 +51,7 @@ TEST(KopeckMinuend, LessIsTheKopeckDifferenceToTheBit)
 // Extended quantities of kopecks of any size, half of them a few bits from a half, and
 // estimates of them off by up to 2^-50 either way: where an estimate answers, it is the
 // quantity's own rounding, alone and with whole kopecks added as KopeckSum adds them.
-TEST(KopeckMinuend, EstimatesWithinTheirErrorRoundAsTheQuantity)
+TEST(QuickKopecks, EstimatesWithinTheirErrorRoundAsTheQuantity)
 {
     std::mt19937_64 rng(8484);
     std::uniform_real_distribution<double> unit(0, 1);
