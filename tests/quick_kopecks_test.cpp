@@ -85,4 +85,25 @@ TEST(QuickKopecks, EstimatesWithinTheirErrorRoundAsTheQuantity)
     EXPECT_GT(answered, 190'000);
 }
 
+// Sums and differences of whole kopecks, of amounts that are not, and of both mixed: the
+// chain's own bits whichever way they are found, a zero's sign too.
+TEST(QuickKopecks, SumAndDifferenceAreTheChainsSteps)
+{
+    std::mt19937_64 rng(9595);
+    std::uniform_real_distribution<double> unit(0, 1);
+    std::uniform_int_distribution<int> digits(0, 12);
+    auto draw = [&](int n) {
+        const double scale = std::pow(10.0, digits(rng));
+        const double any = unit(rng) * scale * (n % 3 ? 1 : -1);
+        return n % 4 ? WholeKopeckValue(std::floor(any * 100)) : any;  // most whole kopecks
+    };
+    for (int n = 0; n < 300'000; ++n) {
+        const double a = draw(n), b = draw(n / 2);
+        ASSERT_EQ(Bits(QuickKopeckSum(a, b)), Bits(KopeckSum(a, b))) << a << " + " << b;
+        ASSERT_EQ(Bits(QuickKopeckDifference(a, b)), Bits(KopeckDifference(a, b)))
+            << a << " - " << b;
+        ASSERT_EQ(Bits(QuickKopeckDifference(a, a)), Bits(KopeckDifference(a, a))) << a;
+    }
+}
+
 }  // namespace

@@ -7,6 +7,24 @@
 
 #include <cmath>
 
+// KopeckSum and KopeckDifference, added and taken away in doubles when both amounts are
+// whole kopecks (whole_kopecks.h gives the bits of that); other amounts take the chain.
+inline double QuickKopeckSum(double a, double b)
+{
+    double ua = 0, ub = 0;
+    if (WholeKopecksOf(a, ua) && WholeKopecksOf(b, ub) && WithinWholeKopeckLimit(ua + ub))
+        return WholeKopeckValue(ua + ub);
+    return KopeckSum(a, b);
+}
+
+inline double QuickKopeckDifference(double a, double b)
+{
+    double ua = 0, ub = 0;
+    if (WholeKopecksOf(a, ua) && WholeKopecksOf(b, ub) && WithinWholeKopeckLimit(ua - ub))
+        return WholeKopeckValue(ua - ub);
+    return KopeckDifference(a, b);
+}
+
 // An amount that whole kopecks are taken from row after row, as an annuity payment less
 // each period's interest. KopeckDifference(amount, WholeKopeckValue(u)) rounds
 // 100 amount - 100 WholeKopeckValue(u) once in extended precision. Both products are exact

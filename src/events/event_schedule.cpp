@@ -17,24 +17,6 @@
 
 namespace {
 
-// KopeckSum and KopeckDifference of amounts in whole kopecks, which doubles add exactly
-// (core/whole_kopecks.h), with no extended rounding; other amounts take it.
-double PlusKopecks(double a, double b)
-{
-    double ua = 0, ub = 0;
-    if (WholeKopecksOf(a, ua) && WholeKopecksOf(b, ub) && WithinWholeKopeckLimit(ua + ub))
-        return WholeKopeckValue(ua + ub);
-    return KopeckSum(a, b);
-}
-
-double MinusKopecks(double a, double b)
-{
-    double ua = 0, ub = 0;
-    if (WholeKopecksOf(a, ua) && WholeKopecksOf(b, ub) && WithinWholeKopeckLimit(ua - ub))
-        return WholeKopeckValue(ua - ub);
-    return KopeckDifference(a, b);
-}
-
 // The whole kopecks of an amount the walk made itself (Round2, KopeckSum, KopeckDifference,
 // whole roubles): such an amount is u / 100.0 to the bit, which a product by 100 finds
 // again within a quarter, so no check is needed (core/whole_kopecks.h). The worked-out
@@ -426,10 +408,10 @@ private:
         row.Balance = balance_;
         row.Principal = principal;
         row.Interest = interest;
-        row.Total = PlusKopecks(principal, interest);
+        row.Total = QuickKopeckSum(principal, interest);
         row.Event = static_cast<int>(e);
         Emit(row);
-        balance_ = MinusKopecks(balance_, principal);
+        balance_ = QuickKopeckDifference(balance_, principal);
     }
 
     // An event at the end of a stretch of the period of row k, or before or after that
@@ -480,7 +462,7 @@ private:
             EventRow row{plain.Number,    plain.Date,     plain.Days,  plain.Balance,
                          plain.Principal, plain.Interest, plain.Total, -1};
             Emit(row);
-            balance_ = MinusKopecks(plain.Balance, plain.Principal);
+            balance_ = QuickKopeckDifference(plain.Balance, plain.Principal);
         } else {
             ChangedRow(k);
         }
@@ -562,8 +544,8 @@ private:
             balance_ = WholeKopeckValue(balanceUnits - principalUnits);
         } else {
             Emit({plain.Number, plain.Date, plain.Days, balance_, principal, interest,
-                  PlusKopecks(principal, interest), -1});
-            balance_ = MinusKopecks(balance_, principal);
+                  QuickKopeckSum(principal, interest), -1});
+            balance_ = QuickKopeckDifference(balance_, principal);
         }
         // A repayment of the whole debt inside the period leaves this payment its interest.
         if (balance_ == 0)
